@@ -1,0 +1,85 @@
+#include "platform/atomic_file.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lv {
+namespace {
+
+bool fail(std::string* error, const std::string& what, int err) {
+    if (error) *error = what + ": " + std::system_category().message(err);
+    return false;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Makes a rename inside `folder` survive a power cut.
+bool syncFolder(const std::string& folder, std::string* error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return fail(error, "open folder " + folder, errno);
+    const bool synced = ::fsync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder at all; the file itself is already on disk.
+    if (!synced && err != EINVAL && err != ENOTSUP) return fail(error, "sync folder " + folder, err);
+    return true;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+    std::string temp = path + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return fail(error, "create " + temp, errno);
+
+    const auto discard = [&](const std::string& what, int err, bool closeFirst) {
+        if (closeFirst) ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(error, what, err);
+    };
+    if (!writeAll(fd, bytes)) return discard("write " + temp, errno, true);
+    if (::fsync(fd) != 0) return discard("sync " + temp, errno, true);
+    if (::close(fd) != 0) return discard("close " + temp, errno, false);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return discard("rename " + temp + " to " + path, errno, false);
+    return syncFolder(folderOf(path), error);
+}
+
+bool moveAside(const std::string& path, const std::string& suffix, std::string* newPath,
+               std::string* error) {
+    constexpr int kMaxAttempts = 1000;
+    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+        std::string candidate = path + suffix;
+        if (attempt > 1) candidate.append("-").append(std::to_string(attempt));
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) == 0) continue;
+        if (errno != ENOENT) return fail(error, "look up " + candidate, errno);
+        if (::rename(path.c_str(), candidate.c_str()) != 0) return fail(error, "rename " + path + " to " + candidate, errno);
+        if (newPath) *newPath = candidate;
+        return true;
+    }
+    return fail(error, "set aside " + path, EEXIST);
+}
+
+}  // namespace lv

@@ -1,0 +1,352 @@
+#include "platform/atomic_file.hpp"
+#include "platform/store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <memory>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Same type and contents, telling NaN from NaN and -0.0 from 0.0 apart by their bits.
+bool identical(const Value& a, const Value& b) {
+    if (!a.isNumber() || !b.isNumber()) return a == b;
+    const double x = a.asNumber(), y = b.asNumber();
+    return (std::isnan(x) && std::isnan(y)) || std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "lv-store-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        ::chmod(dir_.c_str(), 0700);
+        fs::remove_all(dir_);
+    }
+    std::string file() const { return dir_ + "/Larkvane.json"; }
+
+    std::string dir_;
+};
+
+// --- Behaviour every store shares --------------------------------------------------------
+
+using StoreFactory = std::function<std::unique_ptr<Store>(const std::string& dir)>;
+
+class StoreContract : public TempDir, public ::testing::WithParamInterface<StoreFactory> {
+protected:
+    std::unique_ptr<Store> make() const { return GetParam()(dir_); }
+};
+
+TEST_P(StoreContract, AbsentKeyIsNoneButAStoredNoneIsAKey) {
+    auto store = make();
+    EXPECT_TRUE(store->get("missing").isNone());
+    EXPECT_FALSE(store->has("missing"));
+    store->set("nothing", Value());
+    EXPECT_TRUE(store->has("nothing"));
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"nothing"});
+}
+
+TEST_P(StoreContract, NewKeysGoLastAndUpdatedKeysKeepTheirPlace) {
+    auto store = make();
+    store->set("zeta", 1);
+    store->set("alpha", 2);
+    store->set("mid", 3);
+    store->set("zeta", "changed");
+    EXPECT_EQ(store->keys(), (std::vector<std::string>{"zeta", "alpha", "mid"}));
+    EXPECT_EQ(store->get("zeta"), Value("changed"));
+}
+
+TEST_P(StoreContract, SizeIsZeroWithoutKeysAndClearEmptiesButKeepsMeta) {
+    auto store = make();
+    store->setMeta("larkvane", 2);
+    EXPECT_EQ(store->sizeBytes(), 0u);
+    store->set("door", true);
+    EXPECT_GT(store->sizeBytes(), 0u);
+    EXPECT_TRUE(store->clear());
+    EXPECT_EQ(store->sizeBytes(), 0u);
+    EXPECT_TRUE(store->keys().empty());
+    EXPECT_FALSE(store->has("door"));
+    EXPECT_EQ(store->meta(), (StoreMeta{"larkvane", 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreContract,
+                         ::testing::Values(StoreFactory([](const std::string&) { return std::make_unique<MemoryStore>(); }),
+                                           StoreFactory([](const std::string& dir) { return std::make_unique<FileStore>(dir, "Larkvane"); })),
+                         [](const auto& info) { return info.index == 0 ? "Memory" : "File"; });
+
+TEST(Value, AccessorsGiveTheDefaultForAnotherTypeAndNeverConvert) {
+    EXPECT_EQ(Value(3).asNumber(7.5), 7.5);
+    EXPECT_EQ(Value(3.0).asInteger(9), 9);
+    EXPECT_EQ(Value("true").asBool(false), false);
+    EXPECT_EQ(Value().asText("fallback"), "fallback");
+    EXPECT_NE(Value(3), Value(3.0));
+    EXPECT_TRUE(Value("literal").isText());
+    EXPECT_TRUE(Value(std::int64_t{1} << 40).isInteger());
+}
+
+// --- The file ----------------------------------------------------------------------------
+
+using StoreFile = TempDir;
+
+TEST_F(StoreFile, RoundTripKeepsTypesValuesAndOrder) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<std::string, Value>> rows = {
+        {"zz-true", true},
+        {"bool-false", false},
+        {"int-three", 3},
+        {"num-three", 3.0},
+        {"int-zero", 0},
+        {"num-negative-zero", -0.0},
+        {"int-min", std::numeric_limits<std::int64_t>::min()},
+        {"int-max", std::numeric_limits<std::int64_t>::max()},
+        {"num-tenth", 0.1},
+        {"num-huge", 1e300},
+        {"num-tiny", 5e-324},
+        {"num-inf", inf},
+        {"num-minus-inf", -inf},
+        {"num-nan", std::numeric_limits<double>::quiet_NaN()},
+        {"text-empty", ""},
+        {"text-escapes", "quote\" slash\\ tab\t line\n \xc3\xa9t\xc3\xa9"},
+        {"text-nul", std::string("a\0b", 3)},
+        {"text-looks-like-bool", "true"},
+        {"list-empty", Value::List{}},
+        {"list-one-empty", Value::List{""}},
+        {"list-flags", Value::List{"true", "false", "true"}},
+        {"none", Value()},
+        {"aa-last", 1},
+    };
+    std::vector<std::string> order;
+    {
+        FileStore store(dir_, "Larkvane");
+        store.setMeta("larkvane", 7);
+        for (const auto& [key, value] : rows) {
+            store.set(key, value);
+            order.push_back(key);
+        }
+        ASSERT_TRUE(store.flush());
+    }
+    FileStore reopened(dir_, "Larkvane");
+    EXPECT_FALSE(reopened.openProblem());
+    EXPECT_EQ(reopened.keys(), order);
+    EXPECT_EQ(reopened.meta(), (StoreMeta{"larkvane", 7}));
+    for (const auto& [key, value] : rows) {
+        EXPECT_TRUE(identical(reopened.get(key), value)) << key;
+    }
+}
+
+TEST_F(StoreFile, FlushReplacesTheWholeFileAndLeavesNoTempFile) {
+    FileStore store(dir_, "Larkvane");
+    store.set("first", 1);
+    ASSERT_TRUE(store.flush());
+    const std::string before = readFile(file());
+    const int oldFile = ::open(file().c_str(), O_RDONLY);
+    ASSERT_GE(oldFile, 0);
+
+    store.set("second", Value::List{"a", "b"});
+    ASSERT_TRUE(store.flush());
+
+    // The old file was replaced, not rewritten in place: whoever still reads it sees it whole.
+    std::string seen(before.size() + 16, '\0');
+    const ssize_t n = ::pread(oldFile, seen.data(), seen.size(), 0);
+    ::close(oldFile);
+    EXPECT_EQ(seen.substr(0, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), before);
+
+    const std::string after = readFile(file());
+    EXPECT_EQ(after.size(), store.sizeBytes());
+    EXPECT_NE(after.find("second"), std::string::npos);
+    EXPECT_EQ(namesIn(dir_), std::vector<std::string>{"Larkvane.json"});
+}
+
+TEST_F(StoreFile, FlushWritesEvenWhenNothingChanged) {
+    FileStore store(dir_, "Larkvane");
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(fs::exists(file()));
+    fs::remove(file());
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(fs::exists(file()));
+    EXPECT_FALSE(FileStore(dir_, "Larkvane").openProblem());
+}
+
+TEST_F(StoreFile, ClearWritesTheEmptyStoreAtOnce) {
+    {
+        FileStore store(dir_, "Larkvane");
+        store.set("door", true);
+        ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(store.clear());
+    }
+    EXPECT_TRUE(FileStore(dir_, "Larkvane").keys().empty());
+}
+
+TEST_F(StoreFile, FlushIntoAMissingFolderFails) {
+    FileStore store(dir_ + "/gone", "Larkvane");
+    store.set("door", true);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(fs::exists(dir_ + "/gone"));
+}
+
+struct CorruptCase {
+    const char* name;
+    std::string bytes;
+    bool asFolder = false;
+};
+
+TEST_F(StoreFile, UnusableFileIsMovedAsideAndTheStoreOpensEmpty) {
+    const std::vector<CorruptCase> cases = {
+        {"empty", ""},
+        {"truncated", R"({"keys":{"door":tr)"},
+        {"not json", "door=true\n"},
+        {"top level array", R"([1,2])"},
+        {"keys not an object", R"({"keys":[]})"},
+        {"no keys", R"({"meta":{"format":"larkvane","version":1}})"},
+        {"unknown member", R"({"keys":{},"extra":1})"},
+        {"object value", R"({"keys":{"door":{"open":true}}})"},
+        {"list of numbers", R"({"keys":{"flags":[1,2]}})"},
+        {"integer too big", R"({"keys":{"n":18446744073709551615}})"},
+        {"number overflow", R"({"keys":{"n":1e400}})"},
+        {"unknown special number", R"({"keys":{"n":{"number":"big"}}})"},
+        {"bad meta", R"({"meta":{"format":3,"version":1},"keys":{}})"},
+        {"over 1 MB", R"({"keys":{"big":")" + std::string(1024 * 1024, 'x') + R"("}})"},
+        {"a folder", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = dir_ + "/" + std::to_string(&c - cases.data());
+        const std::string path = dir + "/Larkvane.json";
+        fs::create_directory(dir);
+        if (c.asFolder)
+            fs::create_directory(path);
+        else
+            writeFile(path, c.bytes);
+
+        FileStore store(dir, "Larkvane");
+        EXPECT_TRUE(store.keys().empty());
+        EXPECT_FALSE(store.meta());
+        ASSERT_TRUE(store.openProblem());
+        EXPECT_NE(store.openProblem()->find("moved to"), std::string::npos) << *store.openProblem();
+
+        const auto names = namesIn(dir);
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].rfind("Larkvane.json.bad-", 0), 0u) << names[0];
+        if (!c.asFolder) {
+            EXPECT_EQ(readFile(dir + "/" + names[0]), c.bytes);
+        }
+
+        store.set("door", true);
+        EXPECT_TRUE(store.flush());
+        EXPECT_FALSE(FileStore(dir, "Larkvane").openProblem());
+    }
+}
+
+TEST_F(StoreFile, EarlierBadFilesAreNotOverwritten) {
+    writeFile(file(), "first");
+    FileStore{dir_, "Larkvane"};
+    writeFile(file(), "second");
+    FileStore{dir_, "Larkvane"};
+    std::vector<std::string> kept;
+    for (const auto& name : namesIn(dir_)) kept.push_back(readFile(dir_ + "/" + name));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second"}));
+}
+
+// --- Atomic writes that fail -------------------------------------------------------------
+
+class FailedWrite : public TempDir {
+protected:
+    // The old file must survive whole, the caller must hear why, and no temp file may linger.
+    void expectFailureKeeps(const std::string& path, const std::string& oldBytes, const std::vector<std::string>& names) {
+        std::string error;
+        EXPECT_FALSE(writeFileAtomically(path, std::string(64 * 1024, 'n'), &error));
+        EXPECT_FALSE(error.empty());
+        if (!oldBytes.empty()) {
+            EXPECT_EQ(readFile(path), oldBytes);
+        }
+        EXPECT_EQ(namesIn(dir_), names);
+    }
+};
+
+TEST_F(FailedWrite, ReadOnlyFolder) {
+    ASSERT_TRUE(writeFileAtomically(file(), "old", nullptr));
+    ASSERT_EQ(::chmod(dir_.c_str(), 0500), 0);
+    const std::string probe = dir_ + "/probe";
+    const int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+        GTEST_SKIP() << "running with rights that ignore folder permissions (root)";
+    }
+    expectFailureKeeps(file(), "old", {"Larkvane.json"});
+}
+
+TEST_F(FailedWrite, DiskFullMidway) {
+    ASSERT_TRUE(writeFileAtomically(file(), "old", nullptr));
+    // A file size limit makes write() fail part way through, as a full disk would, even for root.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    expectFailureKeeps(file(), "old", {"Larkvane.json"});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+}
+
+TEST_F(FailedWrite, TargetIsAFolder) {
+    fs::create_directory(file());
+    writeFile(file() + "/inside", "kept");
+    expectFailureKeeps(file(), "", {"Larkvane.json"});
+    EXPECT_EQ(readFile(file() + "/inside"), "kept");
+}
+
+TEST_F(FailedWrite, MissingFolder) { expectFailureKeeps(dir_ + "/gone/Larkvane.json", "", {}); }
+
+TEST_F(TempDir, MoveAsideNeverOverwrites) {
+    writeFile(file(), "one");
+    std::string first, second;
+    ASSERT_TRUE(moveAside(file(), ".bad", &first));
+    writeFile(file(), "two");
+    ASSERT_TRUE(moveAside(file(), ".bad", &second));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(readFile(first), "one");
+    EXPECT_EQ(readFile(second), "two");
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+}  // namespace
+}  // namespace lv
