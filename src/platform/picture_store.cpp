@@ -1,0 +1,92 @@
+#include "platform/picture_store.hpp"
+
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/art_catalog.hpp"
+
+namespace lv {
+namespace {
+
+constexpr std::uint8_t kOpaqueAlpha = 16;  // fainter pixels are antialiasing fringe, not the object
+
+}  // namespace
+
+void PictureStore::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+PictureStore::PictureStore(std::string artDir, const ArtCatalog& catalog, double outputScale)
+    : artDir_(std::move(artDir)), catalog_(catalog), density_(outputScale > 1 ? 2 : 1) {}
+
+PictureStore::SurfacePtr PictureStore::load(const std::string& name, int density, std::string* error) {
+    std::string path = artDir_ + "/" + std::to_string(density) + "x/" + name + ".png";
+    auto fail = [&](const std::string& reason) {
+        std::string& message = failures_[path];
+        if (message.empty()) {
+            message = path + ": " + reason;
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", message.c_str());
+        }
+        if (error) *error = message;
+        return nullptr;
+    };
+    if (failures_.count(path)) return fail("");
+    const PictureInfo* info = catalog_.picture(name);
+    if (!info) return fail("picture \"" + name + "\" is not in the art catalog");
+    SurfacePtr png{IMG_Load(path.c_str())};
+    if (!png) return fail(IMG_GetError());
+    int width = int(info->width) * density, height = int(info->height) * density;
+    if (png->w != width || png->h != height)
+        return fail("is " + std::to_string(png->w) + "x" + std::to_string(png->h) + " pixels, not " +
+                    std::to_string(width) + "x" + std::to_string(height) + "; rebuild the art");
+    SurfacePtr rgba{SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+    if (!rgba) return fail(SDL_GetError());
+    return rgba;
+}
+
+SDL_Surface* PictureStore::surface(const std::string& name, std::string* error) {
+    auto cached = surfaces_.find(name);
+    if (cached != surfaces_.end()) return cached->second.get();
+    SurfacePtr loaded = load(name, density_, error);
+    if (!loaded) return nullptr;
+    return surfaces_.emplace(name, std::move(loaded)).first->second.get();
+}
+
+const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
+    auto cached = masks_.find(name);
+    if (cached != masks_.end()) return &cached->second;
+    SurfacePtr ownLoad;
+    SDL_Surface* pixels = nullptr;
+    if (density_ == 1) {
+        pixels = surface(name);
+    } else {
+        ownLoad = load(name, 1, nullptr);  // only the alpha is kept; the pixels go at scope end
+        pixels = ownLoad.get();
+    }
+    if (!pixels) return nullptr;
+    AlphaMask m;
+    m.width = pixels->w;
+    m.height = pixels->h;
+    m.alpha.resize(size_t(m.width) * size_t(m.height));
+    if (SDL_LockSurface(pixels) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s: cannot lock surface: %s", name.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x)
+            m.alpha[size_t(y) * size_t(m.width) + size_t(x)] = bytes[y * pixels->pitch + x * 4 + 3];  // RGBA32
+    SDL_UnlockSurface(pixels);
+    return &masks_.emplace(name, std::move(m)).first->second;
+}
+
+bool PictureStore::opaqueAt(const std::string& name, double localX, double localY) {
+    const PictureInfo* info = catalog_.picture(name);
+    const AlphaMask* m = mask(name);
+    if (!info || !m) return false;
+    double px = std::floor(localX - info->originX), py = std::floor(localY - info->originY);
+    if (px < 0 || py < 0 || px >= m->width || py >= m->height) return false;
+    return m->alpha[size_t(py) * size_t(m->width) + size_t(px)] >= kOpaqueAlpha;
+}
+
+}  // namespace lv

@@ -1,0 +1,53 @@
+#pragma once
+// Pixels of the pictures, loaded on first use at the density that suits the screen.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace lv {
+
+class ArtCatalog;
+
+class PictureStore {
+public:
+    // artDir is the built art dir; catalog must outlive the store. outputScale is physical
+    // pixels per design unit: above 1 the 2x pictures are used.
+    PictureStore(std::string artDir, const ArtCatalog& catalog, double outputScale);
+
+    // Surface pixels per design unit of the pictures surface() returns: 1 or 2.
+    int density() const { return density_; }
+
+    // The picture at density(), as SDL_PIXELFORMAT_RGBA32, owned by the store. Null when it
+    // cannot be loaded: *error then says why, and the failure is logged once.
+    SDL_Surface* surface(const std::string& name, std::string* error = nullptr);
+
+    // Whether the picture covers a point given in design units from its registration point.
+    // Judged on the 1x pixels so that taps land alike at every density.
+    bool opaqueAt(const std::string& name, double localX, double localY);
+
+private:
+    struct FreeSurface {
+        void operator()(SDL_Surface* surface) const;
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+    struct AlphaMask {
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> alpha;  // row-major, one byte per 1x pixel
+    };
+
+    SurfacePtr load(const std::string& name, int density, std::string* error);
+    const AlphaMask* mask(const std::string& name);
+
+    std::string artDir_;
+    const ArtCatalog& catalog_;
+    int density_;
+    std::map<std::string, SurfacePtr> surfaces_;
+    std::map<std::string, AlphaMask> masks_;
+    std::map<std::string, std::string> failures_;  // file -> message, so a broken file is logged once
+};
+
+}  // namespace lv
