@@ -52,7 +52,7 @@ foreach(dir pages config)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets/${dir}
        ${CMAKE_SOURCE_DIR}/assets/${dir}/*)
   foreach(file IN LISTS files)
-    set(out ${CMAKE_BINARY_DIR}/${dir}/${file})
+    set(out ${LARKVANE_ART_OUT}/${dir}/${file})
     get_filename_component(outDir ${out} DIRECTORY)
     add_custom_command(OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${outDir}

@@ -136,8 +136,8 @@ void Clip::initFromSymbol(const SymbolDef* def, const SymbolLibrary* library) {
     symbol_ = def;
     library_ = library;
     frame_ = 1;
-    builtWithFrame_.clear();
-    for (Clip* c : rebuildChildren(0, 1)) builtWithFrame_.push_back(c->weak_from_this());
+    scriptOwed_ = true;
+    rebuildChildren(0, 1);
 }
 
 int Clip::totalFrames() const { return symbol_ ? std::max(1, symbol_->frames) : 1; }
@@ -203,26 +203,30 @@ void Clip::tickTimeline() {
 void Clip::changeFrame(int frame) {
     int old = frame_;
     frame_ = frame;
-    ++epoch_;
+    const unsigned mine = ++epoch_;
+    scriptOwed_ = false;  // runs right here, for the new frame
     markDirty();
-    std::vector<std::weak_ptr<Clip>> built;
-    for (Clip* c : rebuildChildren(old, frame)) built.push_back(c->weak_from_this());
-    const unsigned mine = epoch_;
+    rebuildChildren(old, frame);
     onFrame(frame);
-    for (auto& w : built) {
-        if (epoch_ != mine) return;  // a goto in the script built another frame; these children are gone
-        auto c = w.lock();
-        if (c && c->parent_ == this) c->runEntryScripts();
-    }
+    if (epoch_ == mine) runOwedChildScripts(mine);
 }
 
 void Clip::runEntryScripts() {
-    auto owed = std::move(builtWithFrame_);
-    builtWithFrame_.clear();
     const unsigned mine = epoch_;
-    onFrame(frame_);
+    if (scriptOwed_) {
+        scriptOwed_ = false;
+        onFrame(frame_);
+        if (epoch_ != mine) return;  // the script went to another frame, which ran its own scripts
+    }
+    runOwedChildScripts(mine);
+}
+
+void Clip::runOwedChildScripts(unsigned epoch) {
+    std::vector<std::weak_ptr<Clip>> owed;
+    for (auto& c : children_) owed.push_back(c);
     for (auto& w : owed) {
-        if (epoch_ != mine) return;
+        // A goto in a script built another frame: the children of this one are gone.
+        if (epoch_ != epoch) return;
         auto c = w.lock();
         if (c && c->parent_ == this) c->runEntryScripts();
     }
@@ -272,12 +276,13 @@ std::shared_ptr<Clip> Clip::buildPlacement(const Placement& p, int index) {
     c->alpha_ = p.alpha;
     c->visible_ = p.visible;
     c->parent_ = this;
+    c->scriptOwed_ = true;
     return c;
 }
 
-std::vector<Clip*> Clip::rebuildChildren(int oldFrame, int newFrame) {
+void Clip::rebuildChildren(int oldFrame, int newFrame) {
+    if (!symbol_) return;
     std::vector<Clip*> built;
-    if (!symbol_) return built;
     std::vector<std::shared_ptr<Clip>> pool = std::move(children_);
     children_.clear();
     std::vector<std::shared_ptr<Clip>> next;
@@ -308,7 +313,6 @@ std::vector<Clip*> Clip::rebuildChildren(int oldFrame, int newFrame) {
     children_ = std::move(next);
     applyMasks();
     for (Clip* c : built) c->attachTo(stage_);
-    return built;
 }
 
 void Clip::applyMasks() {

@@ -203,7 +203,8 @@ private:
         PointerHandler fn;
     };
     void changeFrame(int frame);
-    std::vector<Clip*> rebuildChildren(int oldFrame, int newFrame);
+    void rebuildChildren(int oldFrame, int newFrame);
+    void runOwedChildScripts(unsigned epoch);
     bool persistsBetween(const Placement& p, int oldFrame, int newFrame) const;
     std::shared_ptr<Clip> buildPlacement(const Placement& p, int index);
     void applyMasks();
@@ -220,7 +221,7 @@ private:
     int frame_ = 1;
     bool playing_ = false;
     unsigned epoch_ = 0;  // bumped at every frame change, so a goto inside a script wins
-    std::vector<std::weak_ptr<Clip>> builtWithFrame_;  // children whose scripts are still owed
+    bool scriptOwed_ = false;  // built, but the entry script of its frame has not run yet
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     double rotationX_ = 0, rotationY_ = 0, z_ = 0;

@@ -16,17 +16,20 @@ void SymbolLibrary::addPicture(PictureInfo info) {
 
 const SymbolDef* SymbolLibrary::symbol(const std::string& name) const {
     auto it = symbols_.find(name);
-    return it == symbols_.end() ? nullptr : &it->second;
+    if (it != symbols_.end()) return &it->second;
+    return source_ ? source_->symbol(name) : nullptr;
 }
 
 const PictureInfo* SymbolLibrary::picture(const std::string& name) const {
     auto it = pictures_.find(name);
-    return it == pictures_.end() ? nullptr : &it->second;
+    if (it != pictures_.end()) return &it->second;
+    return source_ ? source_->picture(name) : nullptr;
 }
 
 std::shared_ptr<Clip> SymbolLibrary::create(const std::string& name) const {
-    const SymbolDef* def = symbol(name);
-    const PictureInfo* pic = def ? nullptr : picture(name);
+    // A bare picture is a leaf clip; names of pictures and timelines never clash (the art check).
+    const PictureInfo* pic = picture(name);
+    const SymbolDef* def = pic ? nullptr : symbol(name);
     if (!def && !pic) return nullptr;
     auto f = factories_.find(name);
     std::shared_ptr<Clip> clip = f != factories_.end() ? f->second() : std::make_shared<Clip>();

@@ -11,8 +11,19 @@ namespace lv {
 
 class Clip;
 
+// Where symbols and pictures come from when they are not added by hand (the loaded art).
+class SymbolSource {
+public:
+    virtual ~SymbolSource() = default;
+    virtual const SymbolDef* symbol(const std::string& name) const = 0;
+    virtual const PictureInfo* picture(const std::string& name) const = 0;
+};
+
 class SymbolLibrary {
 public:
+    SymbolLibrary() = default;
+    explicit SymbolLibrary(const SymbolSource* source) : source_(source) {}
+
     using Factory = std::function<std::shared_ptr<Clip>()>;
 
     void addSymbol(SymbolDef def);
@@ -36,6 +47,7 @@ private:
     std::map<std::string, SymbolDef, std::less<>> symbols_;
     std::map<std::string, PictureInfo, std::less<>> pictures_;
     std::map<std::string, Factory, std::less<>> factories_;
+    const SymbolSource* source_ = nullptr;
 };
 
 }  // namespace lv

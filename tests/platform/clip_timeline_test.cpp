@@ -28,6 +28,15 @@ public:
     }
 };
 
+// Sends its just-built child "two" to frame 2 before that child's own script has run.
+class MovesChild : public Clip {
+public:
+    void onFrame(int frame) override {
+        g_log.push_back("parent:" + std::to_string(frame));
+        if (Clip* two = child("two")) two->gotoAndStop(2);
+    }
+};
+
 struct TimelineTest : ::testing::Test {
     SymbolLibrary lib;
     Stage stage;
@@ -109,6 +118,14 @@ TEST_F(TimelineTest, GotoInsideEntryScriptWinsAndAbandonedChildrenDoNotRun) {
     // "two" was built for frame 2 and abandoned: its script never ran; "late" of frame 3 did.
     EXPECT_EQ(g_log, (std::vector<std::string>{"parent:2", "parent:3", "late:1"}));
     EXPECT_EQ(root->child("two"), nullptr);
+}
+
+TEST_F(TimelineTest, ChildMovedBeforeItsScriptRanRunsOnceForItsNewFrame) {
+    lib.registerSymbol<MovesChild>("parent");
+    Clip* root = boot("parent");
+    g_log.clear();
+    root->gotoAndStop(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"parent:2", "two:2"}));
 }
 
 TEST_F(TimelineTest, PlayingClipAdvancesAtThirtyFramesASecondAndLoops) {
