@@ -1,0 +1,38 @@
+#pragma once
+// The desktop device, on SDL and POSIX.
+#include <SDL.h>
+
+#include <optional>
+#include <string_view>
+
+#include "platform/device.hpp"
+
+namespace lv {
+
+// The game's name for a CPU, from uname's machine field.
+std::string architectureFromMachine(std::string_view machine);
+
+// Which SDL events mean the game was brought forward, sent back, or asked to go back.
+std::optional<LifecycleEvent> lifecycleFromSdl(const SDL_Event& event);
+
+class SdlDevice final : public Device {
+public:
+    explicit SdlDevice(const NetworkSource& network);
+
+    std::string architecture() const override;
+    void keepAwake(bool awake) override;
+    void exit() override;
+    bool exitRequested() const override { return exitRequested_; }
+
+    std::vector<NetworkInterface> networkInterfaces() const override;
+    void onNetworkChange(std::function<void()> listener) override;
+    void pollNetwork() override;
+
+private:
+    const NetworkSource& network_;
+    std::vector<NetworkInterface> lastSeen_;  // sorted by name, so a reordering is no change
+    std::function<void()> networkListener_;
+    bool exitRequested_ = false;
+};
+
+}  // namespace lv

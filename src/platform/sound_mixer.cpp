@@ -1,0 +1,72 @@
+#include "platform/sound_mixer.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace lv {
+namespace {
+
+constexpr int kMusicChannel = 0;  // reserved, so effects never cut the music off
+constexpr int kChannels = 16;     // enough for quick taps to overlap
+constexpr int kDeviceChunk = 1024;
+
+}  // namespace
+
+int mixerLoops(int plays) {
+    if (plays >= kLoopForever) return -1;
+    return std::max(plays, 1) - 1;
+}
+
+void MixerSound::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+MixerSound::MixerSound() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_Log("Sound off: no audio (%s)", SDL_GetError());
+        return;
+    }
+    // No format changes allowed: SDL converts for the hardware itself, so the synthesized
+    // samples can be played as they are, without a converted copy of each.
+    if (Mix_OpenAudioDevice(kSynthRate, AUDIO_S16SYS, 2, kDeviceChunk, nullptr, 0) != 0) {
+        SDL_Log("Sound off: cannot open the audio device (%s)", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kMusicChannel + 1);
+    for (const SoundRecipe& recipe : soundRecipes()) {
+        Clip& clip = clips_.emplace_back(Clip{std::string(recipe.name), recipe.music, recipe.make(), nullptr});
+        const auto bytes = static_cast<Uint32>(clip.pcm.samples.size() * sizeof(clip.pcm.samples[0]));
+        clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.samples.data()), bytes));
+        if (!clip.chunk) SDL_Log("Sound %s not loaded: %s", clip.name.c_str(), Mix_GetError());
+    }
+}
+
+MixerSound::~MixerSound() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    clips_.clear();  // chunks go before the device they were made for
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerSound::play(const std::string& name, int loops) {
+    if (!open_) return;
+    const auto clip = std::find_if(clips_.begin(), clips_.end(), [&](const Clip& c) { return c.name == name; });
+    if (clip == clips_.end()) {
+        if (reportedUnknown_.insert(name).second) SDL_Log("No sound called %s", name.c_str());
+        return;
+    }
+    if (!clip->chunk) return;  // reported when it failed to load
+    const int channel = clip->music ? kMusicChannel : -1;
+    if (Mix_PlayChannel(channel, clip->chunk.get(), mixerLoops(loops)) < 0)
+        SDL_Log("Sound %s not played: %s", name.c_str(), Mix_GetError());
+}
+
+void MixerSound::stopAll() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+}  // namespace lv
