@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin fonts-comfortaa fonts-lato
 )
-if [ "${1:-}" = "--bench" ]; then packages+=(xvfb xauth xdotool); fi
+if [ "${1:-}" = "--bench" ]; then packages+=(xvfb xauth xdotool bc); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -164,9 +164,9 @@ std::string joinPath(const std::string& dir, const std::string& file) {
     return dir.back() == '/' ? dir + file : dir + "/" + file;
 }
 
-std::string badSuffix() {
+std::string asideSuffix(const std::string& why) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return ".bad-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    return "." + why + "-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
 }
 
 }  // namespace
@@ -198,6 +198,12 @@ bool MemoryStore::flush() { return true; }
 bool MemoryStore::clear() {
     entries_.clear();
     index_.clear();
+    return true;
+}
+
+bool MemoryStore::setAside(const std::string&) {
+    clear();
+    meta_.reset();
     return true;
 }
 
@@ -240,7 +246,7 @@ FileStore::FileStore(const std::string& dir, const std::string& name) : path_(jo
     std::string report = path_ + ": " + problem;
     std::string movedTo;
     std::string moveError;
-    if (moveAside(path_, badSuffix(), &movedTo, &moveError))
+    if (moveAside(path_, asideSuffix("bad"), &movedTo, &moveError))
         report += "; moved to " + movedTo;
     else
         report += "; could not move it aside (" + moveError + ")";
@@ -252,6 +258,17 @@ bool FileStore::flush() {
     std::string error;
     if (writeFileAtomically(path_, serialized(), &error)) return true;
     SDL_Log("Store: could not save %s: %s", path_.c_str(), error.c_str());
+    return false;
+}
+
+bool FileStore::setAside(const std::string& why) {
+    MemoryStore::setAside(why);
+    std::string movedTo, error;
+    if (moveAside(path_, asideSuffix(why), &movedTo, &error)) {
+        SDL_Log("Store: %s kept aside as %s", path_.c_str(), movedTo.c_str());
+        return true;
+    }
+    SDL_Log("Store: could not keep %s aside: %s", path_.c_str(), error.c_str());
     return false;
 }
 

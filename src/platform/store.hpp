@@ -76,6 +76,9 @@ public:
     virtual std::size_t sizeBytes() const = 0;  // 0 with no keys, else the size of the serialized form
     virtual void setMeta(std::string format, int version) = 0;
     virtual std::optional<StoreMeta> meta() const = 0;
+    // Gives up on the contents: the store empties in memory and its file, if any, is kept aside
+    // under a name ending in `.<why>-<unix time>` for inspection. False when the file could not move.
+    virtual bool setAside(const std::string& why) = 0;
 };
 
 // Keeps everything in memory; flush has nowhere to write and always succeeds.
@@ -90,6 +93,7 @@ public:
     std::size_t sizeBytes() const override;
     void setMeta(std::string format, int version) override;
     std::optional<StoreMeta> meta() const override;
+    bool setAside(const std::string& why) override;
 
 protected:
     std::string serialized() const;  // the exact bytes a file holding this store contains
@@ -111,6 +115,7 @@ public:
 
     bool flush() override;
     bool clear() override;
+    bool setAside(const std::string& why) override;
 
     const std::string& path() const { return path_; }
     const std::optional<std::string>& openProblem() const { return openProblem_; }

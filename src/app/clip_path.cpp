@@ -1,0 +1,40 @@
+#include "app/clip_path.hpp"
+
+#include <sstream>
+
+#include "platform/clip.hpp"
+
+namespace lv {
+
+bool shownOnScreen(const Clip* c) {
+    for (; c; c = c->parent())
+        if (!c->visible()) return false;
+    return true;
+}
+
+namespace {
+
+// Depth-first in drawing order, so the last match found is the one drawn on top.
+void topmostNamed(Clip* c, const std::string& name, Clip** found) {
+    if (!c->visible()) return;
+    if (c->name() == name) *found = c;
+    for (int i = 0; i < c->numChildren(); ++i) topmostNamed(c->childAt(i), name, found);
+}
+
+}  // namespace
+
+Clip* findClip(Clip* root, const std::string& path) {
+    if (!root || path.empty()) return nullptr;
+    if (path.rfind("**/", 0) == 0) {
+        Clip* found = nullptr;
+        topmostNamed(root, path.substr(3), &found);
+        return found;
+    }
+    Clip* c = root;
+    std::stringstream parts(path);
+    std::string name;
+    while (c && std::getline(parts, name, '/')) c = name.empty() ? nullptr : c->child(name);
+    return c;
+}
+
+}  // namespace lv

@@ -1,0 +1,154 @@
+#include "app/harness.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/clip_path.hpp"
+#include "platform/renderer.hpp"
+#include "platform/text_renderer.hpp"
+#include "shell/ads.hpp"
+
+namespace lv {
+
+std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* error) {
+    std::unique_ptr<Harness> h(new Harness());
+    if (!h->sdl_.start(false, false, error)) return nullptr;
+    h->saveDir_ = setup.saveDir;
+    if (h->saveDir_.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "larkvane-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            *error = "cannot make a temporary save folder";
+            return nullptr;
+        }
+        h->saveDir_ = pattern;
+        h->ownsSaveDir_ = true;
+    }
+    RuntimeSetup rs;
+    rs.artDir = setup.artDir.empty() ? defaultArtDir() : setup.artDir;
+    rs.saveDir = h->saveDir_;
+    rs.configFile = setup.configFile;
+    rs.headless = true;
+    rs.outputScale = 1;
+    h->surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight),
+                                                 32, SDL_PIXELFORMAT_RGBA32);
+    h->renderer_ = h->surface_ ? SDL_CreateSoftwareRenderer(h->surface_) : nullptr;
+    if (!h->renderer_) {
+        *error = std::string("offscreen renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    h->runtime_ = Runtime::boot(rs, error);
+    if (!h->runtime_) return nullptr;
+    h->text_ = std::make_unique<TextRenderer>();
+    h->stage().setTextMeasure(h->text_.get());
+    h->draw_ = std::make_unique<Renderer>(h->renderer_, h->runtime_->pictures(), *h->text_);
+    h->draw_->setOutputScale(1);
+    return h;
+}
+
+Harness::~Harness() {
+    draw_.reset();
+    runtime_.reset();
+    text_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (ownsSaveDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(saveDir_, ec);
+    }
+}
+
+DeveloperHooks& Harness::hooks() { return runtime_->game(); }
+
+Clip* Harness::findClip(const std::string& path) { return lv::findClip(root(), path); }
+
+bool Harness::tapPoint(Clip* clip, Point* at, std::string* error) {
+    if (!shownOnScreen(clip)) {
+        *error = "'" + clip->path() + "' is hidden";
+        return false;
+    }
+    Rect area = clip->bounds().intersection({0, 0, Stage::kWidth, Stage::kHeight});
+    if (area.empty()) {
+        *error = "'" + clip->path() + "' is off the stage";
+        return false;
+    }
+    // The centre first, then a grid over the clip's box: the first point that reaches the clip.
+    std::vector<Point> candidates{{area.x + area.w / 2, area.y + area.h / 2}};
+    constexpr int kSteps = 24;
+    for (int j = 0; j < kSteps; ++j)
+        for (int i = 0; i < kSteps; ++i)
+            candidates.push_back({area.x + area.w * (i + 0.5) / kSteps, area.y + area.h * (j + 0.5) / kSteps});
+    for (Point p : candidates) {
+        Clip* t = stage().hitTarget(p);
+        if (t && (t == clip || clip->isAncestorOf(t))) {
+            *at = p;
+            return true;
+        }
+    }
+    *error = "'" + clip->path() + "' is covered by other clips";
+    return false;
+}
+
+bool Harness::tapClip(const std::string& path, std::string* error) {
+    Clip* clip = findClip(path);
+    if (!clip) {
+        *error = "no clip at '" + path + "'";
+        return false;
+    }
+    if (stage().inputLocked()) {
+        *error = "input is locked";
+        return false;
+    }
+    Point p;
+    if (!tapPoint(clip, &p, error)) return false;
+    // A tap must reach a handler on the clip or on one of the clips around it.
+    bool armed = false;
+    for (Clip* c = stage().hitTarget(p); c && !armed; c = c->parent())
+        armed = c->hasHandlers(PointerKind::Tap) || c->hasHandlers(PointerKind::Press) ||
+                c->hasHandlers(PointerKind::Release);
+    if (!armed) {
+        *error = "'" + clip->path() + "' is not armed";
+        return false;
+    }
+    tap(p);
+    return true;
+}
+
+void Harness::tap(Point p) {
+    press(p);
+    release(p);
+}
+
+void Harness::press(Point p) {
+    stage().pointerMove(p);
+    stage().pointerDown(p);
+}
+
+void Harness::move(Point p) { stage().pointerMove(p); }
+void Harness::release(Point p) { stage().pointerUp(p); }
+
+void Harness::drag(Point from, Point to, double ms) {
+    press(from);
+    // One move per frame, as a finger reports it.
+    int steps = std::max(1, static_cast<int>(std::ceil(ms / Stage::kFrameMs)));
+    for (int i = 1; i <= steps; ++i) {
+        double t = static_cast<double>(i) / steps;
+        wait(ms / steps);
+        move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    release(to);
+}
+
+bool Harness::screenshot(const std::string& file, std::string* error) {
+    draw_->draw(stage());
+    SDL_RenderPresent(renderer_);
+    if (!saveScreenshot(renderer_, file)) {
+        *error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lv

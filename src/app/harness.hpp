@@ -1,0 +1,70 @@
+#pragma once
+// Boots the game without a window and drives it like a player would: by design-unit coordinates
+// that go through the real hit tests, with the virtual clock advanced by hand.
+#include <memory>
+#include <string>
+
+#include "app/runtime.hpp"
+#include "app/sdl_session.hpp"
+#include "platform/geometry.hpp"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace lv {
+
+class Clip;
+class DeveloperHooks;
+class Renderer;
+class TextRenderer;
+
+struct HarnessSetup {
+    std::string artDir;   // empty: defaultArtDir()
+    std::string saveDir;  // empty: a fresh temporary folder
+    std::string configFile;
+};
+
+class Harness {
+public:
+    static std::unique_ptr<Harness> boot(const HarnessSetup& setup, std::string* error);
+    ~Harness();
+
+    Runtime& runtime() { return *runtime_; }
+    Stage& stage() { return runtime_->stage(); }
+    Clip* root() { return stage().root(); }
+    DeveloperHooks& hooks();
+    const std::string& saveDir() const { return saveDir_; }
+
+    Clip* find(const std::string& path) { return findClip(path); }
+    // Taps the clip at a point where it really receives the tap; false with a reason when it is
+    // missing, hidden, covered, disarmed or input is locked.
+    bool tapClip(const std::string& path, std::string* error);
+    // A point at which a tap reaches `clip` (or one of its children), if there is one.
+    bool tapPoint(Clip* clip, Point* at, std::string* error);
+
+    void tap(Point p);
+    void press(Point p);
+    void move(Point p);
+    void release(Point p);
+    void drag(Point from, Point to, double ms);
+    void wait(double ms) { runtime_->advance(ms); }
+    void backKey() { runtime_->lifecycle(LifecycleEvent::BackKey); }
+    void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
+    void resume() { runtime_->lifecycle(LifecycleEvent::Activate); }
+    bool screenshot(const std::string& file, std::string* error);
+
+private:
+    Harness() = default;
+    Clip* findClip(const std::string& path);
+
+    SdlSession sdl_;
+    std::string saveDir_;
+    bool ownsSaveDir_ = false;
+    std::unique_ptr<Runtime> runtime_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<Renderer> draw_;
+};
+
+}  // namespace lv

@@ -1,0 +1,140 @@
+#include "app/runtime.hpp"
+
+#include <SDL.h>
+
+#include "platform/ad_service.hpp"
+#include "platform/device_sdl.hpp"
+#include "platform/page_opener.hpp"
+#include "platform/rating_service.hpp"
+#include "platform/sound_mixer.hpp"
+#include "platform/sound_recorder.hpp"
+#include "platform/store.hpp"
+#include "shell/ads.hpp"
+#include "shell/services.hpp"
+
+namespace lv {
+
+namespace {
+constexpr const char* kStoreName = "Larkvane";
+constexpr double kNetworkPollMs = 2000;
+
+// Picture alpha for hit tests comes from the picture store's 1x masks.
+class StoreAlpha final : public PictureAlpha {
+public:
+    explicit StoreAlpha(PictureStore& store) : store_(store) {}
+    bool opaqueAt(const std::string& picture, double x, double y) const override {
+        return store_.opaqueAt(picture, x, y);
+    }
+
+private:
+    PictureStore& store_;
+};
+
+std::string saveFolder(const std::string& chosen) {
+    if (!chosen.empty()) return chosen;
+    char* pref = SDL_GetPrefPath("Larkvane", "Larkvane");
+    if (!pref) {
+        SDL_Log("No save folder: %s; saving in the current folder", SDL_GetError());
+        return ".";
+    }
+    std::string dir(pref);
+    SDL_free(pref);
+    if (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+}  // namespace
+
+class Runtime::CatalogSource final : public SymbolSource {
+public:
+    explicit CatalogSource(const ArtCatalog& c) : catalog_(c) {}
+    const SymbolDef* symbol(const std::string& name) const override { return catalog_.symbol(name); }
+    const PictureInfo* picture(const std::string& name) const override { return catalog_.picture(name); }
+
+private:
+    const ArtCatalog& catalog_;
+};
+
+std::string defaultArtDir() {
+    if (const char* env = SDL_getenv("LARKVANE_ART_DIR"); env && *env) return env;
+    char* base = SDL_GetBasePath();
+    std::string dir = base ? std::string(base) + "art" : "art";
+    SDL_free(base);
+    return dir;
+}
+
+std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* error) {
+    std::unique_ptr<Runtime> rt(new Runtime());
+    rt->setup_ = setup;
+    if (!loadConfig(setup.configFile, setup.artDir + "/pages", &rt->config_, error)) return nullptr;
+
+    auto catalog = ArtCatalog::load(setup.artDir, error);
+    if (!catalog) return nullptr;
+    rt->catalog_ = std::make_unique<ArtCatalog>(std::move(*catalog));
+    if (!rt->catalog_->symbol(Ads::kSymbol)) {
+        *error = setup.artDir + ": no symbol '" + Ads::kSymbol + "'";
+        return nullptr;
+    }
+    rt->source_ = std::make_unique<CatalogSource>(*rt->catalog_);
+    rt->library_ = std::make_unique<SymbolLibrary>(rt->source_.get());
+    rt->pictures_ = std::make_unique<PictureStore>(setup.artDir, *rt->catalog_, setup.outputScale);
+
+    if (setup.headless) {
+        // A fixed, connected network keeps scripted runs repeatable.
+        rt->fakeNetwork_ = std::make_unique<FakeNetworkSource>(std::vector<NetworkInterface>{{"eth0", true}});
+        rt->device_ = std::make_unique<SdlDevice>(*rt->fakeNetwork_);
+        rt->sound_ = std::make_unique<RecordingSound>();
+        rt->pages_ = std::make_unique<RecordingPageOpener>();
+    } else {
+        rt->network_ = std::make_unique<GetifaddrsSource>();
+        rt->device_ = std::make_unique<SdlDevice>(*rt->network_);
+        if (setup.mute)
+            rt->sound_ = std::make_unique<RecordingSound>();
+        else
+            rt->sound_ = std::make_unique<MixerSound>();
+        rt->pages_ = std::make_unique<SdlPageOpener>();
+    }
+    rt->store_ = std::make_unique<FileStore>(saveFolder(setup.saveDir), kStoreName);
+    SimulatedAdConfig ads;
+    ads.fillRate = rt->config_.ads.fill;
+    ads.forceFailure = rt->config_.ads.failAll;
+    ads.latencyMs = rt->config_.ads.latencyMs;
+    ads.seed = rt->config_.ads.seed;
+    rt->ads_ = std::make_unique<SimulatedAdService>(ads);
+    rt->rating_ = std::make_unique<SimulatedRatingService>(*rt->pages_, rt->config_.ratingPage);
+    rt->services_.reset(new Services{rt->stage_, *rt->store_, *rt->sound_, *rt->device_, *rt->pages_,
+                                     *rt->ads_, *rt->rating_, rt->config_});
+
+    rt->alpha_ = std::make_unique<StoreAlpha>(*rt->pictures_);
+    rt->stage_.setPictureAlpha(rt->alpha_.get());
+    rt->game_ = Ads::create(*rt->library_, *rt->services_);
+    if (!rt->game_) {
+        *error = "cannot build the main object";
+        return nullptr;
+    }
+    rt->stage_.setRoot(rt->game_);
+    return rt;
+}
+
+Runtime::~Runtime() {
+    stage_.setRoot(nullptr);
+}
+
+Device& Runtime::device() { return *device_; }
+
+void Runtime::advance(double ms) {
+    stage_.advance(ms);
+    ads_->advance(ms);
+    sinceNetworkPoll_ += ms;
+    if (sinceNetworkPoll_ >= kNetworkPollMs) {
+        sinceNetworkPoll_ = 0;
+        device_->pollNetwork();
+    }
+}
+
+void Runtime::lifecycle(LifecycleEvent event) { game_->lifecycle(event); }
+
+bool Runtime::quitRequested() { return device_->exitRequested(); }
+
+void Runtime::shutdown() { game_->lifecycle(LifecycleEvent::Deactivate); }
+
+}  // namespace lv

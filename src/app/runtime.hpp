@@ -1,0 +1,85 @@
+#pragma once
+// Everything one run of the game needs, window or not: the art, the stage, the services and the
+// main game object. The window loop and the headless harness both drive a Runtime.
+#include <memory>
+#include <string>
+
+#include "app/config.hpp"
+#include "platform/art_catalog.hpp"
+#include "platform/device.hpp"
+#include "platform/network_source.hpp"
+#include "platform/picture_store.hpp"
+#include "platform/stage.hpp"
+#include "platform/symbol_library.hpp"
+
+namespace lv {
+
+class Ads;
+class FileStore;
+class SoundService;
+class PageOpener;
+class SimulatedAdService;
+class RatingService;
+struct Services;
+
+struct RuntimeSetup {
+    std::string artDir;      // the built art (manifest, symbols, pictures, pages)
+    std::string saveDir;     // empty: the platform's preference folder
+    std::string configFile;  // empty: defaults
+    bool headless = false;   // recorded sound and pages, a fixed network
+    bool mute = false;
+    double outputScale = 1;  // output pixels per design unit, picks the picture density
+};
+
+class Runtime {
+public:
+    // Loads and checks the art, opens the store and the services and boots the main object.
+    // On failure returns null with the reason in *error ("<file>: <reason>" for art problems).
+    static std::unique_ptr<Runtime> boot(const RuntimeSetup& setup, std::string* error);
+    ~Runtime();
+
+    Stage& stage() { return stage_; }
+    Ads& game() { return *game_; }
+    PictureStore& pictures() { return *pictures_; }
+    Device& device();
+    SimulatedAdService& ads() { return *ads_; }
+    SoundService& sound() { return *sound_; }
+    PageOpener& pages() { return *pages_; }
+    FakeNetworkSource* fakeNetwork() { return fakeNetwork_.get(); }  // headless runs only
+
+    // Lets ms of virtual time pass for everything the clock drives.
+    void advance(double ms);
+    void lifecycle(LifecycleEvent event);
+    bool quitRequested();
+    // Saves what must survive a closing window or a SIGTERM.
+    void shutdown();
+
+private:
+    Runtime() = default;
+    class CatalogSource;
+
+    RuntimeSetup setup_;
+    Config config_;
+    std::unique_ptr<ArtCatalog> catalog_;
+    std::unique_ptr<CatalogSource> source_;
+    std::unique_ptr<SymbolLibrary> library_;
+    std::unique_ptr<PictureStore> pictures_;
+    std::unique_ptr<NetworkSource> network_;
+    std::unique_ptr<FakeNetworkSource> fakeNetwork_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<FileStore> store_;
+    std::unique_ptr<SoundService> sound_;
+    std::unique_ptr<PageOpener> pages_;
+    std::unique_ptr<SimulatedAdService> ads_;
+    std::unique_ptr<RatingService> rating_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<PictureAlpha> alpha_;
+    Stage stage_;
+    std::shared_ptr<Ads> game_;
+    double sinceNetworkPoll_ = 0;
+};
+
+// The built art next to the binary ("<base>/art"), or LARKVANE_ART_DIR when set.
+std::string defaultArtDir();
+
+}  // namespace lv

@@ -1,0 +1,177 @@
+#include "app/window_loop.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "platform/device_sdl.hpp"
+#include "platform/renderer.hpp"
+#include "platform/text_renderer.hpp"
+
+namespace lv {
+
+namespace {
+constexpr double kMaxStepMs = 1000;   // a stalled process does not fast-forward the game
+constexpr int kIdleWakeMs = 2000;     // the network watch polls this often
+}  // namespace
+
+std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string* error) {
+    std::unique_ptr<WindowLoop> w(new WindowLoop());
+    // A finger must not also arrive as a synthetic mouse, nor the mouse as a finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    w->opened_ = std::chrono::steady_clock::now();
+    if (!w->sdl_.start(true, !options.mute, error)) return nullptr;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow("Larkvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(std::lround(Stage::kWidth * options.scale)),
+                                  static_cast<int>(std::lround(Stage::kHeight * options.scale)), flags);
+    if (!w->window_) {
+        *error = std::string("window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window_, 400, 240);
+    // The software renderer keeps memory low on machines without a GPU and looks the same everywhere.
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        *error = std::string("renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(w->renderer_, &ow, &oh);
+    RuntimeSetup rs;
+    rs.artDir = defaultArtDir();
+    rs.saveDir = options.saveDir;
+    rs.configFile = options.configFile;
+    rs.mute = options.mute;
+    rs.outputScale = std::min(ow / Stage::kWidth, oh / Stage::kHeight);
+    w->runtime_ = Runtime::boot(rs, error);
+    if (!w->runtime_) return nullptr;
+    w->text_ = std::make_unique<TextRenderer>();
+    w->runtime_->stage().setTextMeasure(w->text_.get());
+    w->draw_ = std::make_unique<Renderer>(w->renderer_, w->runtime_->pictures(), *w->text_);
+    w->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    w->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    w->layout();
+    w->lastTicks_ = SDL_GetTicks64();
+    return w;
+}
+
+WindowLoop::~WindowLoop() {
+    draw_.reset();
+    runtime_.reset();
+    text_.reset();
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void WindowLoop::layout() {
+    // The stage fills the window exactly, both axes scaled independently.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    double sx = ow / Stage::kWidth, sy = oh / Stage::kHeight;
+    double s = std::min(sx, sy);
+    draw_->setOutputScale(s);
+    SDL_RenderSetScale(renderer_, static_cast<float>(sx / s), static_cast<float>(sy / s));
+    runtime_->stage().markDirty();
+}
+
+Point WindowLoop::toDesign(double windowX, double windowY) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return {windowX * Stage::kWidth / std::max(1, ww), windowY * Stage::kHeight / std::max(1, wh)};
+}
+
+bool WindowLoop::handle(const SDL_Event& e) {
+    Stage& stage = runtime_->stage();
+    switch (e.type) {
+        case SDL_QUIT:
+            runtime_->shutdown();
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                stage.pointerDown(toDesign(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                stage.pointerUp(toDesign(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) stage.pointerMove(toDesign(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (!finger_) {
+                finger_ = e.tfinger.fingerId;
+                Point p{e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight};
+                stage.pointerMove(p);
+                stage.pointerDown(p);
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (finger_ == e.tfinger.fingerId) stage.pointerMove({e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight});
+            break;
+        case SDL_FINGERUP:
+            if (finger_ == e.tfinger.fingerId) {
+                finger_.reset();
+                stage.pointerUp({e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight});
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) layout();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) stage.markDirty();
+            break;
+        default:
+            break;
+    }
+    if (auto life = lifecycleFromSdl(e)) runtime_->lifecycle(*life);
+    return !runtime_->quitRequested();
+}
+
+void WindowLoop::draw() {
+    draw_->draw(runtime_->stage());
+    SDL_RenderPresent(renderer_);
+    runtime_->stage().clearDirty();
+    if (firstFrameMs_ < 0) {
+        firstFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened_).count();
+        if (SDL_getenv("LARKVANE_TIMING")) SDL_Log("first frame after %.0f ms", firstFrameMs_);
+    }
+}
+
+void WindowLoop::updateCursor() {
+    Cursor c = runtime_->stage().cursor();
+    int code = static_cast<int>(c);
+    if (code == lastCursor_) return;
+    lastCursor_ = code;
+    SDL_ShowCursor(c == Cursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
+    if (c != Cursor::Hidden) SDL_SetCursor(c == Cursor::Hand ? hand_ : arrow_);
+}
+
+bool WindowLoop::step() {
+    Stage& stage = runtime_->stage();
+    int timeout = kIdleWakeMs;
+    if (stage.dirty()) {
+        timeout = 0;
+    } else if (auto due = stage.msUntilNextWork()) {
+        timeout = std::min(kIdleWakeMs, static_cast<int>(std::ceil(*due)));
+    }
+    SDL_Event e;
+    bool running = true;
+    if (SDL_WaitEventTimeout(&e, timeout)) {
+        running = handle(e);
+        while (running && SDL_PollEvent(&e)) running = handle(e);
+    }
+    if (!running) return false;
+    Uint64 now = SDL_GetTicks64();
+    runtime_->advance(std::min(kMaxStepMs, static_cast<double>(now - lastTicks_)));
+    lastTicks_ = now;
+    if (runtime_->quitRequested()) return false;
+    updateCursor();
+    if (stage.dirty()) draw();
+    return true;
+}
+
+}  // namespace lv

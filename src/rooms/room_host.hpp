@@ -1,0 +1,22 @@
+#pragma once
+// What the rooms need of the main game object.
+#include <string>
+
+namespace lv {
+
+class Clip;
+
+class RoomHost {
+public:
+    virtual ~RoomHost() = default;
+    virtual Clip& mainClip() = 0;
+    virtual void playSound(const std::string& name) = 0;
+    virtual void RemFun() = 0;  // deselect every item
+    virtual void coomonfunscalls() = 0;
+    // The main view's own first steps: pointer shown, rate buttons armed, pickup counter reset.
+    virtual void mainViewSetup() = 0;
+    // The view's frame as the last game frame, in the record and in the store's memory.
+    virtual void recordLastFrame(int frame) = 0;
+};
+
+}  // namespace lv

@@ -1,0 +1,149 @@
+#include "rooms/rooms.hpp"
+
+#include "platform/clip.hpp"
+#include "platform/stage.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+namespace {
+
+std::string hotspotName(int n) { return "mv" + std::to_string(n); }
+std::string openHandlerKey(const ViewInfo& v) { return "bg" + std::to_string(v.index) + "_fun"; }
+
+// Drags that a close-up may leave running on the stage, ended when it closes.
+struct DragEnd {
+    int hotspot;
+    const char* label;  // the content's state while the drag is possible
+    const bool* done;   // the puzzle's solved flag
+    const char* moveKey;
+    const char* releaseKey;
+};
+const DragEnd kDragEnds[] = {
+    {19, "a3", &MyVar::SwapDone, "ms_mov", "ms_up"},
+    {19, "a4", &MyVar::Swap_Done, "ms_mov1", "ms_up1"},
+    {25, "a3", &MyVar::RotateDone, "moveFun", "upFun"},
+};
+
+}  // namespace
+
+Clip* Rooms::viewClip(const ViewInfo& view) const {
+    return host_.mainClip().child("Clip" + std::to_string(view.index));
+}
+
+Clip* Rooms::hotspot(const ViewInfo& view, int n) const {
+    Clip* v = viewClip(view);
+    return v ? v->child(hotspotName(n)) : nullptr;
+}
+
+const ViewInfo* Rooms::currentView() const { return viewAtFrame(host_.mainClip().currentFrame()); }
+
+void Rooms::setMClip(Clip* c) { mclip_ = c ? c->weak_from_this() : std::weak_ptr<Clip>{}; }
+
+void Rooms::Bg_Fun(const ViewInfo& view) {
+    Clip* v = viewClip(view);
+    if (!v) return;
+    for (int n = view.firstHotspot; n <= view.lastHotspot; ++n) {
+        Clip* hs = v->child(hotspotName(n));
+        // Hotspot 3 is used where it stands; it never opens as a close-up.
+        if (!hs || hs->currentFrame() != 1 || MyVar::FrmArr[static_cast<std::size_t>(n)] != "false" ||
+            (view.index == 1 && n == 3))
+            continue;
+        hs->setValue("ind", v->childIndex(hs));
+        hs->setTabEnabled(false);
+        hs->setButtonMode(true);
+        hs->setValue("cont", n);
+        hs->on(PointerKind::Tap, openHandlerKey(view), [this, &view](const PointerEvent& e) {
+            if (e.currentTarget) openCloseUp(*e.currentTarget, view);
+        });
+    }
+}
+
+void Rooms::openCloseUp(Clip& hs, const ViewInfo& view) {
+    host_.RemFun();
+    setMClip(&hs);
+    hs.off(PointerKind::Tap, openHandlerKey(view));
+    hs.setButtonMode(false);
+    if (Clip* v = hs.parent()) v->raiseToTop(&hs);
+    if (hs.currentFrame() == 1) {
+        MyVar::cframe = host_.mainClip().currentFrame();
+        MyVar::downPressed = true;
+        MyVar::TopCount = static_cast<int>(hs.value("cont"));
+        BlackTweenFun1();
+    }
+}
+
+void Rooms::BlackTweenFun1() {
+    if (Clip* m = MClip()) m->gotoAndStop(2);
+    BtnVisible_Fun();
+}
+
+void Rooms::Down_btnFun() {
+    host_.playSound("Button");
+    host_.RemFun();
+    MyVar::TopCount = 0;
+    MyVar::downPressed = false;
+    MyVar::NextbtnPressed = false;
+    BtnVisible_Fun();
+    const ViewInfo* view = currentView();
+    Clip* m = MClip();
+    if (m && m->currentFrame() == 2) {
+        int n = static_cast<int>(m->value("cont"));
+        if (Clip* box = m->child("box1"); box && view && hotspot(*view, n) == m) {
+            for (const DragEnd& d : kDragEnds) {
+                if (d.hotspot != n || box->currentLabel() != d.label || *d.done) continue;
+                Stage* s = m->stage();
+                if (s) {
+                    s->offStageMove(d.moveKey);
+                    s->offStageRelease(d.releaseKey);
+                }
+                break;
+            }
+        }
+    }
+    if (m) m->gotoAndStop(1);
+    auto putBack = [](Clip* c) {
+        // A hotspot raised without being armed (the junction opening itself) has no slot to go back to.
+        if (c && c->parent() && c->value("ind", -1) >= 0) c->parent()->setChildIndex(c, static_cast<int>(c->value("ind")));
+    };
+    if (view && view->index == 1) {
+        Clip* junction = hotspot(*view, 5);
+        if (junction && junction->currentFrame() == 2)
+            junction->gotoAndStop(1);
+        else
+            putBack(m);
+    } else {
+        putBack(m);
+    }
+    if (view) Bg_Fun(*view);
+    BlackTweenFun();
+}
+
+void Rooms::BlackTweenFun() { host_.mainClip().gotoAndStop(MyVar::cframe); }
+
+void Rooms::viewEntry(const ViewInfo& view) {
+    if (view.index == 1) host_.mainViewSetup();
+    BtnVisible_Fun();
+    if (MyVar::downPressed && MyVar::TopCount >= 1) {
+        Clip* hs = hotspot(view, MyVar::TopCount);
+        if (hs) {
+            setMClip(hs);
+            hs->gotoAndStop(2);
+            if (Clip* v = hs->parent()) {
+                hs->setValue("ind", v->childIndex(hs));
+                v->raiseToTop(hs);
+            }
+        } else {
+            // A stored close-up that is not in this view: show the view with nothing open.
+            MyVar::downPressed = false;
+            MyVar::TopCount = 0;
+            BtnVisible_Fun();
+        }
+    }
+    if (!MyVar::downPressed) MyVar::TopCount = 0;
+    host_.recordLastFrame(view.frame);
+    host_.coomonfunscalls();
+    if (view.index != 1 || !MyVar::NextbtnPressed) Bg_Fun(view);
+}
+
+}  // namespace lv

@@ -1,0 +1,59 @@
+#pragma once
+// The eight views: arming hotspots, opening and closing close-ups, restoring an open close-up on
+// entry, and the arrows between views.
+#include <memory>
+#include <string>
+
+#include "rooms/room_host.hpp"
+#include "state/views.hpp"
+
+namespace lv {
+
+class Clip;
+class SymbolLibrary;
+
+class Rooms {
+public:
+    explicit Rooms(RoomHost& host) : host_(host) {}
+    // Binds the behaviours of the inner arrows and of the junction hotspot.
+    void registerBehaviours(SymbolLibrary& library);
+
+    // Entry script of a view frame.
+    void viewEntry(const ViewInfo& view);
+    void Bg_Fun(const ViewInfo& view);                 // arms the view's hotspots
+    void openCloseUp(Clip& hotspot, const ViewInfo& view);  // the open handler bg<k>_fun
+    void BlackTweenFun1();
+    void Down_btnFun();
+    void BlackTweenFun();
+
+    void BtnVisible_Fun();
+    void armArrows();  // the four arrows of the main object, by the game set-up
+    void Right_btnFun() { sideArrow(Side::Right); }
+    void Left_btnFun() { sideArrow(Side::Left); }
+    void Up_btnFun() {}  // the up arrow is never shown
+    void InnerRight_btnFun() { innerArrow(Inner::Right); }
+    void InnerLeft_btnFun() { innerArrow(Inner::Left); }
+    void InnerUp_btnFun() { innerArrow(Inner::Up); }
+    void InnerDown_btnFun() { innerArrow(Inner::Down); }
+
+    Clip* MClip() const { return mclip_.lock().get(); }
+    void setMClip(Clip* c);
+    Clip* viewClip(const ViewInfo& view) const;
+    Clip* hotspot(const ViewInfo& view, int n) const;
+    const ViewInfo* currentView() const;
+
+    enum class Side { Right, Left };
+    enum class Inner { Right, Left, Up, Down };
+    void sideArrow(Side side);
+    void innerArrow(Inner which);
+
+private:
+    Clip* arrow(const char* name) const;
+    void leaveJunction();
+    void goTo(const char* label);
+
+    RoomHost& host_;
+    std::weak_ptr<Clip> mclip_;
+};
+
+}  // namespace lv

@@ -1,0 +1,115 @@
+#include "shell/ads.hpp"
+
+#include "platform/symbol_library.hpp"
+#include "shell/panel_behaviours.hpp"
+#include "state/my_var.hpp"
+#include "state/save_game.hpp"
+#include "state/views.hpp"
+
+namespace lv {
+
+Ads::Ads(Services& services) : services_(services), rooms_(*this) {}
+
+std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
+    library.registerFactory(kSymbol, [&services] { return std::make_shared<Ads>(services); });
+    registerPanelBehaviours(library);
+    auto ads = std::dynamic_pointer_cast<Ads>(library.create(kSymbol));
+    if (ads) ads->rooms_.registerBehaviours(library);
+    return ads;
+}
+
+Ads* Ads::of(const Clip* c) {
+    while (c && c->parent()) c = c->parent();
+    return const_cast<Ads*>(dynamic_cast<const Ads*>(c));
+}
+
+void Ads::onFrame(int frame) {
+    stop();
+    if (frame == kBootFrame) return bootEntry();
+    if (frame == frameOfLabel("playpage")) return titleEntry();
+    if (frame == frameOfLabel("instrcutionpage")) return instructionsEntry();
+    if (frame == kEscapeFrame) return escapeEntry();
+    if (const ViewInfo* view = viewAtFrame(frame)) rooms_.viewEntry(*view);
+}
+
+void Ads::bootEntry() {
+    Stage& stage = services_.stage;
+    setPerspective(Perspective{55, {275, 200}});
+    gametimePause = gameStatus = timedeactive = gametimeStart = false;
+    timeCnt = 0;
+    array.clear();
+    min = sec = "0";
+    score = timerunss = 0;
+    ef_mut = false;
+    total = 41;
+    // Stand-in for the start-up splash: the title follows after a short wait.
+    stage.timers().after(kSplashMs, [this] { gotoAndStop("playpage"); }, this);
+}
+
+void Ads::lifecycle(LifecycleEvent event) {
+    switch (event) {
+        case LifecycleEvent::Deactivate:
+            services_.sound.stopAll();
+            if (gametimeStart) timedeactive = true;
+            saveFun();
+            break;
+        case LifecycleEvent::Activate:
+            timedeactive = false;
+            if (gametimeStart) services_.device.keepAwake(true);
+            soundFun_new();
+            break;
+        case LifecycleEvent::BackKey:
+            saveFun();
+            break;
+    }
+}
+
+void Ads::DisabledFunc() { services_.stage.setInputLocked(true); }
+void Ads::EnabledFunc() { services_.stage.setInputLocked(false); }
+
+void Ads::arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*handler)()) {
+    if (!c) return;
+    c->setTabEnabled(false);
+    c->setButtonMode(true);
+    c->on(kind, key, [this, handler](const PointerEvent&) { (this->*handler)(); });
+}
+
+void Ads::arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)()) {
+    Clip* c = this;
+    std::size_t from = 0;
+    while (c && from <= path.size()) {
+        std::size_t slash = path.find('/', from);
+        std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        c = c->child(name);
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    arm(c, kind, key, handler);
+}
+
+void Ads::setPanelY(const char* panel, double y) {
+    if (Clip* p = child(panel)) p->setY(y);
+}
+
+void Ads::recordLastFrame(int frame) {
+    MyVar::lastFrame = frame;
+    services_.store.set("lastFrame", Value(frame));
+}
+
+nlohmann::json Ads::state() const {
+    nlohmann::json out = liveGame(*this);
+    out["frame"] = currentFrame();
+    out["held"] = array;
+    return out;
+}
+
+bool Ads::set(const std::string& key, const nlohmann::json& value, std::string* error) {
+    return setLiveKey(key, value, *this, error);
+}
+
+bool Ads::give(int item, std::string* error) {
+    *error = "cannot give item " + std::to_string(item) + ": there is no inventory bar yet";
+    return false;
+}
+
+}  // namespace lv

@@ -1,0 +1,33 @@
+// The game set-up that the first view after Next or Continue runs, and the main view's own steps.
+#include "shell/ads.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+void Ads::mainViewSetup() {
+    services_.stage.setPointerVisible(true);
+    armRateButtons();
+    zm = 0;
+    coomonfunscalls();
+}
+
+void Ads::coomonfunscalls() {
+    if (once) return;
+    if (Clip* prompt = child("watch_vid")) prompt->setVisible(false);
+    EnabledFunc();
+    once = true;
+    if (!ef_mut) {
+        services_.sound.stopAll();
+        services_.sound.play("bgSound", kLoopForever);
+    }
+    rooms_.armArrows();
+    arm("menubtn", PointerKind::Press, "menubtnFun", &Ads::menubtnFun);
+    arm("menubg/rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
+    arm("menubg/more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
+    arm("menubg/hm_btn", PointerKind::Tap, "mg_btn", &Ads::mg_btn);
+    services_.ads.showBanner();
+    if (MyVar::OpenArr[10] == "true") gotoAndStop("finalpages");
+    EnabledFunc();
+}
+
+}  // namespace lv

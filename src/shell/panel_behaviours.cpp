@@ -1,0 +1,76 @@
+// Clips of the menus and overlays whose own entry scripts arm their controls.
+#include "shell/panel_behaviours.hpp"
+
+#include <functional>
+
+#include "platform/symbol_library.hpp"
+#include "shell/ads.hpp"
+
+namespace lv {
+
+namespace {
+
+// A clip whose entry script arms one child (or itself, for an empty name) with an action of the game.
+class ArmsOnEntry : public Clip {
+public:
+    using Action = std::function<void(Ads&, Clip& control)>;
+    ArmsOnEntry(const char* control, PointerKind kind, Action action)
+        : control_(control), kind_(kind), action_(std::move(action)) {}
+
+    void onFrame(int) override {
+        stop();
+        Clip* c = *control_ ? child(control_) : this;
+        if (!c) return;
+        c->setButtonMode(true);
+        c->on(kind_, "action", [this, c](const PointerEvent&) {
+            if (Ads* ads = Ads::of(this)) action_(*ads, *c);
+        });
+    }
+
+private:
+    const char* control_;
+    PointerKind kind_;
+    Action action_;
+};
+
+// The in-game menu panel: the sound toggle shows the mute state, the close clip closes the menu.
+class GameMenuPanel : public Clip {
+public:
+    void onFrame(int) override {
+        stop();
+        Ads* ads = Ads::of(this);
+        if (!ads) return;
+        if (Clip* toggle = child("bg_snd")) {
+            toggle->setButtonMode(true);
+            toggle->on(PointerKind::Tap, "toggleSound", [ads, toggle](const PointerEvent&) { ads->toggleSound(*toggle); });
+            toggle->gotoAndStop(ads->ef_mut ? 2 : 1);
+        }
+        if (Clip* close = child("sytrhujcopy2_308")) {
+            close->setButtonMode(true);
+            close->on(PointerKind::Tap, "menuTween", [ads](const PointerEvent&) { ads->menuTween(); });
+        }
+    }
+};
+
+}  // namespace
+
+void registerPanelBehaviours(SymbolLibrary& library) {
+    library.registerSymbol<GameMenuPanel>("Symbol199copy7_289");
+    struct Binding {
+        const char* symbol;
+        const char* control;
+        PointerKind kind;
+        ArmsOnEntry::Action action;
+    };
+    const Binding bindings[] = {
+        {"Symbol66copy2_41", "mc", PointerKind::Tap, [](Ads& a, Clip&) { a.showInstructionsOverlay(true); }},
+        {"Symbol68copy2_47", "mc", PointerKind::Tap, [](Ads& a, Clip&) { a.showInstructionsOverlay(false); }},
+        {"Symbol1copy16_57", "", PointerKind::Press,
+         [](Ads& a, Clip&) { a.services().pages.open(a.services().settings.privacyPage); }},
+        {"Symbol1copy14_10", "okBtn", PointerKind::Tap, [](Ads& a, Clip&) { a.exitGame(); }},
+    };
+    for (const Binding& b : bindings)
+        library.registerFactory(b.symbol, [b] { return std::make_shared<ArmsOnEntry>(b.control, b.kind, b.action); });
+}
+
+}  // namespace lv

@@ -1,0 +1,54 @@
+// Saving the game, offering Continue and loading the stored game.
+#include <SDL.h>
+
+#include "platform/store.hpp"
+#include "shell/ads.hpp"
+#include "state/my_var.hpp"
+#include "state/save_game.hpp"
+
+namespace lv {
+
+void Ads::saveFun() {
+    if (!once) return;
+    putGame(services_.store, *this);
+    // A failed write keeps the previous file; play goes on and the next save tries again.
+    if (!services_.store.flush()) SDL_Log("Saving the game failed; the previous save is kept");
+}
+
+bool Ads::storedGameOffered() {
+    Store& store = services_.store;
+    if (store.sizeBytes() == 0) return false;
+    StoredGame game = readGame(store);
+    if (!game.ok()) {
+        SDL_Log("The saved game cannot be continued: %s", game.problem.c_str());
+        store.setAside("unusable");
+        return false;
+    }
+    return game.values.value("lastFrame", 0) >= 1;
+}
+
+void Ads::loadFun(const StoredGame& game) { applyGame(game, *this); }
+
+void Ads::loadbtn_fun() {
+    StoredGame game = readGame(services_.store);
+    // The title offered Continue for this store; should it have changed since, nothing happens.
+    if (!game.ok()) return;
+    gametimeStart = true;
+    gametimePause = false;
+    once = false;
+    services_.ads.showBanner();
+    loadFun(game);
+    MyVar::monopen = true;
+    gotoAndStop(MyVar::lastFrame);
+}
+
+}  // namespace lv
+
+namespace lv {
+
+void Ads::exitGame() {
+    saveFun();
+    services_.device.exit();
+}
+
+}  // namespace lv

@@ -1,0 +1,123 @@
+// The title, instructions and escape screens, the two menus and the moves between screens.
+#include "platform/store.hpp"
+#include "shell/ads.hpp"
+#include "state/my_var.hpp"
+#include "state/views.hpp"
+
+namespace lv {
+
+void Ads::armRateButtons() {
+    arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
+    arm("menubg1/rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
+}
+
+void Ads::titleEntry() {
+    services_.stage.setPointerVisible(true);
+    armRateButtons();
+    if (Clip* load = child("loadbtn")) load->setVisible(false);
+    arm("play_btn", PointerKind::Press, "playNow1", &Ads::playNow1);
+    if (storedGameOffered()) {
+        if (Clip* load = child("loadbtn")) load->setVisible(true);
+        arm("loadbtn", PointerKind::Tap, "loadbtn_fun", &Ads::loadbtn_fun);
+    }
+    arm("menubtn1", PointerKind::Press, "menubtnFun1", &Ads::menubtnFun1);
+    arm("menubg1/more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
+    arm("menubg1/hm_btn", PointerKind::Tap, "hm_fun", &Ads::hm_fun);
+    arm("menubg1/sytrhujcopy_34", PointerKind::Tap, "closeTitleMenu", &Ads::closeTitleMenu);
+}
+
+void Ads::instructionsEntry() {
+    arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
+    services_.stage.setPointerVisible(true);
+    EnabledFunc();
+    arm("menubtn1", PointerKind::Press, "menubtnFun1", &Ads::menubtnFun1);
+    arm("more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
+    arm("next_btn", PointerKind::Press, "nxtpage", &Ads::nxtpage);
+}
+
+void Ads::escapeEntry() {
+    arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
+    recordLastFrame(kEscapeFrame);
+    gametimeStart = false;
+    services_.stage.setPointerVisible(true);
+    services_.sound.stopAll();
+    arm("again_btn", PointerKind::Press, "playNow", &Ads::playNow);
+    services_.ads.destroyBanner();
+    stopTimers();
+    if (Clip* t = child("total_txt")) t->setText(std::to_string(score));
+}
+
+void Ads::stopTimers() {
+    // The play clock and the ad-break countdown come with the clock; nothing runs yet.
+}
+
+void Ads::playNow1() {
+    MyVar::reset_fun();
+    services_.store.clear();
+    if (Clip* play = child("play_btn")) play->off(PointerKind::Press, "playNow1");
+    resetvaribl();
+    gametimePause = false;
+    gameStatus = false;
+    gotoAndStop("instrcutionpage");
+}
+
+void Ads::nxtpage() {
+    gametimeStart = true;
+    gameStatus = false;
+    timeCnt = 0;
+    ef_mut = false;
+    MyVar::monopen = true;
+    services_.ads.showBanner();
+    gotoAndStop("main");
+}
+
+void Ads::playNow() {
+    playSound("Button");
+    resetvaribl();
+    stopTimers();
+    MyVar::reset_fun();
+    services_.store.clear();
+    gametimeStart = false;
+    services_.ads.destroyBanner();
+    gotoAndStop("playpage");
+}
+
+void Ads::mg_btn() {
+    playSound("Button");
+    RemFun();
+    gametimeStart = false;
+    services_.ads.destroyBanner();
+    services_.sound.stopAll();
+    stopTimers();
+    setPanelY("menubg", kHiddenPanelY);
+    saveFun();
+    gotoAndStop("playpage");
+}
+
+void Ads::menubtnFun() {
+    playSound("Button");
+    RemFun();
+    gametimePause = true;
+    setPanelY("menubg", 0);
+}
+
+void Ads::menuTween() {
+    playSound("Button");
+    gametimePause = false;
+    setPanelY("menubg", kHiddenPanelY);
+}
+
+void Ads::menubtnFun1() { setPanelY("menubg1", 0); }
+
+// Only hides the menu: on the instructions screen it must not lead back to the title.
+void Ads::hm_fun() { setPanelY("menubg1", -750); }
+
+void Ads::closeTitleMenu() { setPanelY("menubg1", kHiddenPanelY); }
+
+void Ads::showInstructionsOverlay(bool shown) { setPanelY("insbg", shown ? 0 : kHiddenPanelY); }
+
+void Ads::inst_fun() { services_.pages.open(services_.settings.publisherPage); }
+
+void Ads::rateFun() { services_.rating.showRatingsPageNow(); }
+
+}  // namespace lv

@@ -1,0 +1,49 @@
+#pragma once
+// The progress record: everything the game knows of the player's progress through the house.
+// One process-wide record of static fields that every part of the game reads and writes by name.
+#include <string>
+#include <vector>
+
+namespace lv {
+
+using FlagArr = std::vector<std::string>;  // "" at index 0, then "true" / "false" per entry
+using ItemTable = std::vector<int>;        // 0 (stored as the empty text) at index 0, then item numbers
+
+struct MyVar {
+    // Flag arrays
+    static inline FlagArr FrmArr, RemoteTakeArr, RemoteHitArr, SpannerHitArr, CutterTakeArr, ScrewdriverTakeArr,
+        ScrewdriverHitArr, PaperTakeArr, PaperHitArr, CardTakeArr, DiamondTakeArr, DiamondHitArr, DiamondFixArr,
+        CoinTakeArr, CoinHitArr, KeyTakeArr, KeyHitArr, IconTakeArr, IconHitArr, KnifeHitArr, OpenArr, BoxOpenArr;
+    // Item-number tables (constant)
+    static inline ItemTable PaperArr, DiamondArr, CoinArr;
+    // Taken flags of single pickups
+    static inline int spannerNum, keyholeNum, nailNum, bowlNum, powder1Num, sprayNum, bookNum, slide1Num, rodNum,
+        screwNum, bottle1Num, knobNum, tapNum, knifeNum, colorfillerNum, greenroundNum;
+    // Counters
+    static inline int DiamondCount, DiamondHitCount, CoinTakeCount, KnifeHitCount, IconCount, IconTakeCount,
+        IconHitCount, PaperCount, PaperHitCount;
+    // Clue and puzzle flags
+    static inline bool ShapeClue, ShapeDone, BottleClue, BottleDone, BoxNumberClue, BoxNumberDone, DvdClue, DvdDone,
+        SprayClue, SprayDone, BookClue, BookDone, CardClue, CardDone, FlowerClue1, FlowerClue2, FlowerClue3,
+        FlowerDone, BlackClue, BlackDone, ColorClue, ColorDone, BallClue, BallDone, MatchDone, Match_Done,
+        MatchShapeDone, MoveDone, DiamondFixDone, DragDone, CalculateDone, RotateDone, ImageDone, SwapDone,
+        Swap_Done, LineDone, Line_Done;
+    // Use flags of single items
+    static inline bool cutter1_hitted, keyhole_hitted, bowl_hitted, spray_hitted, bottle1_hitted, knob_hitted,
+        tap_hitted, colorfiller_hitted, nail_hitted, slide1_hitted, rod_hitted, screw_hitted, greenround_hitted;
+    // View and close-up state
+    static inline bool downPressed;
+    static inline int TopCount;
+    static inline int cframe = 1;
+    static inline int lastFrame;
+    static inline bool NextbtnPressed;
+    // Service flags (never stored)
+    static inline bool monopen, monVal, Hint_clicked, screenDismiss, yes_Clicked, no_Clicked;
+
+    // Every field back to its start value; lists are replaced by new lists.
+    static void reset_fun();
+    // "true" at a flag entry; an index outside the array reads as not set.
+    static bool isTrue(const FlagArr& arr, int index);
+};
+
+}  // namespace lv

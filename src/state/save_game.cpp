@@ -1,0 +1,133 @@
+#include "state/save_game.hpp"
+
+#include <cstdlib>
+
+#include "platform/store.hpp"
+#include "state/save_keys.hpp"
+
+namespace lv {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Store values are typed scalars or lists of texts; item numbers in lists travel as decimal texts.
+Value toStore(const SaveKey& k, const Json& v) {
+    if (v.is_null()) return Value();
+    if (v.is_boolean()) return Value(v.get<bool>());
+    if (v.is_number_integer()) return Value(v.get<std::int64_t>());
+    if (v.is_number()) return Value(v.get<double>());
+    if (v.is_string()) return Value(v.get<std::string>());
+    Value::List list;
+    for (const Json& e : v) list.push_back(k.listOfItems && e.is_number_integer() ? std::to_string(e.get<int>()) : e.get<std::string>());
+    return Value(std::move(list));
+}
+
+std::optional<Json> fromStore(const SaveKey& k, const Value& v) {
+    switch (v.type()) {
+        case Value::Type::None: return Json(nullptr);
+        case Value::Type::Bool: return Json(v.asBool());
+        case Value::Type::Integer: return Json(v.asInteger());
+        case Value::Type::Number: return Json(v.asNumber());
+        case Value::Type::Text: return Json(v.asText());
+        case Value::Type::List: break;
+    }
+    Json out = Json::array();
+    for (const std::string& e : v.asList()) {
+        if (!k.listOfItems || e.empty()) {
+            out.push_back(e);
+            continue;
+        }
+        char* end = nullptr;
+        long n = std::strtol(e.c_str(), &end, 10);
+        if (*end != '\0' || e.size() > 3) return std::nullopt;  // not an item number
+        out.push_back(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+void putGame(Store& store, const AdsFields& fields) {
+    store.setMeta(kSaveFormat, kSaveVersion);
+    for (const SaveKey& k : saveKeys()) store.set(k.key, toStore(k, k.read(fields)));
+}
+
+StoredGame readGame(const Store& store) {
+    StoredGame g;
+    auto meta = store.meta();
+    if (!meta || meta->format != kSaveFormat) {
+        g.problem = "not a Larkvane save";
+        return g;
+    }
+    if (meta->version != kSaveVersion) {
+        g.problem = "save format version " + std::to_string(meta->version) + " is not known";
+        return g;
+    }
+    g.values = Json::object();
+    for (const SaveKey& k : saveKeys()) {
+        if (!store.has(k.key)) {
+            g.problem = "key \"" + k.key + "\" is missing";
+            return g;
+        }
+        auto v = fromStore(k, store.get(k.key));
+        std::string why = v ? k.check(*v) : "holds something that is not an item number";
+        if (!why.empty()) {
+            g.problem = "key \"" + k.key + "\": " + why;
+            return g;
+        }
+        g.values[k.key] = *v;
+    }
+    g.problem = checkTogether(g.values);
+    return g;
+}
+
+void applyGame(const StoredGame& game, AdsFields& fields) {
+    if (!game.ok()) return;
+    for (const SaveKey& k : saveKeys()) k.write(fields, game.values.at(k.key));
+    fields.once = false;  // never stored: the set-up runs again after every load
+}
+
+Json liveGame(const AdsFields& fields) {
+    Json out = Json::object();
+    for (const SaveKey& k : saveKeys()) out[k.key] = k.read(fields);
+    return out;
+}
+
+bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, std::string* error) {
+    std::string name = key;
+    std::optional<std::size_t> index;
+    if (auto open = key.find('['); open != std::string::npos && key.back() == ']') {
+        name = key.substr(0, open);
+        std::string digits = key.substr(open + 1, key.size() - open - 2);
+        char* end = nullptr;
+        unsigned long i = std::strtoul(digits.c_str(), &end, 10);
+        if (digits.empty() || *end != '\0') {
+            *error = "bad index in '" + key + "'";
+            return false;
+        }
+        index = i;
+    }
+    const SaveKey* k = findSaveKey(name);
+    if (!k) {
+        *error = "unknown key '" + name + "'";
+        return false;
+    }
+    Json next = value;
+    if (index) {
+        next = k->read(fields);
+        if (!next.is_array() || *index >= next.size()) {
+            *error = "'" + key + "' is outside the list";
+            return false;
+        }
+        next[*index] = value;
+    }
+    if (std::string why = k->check(next); !why.empty()) {
+        *error = "'" + key + "': " + why;
+        return false;
+    }
+    k->write(fields, next);
+    return true;
+}
+
+}  // namespace lv

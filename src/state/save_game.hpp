@@ -1,0 +1,39 @@
+#pragma once
+// Writing a game to the store and reading it back: every key, checked as a whole before any of it
+// reaches the record, so a damaged or hand-edited store never half-loads.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "state/ads_fields.hpp"
+
+namespace lv {
+
+class Store;
+
+inline constexpr const char* kSaveFormat = "larkvane-save";
+inline constexpr int kSaveVersion = 1;
+
+// Puts every key into the store's memory, in save order. Does not write the file.
+void putGame(Store& store, const AdsFields& fields);
+
+struct StoredGame {
+    nlohmann::json values;   // key -> checked value, ready to apply
+    std::string problem;     // why the store holds no usable game; empty when it does
+    bool ok() const { return problem.empty(); }
+};
+
+// Reads and checks every key. A store without the save format's mark, with a key missing or a value
+// of the wrong type or range, fails as a whole.
+StoredGame readGame(const Store& store);
+
+// Takes a checked game into the record and the main object's fields ("once" reads as false).
+void applyGame(const StoredGame& game, AdsFields& fields);
+
+// The live value of every key, as the developer tools show it.
+nlohmann::json liveGame(const AdsFields& fields);
+
+// Sets one key ("Line_Done") or one entry of a list key ("OpenArr[1]") from JSON, checked like a load.
+bool setLiveKey(const std::string& key, const nlohmann::json& value, AdsFields& fields, std::string* error);
+
+}  // namespace lv

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "state/my_var.hpp"
+
+using namespace lv;
+
+TEST(MyVar, ResetGivesFreshListsOfTheRightLength) {
+    MyVar::FrmArr[4] = "true";
+    MyVar::PaperArr[1] = 99;
+    MyVar::cframe = 7;
+    MyVar::reset_fun();
+    ASSERT_EQ(MyVar::FrmArr.size(), 34u);
+    EXPECT_EQ(MyVar::FrmArr[0], "");
+    for (std::size_t i = 1; i < MyVar::FrmArr.size(); ++i) EXPECT_EQ(MyVar::FrmArr[i], "false");
+    EXPECT_EQ(MyVar::OpenArr.size(), 11u);
+    EXPECT_EQ(MyVar::BoxOpenArr.size(), 11u);
+    EXPECT_EQ(MyVar::PaperArr, (ItemTable{0, 21, 22, 27, 28, 29}));
+    EXPECT_EQ(MyVar::cframe, 1);
+    EXPECT_FALSE(MyVar::isTrue(MyVar::FrmArr, 4));
+    EXPECT_FALSE(MyVar::isTrue(MyVar::FrmArr, 99));
+}
