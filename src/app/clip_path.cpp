@@ -25,13 +25,18 @@ void topmostNamed(Clip* c, const std::string& name, Clip** found) {
 
 Clip* findClip(Clip* root, const std::string& path) {
     if (!root || path.empty()) return nullptr;
-    if (path.rfind("**/", 0) == 0) {
-        Clip* found = nullptr;
-        topmostNamed(root, path.substr(3), &found);
-        return found;
-    }
     Clip* c = root;
-    std::stringstream parts(path);
+    std::string rest = path;
+    if (path.rfind("**/", 0) == 0) {
+        // "**/a/b": the topmost visible "a" anywhere, then its child "b".
+        std::size_t slash = path.find('/', 3);
+        std::string first = path.substr(3, slash == std::string::npos ? std::string::npos : slash - 3);
+        c = nullptr;
+        topmostNamed(root, first, &c);
+        rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+        if (rest.empty()) return c;
+    }
+    std::stringstream parts(rest);
     std::string name;
     while (c && std::getline(parts, name, '/')) c = name.empty() ? nullptr : c->child(name);
     return c;

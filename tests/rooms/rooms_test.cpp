@@ -1,0 +1,183 @@
+#include <string>
+#include <vector>
+
+#include "state/views.hpp"
+#include "support/game_fixture.hpp"
+
+using namespace lv;
+using namespace lv::test;
+
+namespace {
+
+class RoomsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        toMainView();
+    }
+    std::string hotspotPath(int n) {
+        const ViewInfo* v = viewOfHotspot(n);
+        return "Clip" + std::to_string(v->index) + "/mv" + std::to_string(n);
+    }
+    std::vector<std::string> visibleArrows() {
+        std::vector<std::string> out;
+        for (const char* a : {"Right_btn", "Left_btn", "Up_btn", "Down_btn"})
+            if (shown(a)) out.push_back(a);
+        return out;
+    }
+};
+
+// Every way out of every view, and where it leads.
+struct Edge {
+    const char* from;
+    const char* control;  // a path for tapclip
+    const char* to;
+    bool lineDone;        // the junction has been opened up
+    bool switched;        // the tower unit has been switched (OpenArr[1])
+};
+const Edge kEdges[] = {
+    {"main", "**/InnerUp_btn", "f3", false, true},
+    {"f1", "Left_btn", "main", false, false},
+    {"f2", "Right_btn", "main", false, false},
+    {"f3", "Right_btn", "f4", false, false},
+    {"f3", "**/InnerRight_btn", "main", false, false},
+    {"f4", "Left_btn", "f3", false, false},
+    {"f4", "**/InnerRight_btn", "f5", false, false},
+    {"f4", "**/InnerLeft_btn", "f6", false, false},
+    {"f5", "Left_btn", "f4", false, false},
+    {"f6", "Right_btn", "f4", false, false},
+    {"f6", "**/InnerDown_btn", "f7", false, false},
+    {"f7", "Left_btn", "f6", false, false},
+};
+
+TEST_F(RoomsTest, EveryViewLeadsAlongTheGraph) {
+    for (const Edge& e : kEdges) {
+        set("Line_Done", e.lineDone);
+        set("OpenArr[1]", e.switched ? "true" : "false");
+        enterView(e.from);
+        tap(e.control);
+        EXPECT_EQ(label(), e.to) << e.from << " by " << e.control;
+    }
+}
+
+TEST_F(RoomsTest, EachViewShowsOnlyItsOwnWaysOut) {
+    struct Expect {
+        const char* view;
+        std::vector<std::string> arrows;
+        std::vector<std::string> inner;
+    };
+    const std::vector<Expect> table = {
+        {"main", {}, {}},
+        {"f1", {"Left_btn"}, {}},
+        {"f2", {"Right_btn"}, {}},
+        {"f3", {"Right_btn"}, {"InnerRight_btn"}},
+        {"f4", {"Left_btn"}, {"InnerRight_btn", "InnerLeft_btn"}},
+        {"f5", {"Left_btn"}, {}},
+        {"f6", {"Right_btn"}, {"InnerDown_btn"}},
+        {"f7", {"Left_btn"}, {}},
+    };
+    for (const Expect& x : table) {
+        enterView(x.view);
+        EXPECT_EQ(visibleArrows(), x.arrows) << x.view;
+        for (const char* inner : {"InnerRight_btn", "InnerLeft_btn", "InnerUp_btn", "InnerDown_btn"}) {
+            bool expected = std::find(x.inner.begin(), x.inner.end(), inner) != x.inner.end();
+            EXPECT_EQ(canTap(std::string("**/") + inner), expected) << x.view << " " << inner;
+        }
+    }
+}
+
+TEST_F(RoomsTest, UpArrowInTheHallWaitsForTheSwitchedTower) {
+    EXPECT_FALSE(canTap("**/InnerUp_btn"));
+    set("OpenArr[1]", "true");
+    EXPECT_FALSE(canTap("**/InnerUp_btn"));  // judged when the view is built
+    enterView("f1");
+    enterView("main");
+    EXPECT_TRUE(canTap("**/InnerUp_btn"));
+}
+
+TEST_F(RoomsTest, EveryHotspotOpensAndTheDownArrowClosesIt) {
+    for (int n = 1; n <= kHotspots; ++n) {
+        if (n == 3) continue;  // used where it stands
+        const ViewInfo* v = viewOfHotspot(n);
+        enterView(std::string(v->label));
+        std::string path = hotspotPath(n);
+        Clip* hs = find(path);
+        ASSERT_NE(hs, nullptr) << path;
+        int slot = hs->parent()->childIndex(hs);
+        tap(path);
+        EXPECT_EQ(hs->currentFrame(), 2) << path;
+        EXPECT_TRUE(MyVar::downPressed);
+        EXPECT_EQ(MyVar::TopCount, n);
+        EXPECT_EQ(hs->parent()->childIndex(hs), hs->parent()->numChildren() - 1) << "raised over the view";
+        EXPECT_EQ(visibleArrows(), std::vector<std::string>{"Down_btn"}) << path;
+        tap("Down_btn");
+        EXPECT_EQ(hs->currentFrame(), 1) << path;
+        EXPECT_FALSE(MyVar::downPressed);
+        EXPECT_EQ(MyVar::TopCount, 0);
+        EXPECT_EQ(hs->parent()->childIndex(hs), slot) << "back among the others";
+        EXPECT_TRUE(canTap(path)) << path << " re-armed";
+    }
+}
+
+TEST_F(RoomsTest, HotspotThreeNeverOpens) {
+    EXPECT_FALSE(canTap(hotspotPath(3)));
+}
+
+TEST_F(RoomsTest, FinishedHotspotStaysShutAcrossVisits) {
+    set("FrmArr[7]", "true");
+    enterView("f1");
+    EXPECT_FALSE(canTap(hotspotPath(7)));
+    EXPECT_TRUE(canTap(hotspotPath(6)));
+    enterView("f2");
+    enterView("f1");
+    EXPECT_FALSE(canTap(hotspotPath(7)));
+}
+
+TEST_F(RoomsTest, ReturningFromTheRoomsBeyondReopensTheJunction) {
+    set("Line_Done", true);
+    enterView("f1");
+    tap("Left_btn");
+    ASSERT_EQ(label(), "main");
+    Clip* junction = find(hotspotPath(5));
+    EXPECT_EQ(junction->currentFrame(), 2);
+    EXPECT_FALSE(MyVar::NextbtnPressed);
+    EXPECT_FALSE(MyVar::downPressed);
+    for (int n = 1; n <= 4; ++n) EXPECT_FALSE(find(hotspotPath(n))->hasHandlers(PointerKind::Tap)) << n;
+    EXPECT_TRUE(canTap("**/InnerRight_btn"));
+    EXPECT_TRUE(canTap("**/InnerLeft_btn"));
+    tap("Down_btn");
+    EXPECT_EQ(junction->currentFrame(), 1);
+    EXPECT_TRUE(canTap(hotspotPath(1)));
+    EXPECT_TRUE(canTap(hotspotPath(5)));
+    tap(hotspotPath(5));
+    tap("**/InnerRight_btn");
+    EXPECT_EQ(label(), "f1");
+}
+
+TEST_F(RoomsTest, StoredCloseUpThatIsNotInTheViewOpensNothing) {
+    set("downPressed", true);
+    MyVar::TopCount = 3;  // a hotspot of "main", while entering "f2"
+    enterView("f2");
+    EXPECT_FALSE(MyVar::downPressed);
+    EXPECT_EQ(MyVar::TopCount, 0);
+    EXPECT_EQ(visibleArrows(), std::vector<std::string>{"Right_btn"});
+    for (int n = 11; n <= 14; ++n) EXPECT_EQ(find(hotspotPath(n))->currentFrame(), 1);
+}
+
+TEST_F(RoomsTest, LockedInputIgnoresArrowsAndHotspots) {
+    enterView("f1");
+    game().DisabledFunc();
+    Point p;
+    std::string error;
+    ASSERT_TRUE(h->tapPoint(find("Left_btn"), &p, &error));
+    h->tap(p);
+    ASSERT_TRUE(h->tapPoint(find(hotspotPath(6)), &p, &error));
+    h->tap(p);
+    EXPECT_EQ(label(), "f1");
+    EXPECT_EQ(find(hotspotPath(6))->currentFrame(), 1);
+    game().EnabledFunc();
+    tap("Left_btn");
+    EXPECT_EQ(label(), "main");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sound_recorder.hpp"
+#include "platform/store.hpp"
+#include "support/game_fixture.hpp"
+
+using namespace lv;
+using namespace lv::test;
+
+namespace {
+
+class ScreensTest : public GameTest {};
+
+TEST_F(ScreensTest, BootTitleInstructionsMain) {
+    EXPECT_EQ(frame(), 1);
+    toTitle();
+    EXPECT_FALSE(shown("loadbtn"));  // a first start has nothing to continue
+    tap("play_btn");
+    EXPECT_EQ(label(), "instrcutionpage");
+    tap("next_btn");
+    EXPECT_EQ(label(), "main");
+    EXPECT_EQ(MyVar::lastFrame, 4);
+    EXPECT_TRUE(game().once);
+    EXPECT_TRUE(game().gametimeStart);
+}
+
+TEST_F(ScreensTest, MenusOpenAndClose) {
+    toTitle();
+    tap("menubtn1");
+    EXPECT_EQ(find("menubg1")->y(), 0);
+    tap("menubg1/sytrhujcopy_34");
+    EXPECT_EQ(find("menubg1")->y(), -700);
+    tap("menubtn1");
+    tap("menubg1/hm_btn");
+    EXPECT_EQ(find("menubg1")->y(), -750);
+    EXPECT_EQ(label(), "playpage");
+
+    tap("play_btn");
+    tap("menubtn1");
+    tap("menubg1/hm_btn");  // on the instructions it only hides the menu
+    EXPECT_EQ(label(), "instrcutionpage");
+    tap("Symbol66copy2_41/mc");
+    EXPECT_EQ(find("insbg")->y(), 0);
+    tap("**/Symbol68copy2_47/mc");
+    EXPECT_EQ(find("insbg")->y(), -700);
+
+    tap("next_btn");
+    tap("menubtn");
+    EXPECT_EQ(find("menubg")->y(), 0);
+    EXPECT_TRUE(game().gametimePause);
+    tap("menubg/sytrhujcopy2_308");
+    EXPECT_EQ(find("menubg")->y(), -700);
+    EXPECT_FALSE(game().gametimePause);
+}
+
+TEST_F(ScreensTest, SoundToggleMutesAndRestartsTheMusic) {
+    toMainView();
+    auto& sound = dynamic_cast<RecordingSound&>(h->runtime().sound());
+    tap("menubtn");
+    sound.clear();
+    tap("menubg/bg_snd");
+    EXPECT_TRUE(game().ef_mut);
+    EXPECT_EQ(find("menubg/bg_snd")->currentFrame(), 2);
+    ASSERT_FALSE(sound.events().empty());
+    EXPECT_EQ(sound.events().back().kind, SoundEvent::Kind::StopAll);
+    tap("menubg/bg_snd");
+    EXPECT_FALSE(game().ef_mut);
+    EXPECT_EQ(sound.events().back().name, "bgSound");
+}
+
+TEST_F(ScreensTest, PlayAgainOnTheEscapeScreenResetsEverything) {
+    toMainView();
+    set("FrmArr[2]", "true");
+    set("Line_Done", true);
+    game().score = 777;
+    game().gotoAndStop("finalpages");
+    EXPECT_EQ(find("total_txt")->text(), "777");
+    EXPECT_EQ(MyVar::lastFrame, 12);
+    tap("again_btn");
+    EXPECT_EQ(label(), "playpage");
+    EXPECT_EQ(MyVar::FrmArr[2], "false");
+    EXPECT_FALSE(MyVar::Line_Done);
+    EXPECT_EQ(game().score, 0);
+    EXPECT_EQ(h->runtime().game().services().store.sizeBytes(), 0u);
+    EXPECT_FALSE(shown("loadbtn"));
+}
+
+TEST_F(ScreensTest, HomeSavesAndContinueRestoresTheSameCloseUp) {
+    toMainView();
+    set("Line_Done", true);
+    set("array", {14, 9});
+    game().score = 350;
+    enterView("f2");
+    tap("Clip3/mv12");
+    ASSERT_TRUE(MyVar::downPressed);
+    nlohmann::json before = game().state();
+
+    tap("Down_btn");  // close and reopen to make sure the view comes back as it was left
+    tap("Clip3/mv12");
+    tap("menubtn");
+    tap("menubg/hm_btn");
+    EXPECT_EQ(label(), "playpage");
+
+    // A new process: everything comes from the file.
+    std::string dir = scratch + "/keep";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(h->saveDir() + "/Larkvane.json", dir + "/Larkvane.json");
+    boot(dir);
+    toTitle();
+    ASSERT_TRUE(shown("loadbtn"));
+    tap("loadbtn");
+    EXPECT_EQ(label(), "f2");
+    EXPECT_EQ(find("Clip3/mv12")->currentFrame(), 2);
+    nlohmann::json after = game().state();
+    EXPECT_EQ(after, before);
+    tap("Down_btn");
+    EXPECT_TRUE(canTap("Clip3/mv12"));
+}
+
+TEST_F(ScreensTest, UnusableSaveIsKeptAsideAndNotOffered) {
+    std::string dir = scratch + "/bad";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir + "/Larkvane.json");
+        out << R"({"meta":{"format":"larkvane-save","version":1},"keys":{"lastFrame":5}})";
+    }
+    boot(dir);
+    toTitle();
+    EXPECT_FALSE(shown("loadbtn"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/Larkvane.json"));
+    bool kept = false;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        kept = kept || e.path().filename().string().rfind("Larkvane.json.unusable-", 0) == 0;
+    EXPECT_TRUE(kept);
+}
+
+}  // namespace

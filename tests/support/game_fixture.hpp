@@ -1,0 +1,97 @@
+#pragma once
+// Boots the real game headless and drives it through the real hit tests.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/harness.hpp"
+#include "platform/clip.hpp"
+#include "shell/ads.hpp"
+#include "state/my_var.hpp"
+
+namespace lv::test {
+
+class GameTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Harness> h;
+
+    std::string scratch;  // a folder of the test's own, for save files it prepares
+
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "larkvane-test-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        scratch = pattern;
+        boot("");
+    }
+    void TearDown() override {
+        h.reset();
+        MyVar::reset_fun();
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
+
+    void boot(const std::string& saveDir) {
+        h.reset();
+        MyVar::reset_fun();
+        HarnessSetup s;
+        s.artDir = LARKVANE_ART_DIR;
+        s.saveDir = saveDir;
+        std::string error;
+        h = Harness::boot(s, &error);
+        ASSERT_TRUE(h) << error;
+    }
+
+    Ads& game() { return h->runtime().game(); }
+    Clip* find(const std::string& path) { return h->find(path); }
+    int frame() { return game().currentFrame(); }
+    std::string label() { return game().currentLabel(); }
+
+    // Taps a clip as a player would; the test fails with the reason when that is not possible.
+    void tap(const std::string& path) {
+        std::string error;
+        EXPECT_TRUE(h->tapClip(path, &error)) << path << ": " << error;
+        h->wait(50);
+    }
+    bool canTap(const std::string& path) {
+        std::string error;
+        Clip* c = find(path);
+        Point p;
+        if (!c || !h->tapPoint(c, &p, &error)) return false;
+        for (Clip* t = h->stage().hitTarget(p); t; t = t->parent())
+            if (t->hasHandlers(PointerKind::Tap) || t->hasHandlers(PointerKind::Press)) return !h->stage().inputLocked();
+        return false;
+    }
+    bool shown(const std::string& path) {
+        Clip* c = find(path);
+        for (; c; c = c->parent())
+            if (!c->visible()) return false;
+        return find(path) != nullptr;
+    }
+
+    void toTitle() {
+        h->wait(Ads::kSplashMs + 100);
+        ASSERT_EQ(label(), "playpage");
+    }
+    void toMainView() {
+        toTitle();
+        tap("play_btn");
+        tap("next_btn");
+        ASSERT_EQ(label(), "main");
+    }
+    // Puts the player in a view as arriving there would.
+    void enterView(const std::string& viewLabel) {
+        // Arriving means building the view afresh, even when it is the one shown.
+        if (label() == viewLabel) game().gotoAndStop(viewLabel == "f7" ? "f6" : "f7");
+        game().gotoAndStop(viewLabel);
+        ASSERT_EQ(label(), viewLabel);
+    }
+    void set(const std::string& key, const nlohmann::json& v) {
+        std::string error;
+        ASSERT_TRUE(game().set(key, v, &error)) << error;
+    }
+};
+
+}  // namespace lv::test
