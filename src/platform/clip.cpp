@@ -236,6 +236,10 @@ namespace {
 bool sameContent(const Placement& a, const Placement& b) {
     return a.symbol == b.symbol && a.picture == b.picture && a.text.has_value() == b.text.has_value();
 }
+bool samePlacement(const Placement& a, const Placement& b) {
+    return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.rotation == b.rotation &&
+           a.alpha == b.alpha && a.visible == b.visible;
+}
 }  // namespace
 
 bool Clip::persistsBetween(const Placement& p, int oldFrame, int newFrame) const {
@@ -268,13 +272,7 @@ std::shared_ptr<Clip> Clip::buildPlacement(const Placement& p, int index) {
     if (!c) return nullptr;  // the art check refuses unknown names; nothing to build here
     c->name_ = p.name;
     c->placementIndex_ = index;
-    c->x_ = p.x;
-    c->y_ = p.y;
-    c->scaleX_ = p.scaleX;
-    c->scaleY_ = p.scaleY;
-    c->rotation_ = p.rotation;
-    c->alpha_ = p.alpha;
-    c->visible_ = p.visible;
+    c->applyPlacement(p);
     c->parent_ = this;
     c->scriptOwed_ = true;
     return c;
@@ -297,6 +295,9 @@ void Clip::rebuildChildren(int oldFrame, int newFrame) {
             return c->name_ == p.name && sameContent(had, p) && persistsBetween(p, oldFrame, newFrame);
         });
         if (match != pool.end()) {
+            const Placement& had = layers[static_cast<std::size_t>((*match)->placementIndex_)];
+            // A new keyframe of the same instance that places it differently moves it there.
+            if (!samePlacement(had, p)) (*match)->applyPlacement(p);
             (*match)->placementIndex_ = static_cast<int>(i);
             next.push_back(std::move(*match));
             pool.erase(match);
@@ -313,6 +314,17 @@ void Clip::rebuildChildren(int oldFrame, int newFrame) {
     children_ = std::move(next);
     applyMasks();
     for (Clip* c : built) c->attachTo(stage_);
+}
+
+void Clip::applyPlacement(const Placement& p) {
+    x_ = p.x;
+    y_ = p.y;
+    scaleX_ = p.scaleX;
+    scaleY_ = p.scaleY;
+    rotation_ = p.rotation;
+    alpha_ = p.alpha;
+    visible_ = p.visible;
+    markDirty();
 }
 
 void Clip::applyMasks() {

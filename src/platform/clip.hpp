@@ -208,6 +208,7 @@ private:
     bool persistsBetween(const Placement& p, int oldFrame, int newFrame) const;
     std::shared_ptr<Clip> buildPlacement(const Placement& p, int index);
     void applyMasks();
+    void applyPlacement(const Placement& p);
     void detach(Clip* c);
 
     std::string name_;

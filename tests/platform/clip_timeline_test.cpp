@@ -95,6 +95,19 @@ TEST_F(TimelineTest, NewFrameRebuildsChildrenAndPersistentInstanceKeepsState) {
     EXPECT_EQ(root->child("kept")->x(), 0);
 }
 
+TEST_F(TimelineTest, NewKeyframeOfAPersistentInstanceMovesIt) {
+    lib.addSymbol(symbolDef("keys", 3, {place("leaf", "k", 1, 2, 10, 10), place("leaf", "k", 3, 3, 50, 60)}));
+    Clip* root = boot("keys");
+    Clip* k = root->child("k");
+    k->setAlpha(0.5);
+    root->gotoAndStop(2);
+    EXPECT_EQ(k->alpha(), 0.5);  // same keyframe: the instance keeps what code did to it
+    root->gotoAndStop(3);
+    ASSERT_EQ(root->child("k"), k);
+    EXPECT_EQ(k->x(), 50);
+    EXPECT_EQ(k->y(), 60);
+}
+
 TEST_F(TimelineTest, LabelsResolveAndCurrentLabelIsLastAtOrBefore) {
     Clip* root = boot("parent");
     struct Case { int frame; std::string label; };
