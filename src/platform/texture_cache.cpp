@@ -1,0 +1,153 @@
+#include "platform/texture_cache.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "platform/text_renderer.hpp"
+
+namespace lv {
+namespace {
+
+constexpr std::uint64_t kTextKeepFrames = 300;
+
+// The software renderer blends a texture fastest when it has the output's own channel order.
+// A window tells its format; an offscreen surface is the RGBA32 the pictures come in.
+Uint32 preferredFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (!window) return SDL_PIXELFORMAT_RGBA32;
+    switch (SDL_GetWindowPixelFormat(window)) {
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_XBGR8888: return SDL_PIXELFORMAT_ABGR8888;
+        default: return SDL_PIXELFORMAT_ARGB8888;
+    }
+}
+
+bool isOpaque(SDL_Surface* surface) {
+    if (SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h && opaque; ++y)
+        for (int x = 0; x < surface->w && opaque; ++x) opaque = bytes[y * surface->pitch + x * 4 + 3] == 255;  // RGBA32
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+}  // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    Uint32 format = preferredFormat(renderer);
+    SDL_Surface* converted = nullptr;
+    if (surface->format->format != format) {
+        converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+        if (!converted) {
+            SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot convert a surface for a texture: %s", SDL_GetError());
+            return nullptr;
+        }
+    }
+    TexturePtr texture{SDL_CreateTextureFromSurface(renderer, converted ? converted : surface)};
+    SDL_FreeSurface(converted);
+    if (!texture) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot create a texture: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SurfacePtr resampled(SDL_Surface* surface, double factor) {
+    int w = std::max(1, static_cast<int>(std::lround(surface->w * factor)));
+    int h = std::max(1, static_cast<int>(std::lround(surface->h * factor)));
+    SurfacePtr out{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
+    if (!out || SDL_SoftStretchLinear(surface, nullptr, out.get(), nullptr) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot resize a picture to %dx%d: %s", w, h, SDL_GetError());
+        return nullptr;
+    }
+    return out;
+}
+
+TexturePtr makeTargetTexture(SDL_Renderer* renderer, int w, int h) {
+    TexturePtr texture{SDL_CreateTexture(renderer, preferredFormat(renderer), SDL_TEXTUREACCESS_TARGET, w, h)};
+    if (!texture) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot create a %dx%d render target: %s", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, SurfaceSource& pictures, TextRenderer& text)
+    : renderer_(renderer), pictures_(pictures), textRenderer_(text) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::setPixelsPerUnit(double scale) {
+    if (scale == pixelsPerUnit_) return;
+    pixelsPerUnit_ = scale;
+    pictureTextures_.clear();
+}
+
+const PictureTexture* TextureCache::picture(const std::string& name) {
+    auto found = pictureTextures_.find(name);
+    if (found == pictureTextures_.end()) {
+        PictureTexture made;
+        if (SDL_Surface* pixels = pictures_.surface(name)) {
+            made.opaque = isOpaque(pixels);
+            // Resized once here rather than stretched at every draw: a 1:1 blit is several
+            // times cheaper for the software renderer.
+            double factor = pixelsPerUnit_ / pictures_.density();
+            SurfacePtr sized = std::abs(factor - 1) > 1e-9 ? resampled(pixels, factor) : nullptr;
+            made.texture = makeTexture(renderer_, sized ? sized.get() : pixels);
+        }
+        found = pictureTextures_.emplace(name, std::move(made)).first;
+    }
+    return found->second.texture ? &found->second : nullptr;
+}
+
+const TextTexture* TextureCache::text(const std::string& text, const TextStyle& style, double pxPerUnit,
+                                      std::uint64_t frame) {
+    if (text.empty()) return nullptr;
+    key_.clear();
+    key_ += std::to_string(style.color);
+    key_ += '|';
+    key_ += style.font;
+    key_ += '|';
+    key_ += std::to_string(std::lround(style.size * 1000));
+    key_ += '|';
+    key_ += style.align;
+    key_ += '|';
+    key_ += std::to_string(std::lround(style.width * 1000));
+    key_ += '|';
+    key_ += std::to_string(std::lround(pxPerUnit * 1000));
+    key_ += '|';
+    key_ += text;
+    auto found = textTextures_.find(key_);
+    if (found == textTextures_.end()) {
+        TextTexture made;
+        if (TextImage image = textRenderer_.rasterize(text, style, pxPerUnit); image.pixels) {
+            made.texture = makeTexture(renderer_, image.pixels.get());
+            made.local = image.local;
+        }
+        found = textTextures_.emplace(key_, std::move(made)).first;
+    }
+    found->second.lastUsed = frame;
+    return found->second.texture ? &found->second : nullptr;
+}
+
+void TextureCache::sweep(std::uint64_t frame) {
+    for (auto it = textTextures_.begin(); it != textTextures_.end();) {
+        if (frame - it->second.lastUsed > kTextKeepFrames)
+            it = textTextures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace lv
