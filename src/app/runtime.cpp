@@ -111,6 +111,9 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
         *error = "cannot build the main object";
         return nullptr;
     }
+    // The platform has no change notification of its own: the network is looked at on the clock.
+    Device* device = rt->device_.get();
+    rt->stage_.timers().every(kNetworkPollMs, [device] { device->pollNetwork(); });
     rt->stage_.setRoot(rt->game_);
     return rt;
 }
@@ -124,11 +127,6 @@ Device& Runtime::device() { return *device_; }
 void Runtime::advance(double ms) {
     stage_.advance(ms);
     ads_->advance(ms);
-    sinceNetworkPoll_ += ms;
-    if (sinceNetworkPoll_ >= kNetworkPollMs) {
-        sinceNetworkPoll_ = 0;
-        device_->pollNetwork();
-    }
 }
 
 void Runtime::lifecycle(LifecycleEvent event) { game_->lifecycle(event); }

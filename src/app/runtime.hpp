@@ -76,7 +76,6 @@ private:
     std::unique_ptr<PictureAlpha> alpha_;
     Stage stage_;
     std::shared_ptr<Ads> game_;
-    double sinceNetworkPoll_ = 0;
 };
 
 // The built art next to the binary ("<base>/art"), or LARKVANE_ART_DIR when set.

@@ -12,7 +12,7 @@ namespace lv {
 
 namespace {
 constexpr double kMaxStepMs = 1000;   // a stalled process does not fast-forward the game
-constexpr int kIdleWakeMs = 2000;     // the network watch polls this often
+constexpr int kIdleWakeMs = 60000;    // nothing due: sleep until input (or a minute passes)
 }  // namespace
 
 std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string* error) {

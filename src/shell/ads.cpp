@@ -35,6 +35,7 @@ void Ads::onFrame(int frame) {
 void Ads::bootEntry() {
     Stage& stage = services_.stage;
     setPerspective(Perspective{55, {275, 200}});
+    watchNetwork();
     gametimePause = gameStatus = timedeactive = gametimeStart = false;
     timeCnt = 0;
     array.clear();
@@ -44,24 +45,6 @@ void Ads::bootEntry() {
     total = 41;
     // Stand-in for the start-up splash: the title follows after a short wait.
     stage.timers().after(kSplashMs, [this] { gotoAndStop("playpage"); }, this);
-}
-
-void Ads::lifecycle(LifecycleEvent event) {
-    switch (event) {
-        case LifecycleEvent::Deactivate:
-            services_.sound.stopAll();
-            if (gametimeStart) timedeactive = true;
-            saveFun();
-            break;
-        case LifecycleEvent::Activate:
-            timedeactive = false;
-            if (gametimeStart) services_.device.keepAwake(true);
-            soundFun_new();
-            break;
-        case LifecycleEvent::BackKey:
-            saveFun();
-            break;
-    }
 }
 
 void Ads::DisabledFunc() { services_.stage.setInputLocked(true); }

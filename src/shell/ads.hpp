@@ -32,7 +32,15 @@ public:
     static Ads* of(const Clip* c);
 
     void onFrame(int frame) override;
+
+    // Lifecycle: the app in front or in the background, the back key, the network watch.
     void lifecycle(LifecycleEvent event);
+    void handleDeactivate();
+    void onResume();
+    void handleKeys();
+    void isConnectionOn();
+    bool hasWifi = false, hasMobile = false;
+    static constexpr double kPopUpDelayMs = 2000;
 
     // Screens and menus
     void playNow1();
@@ -93,6 +101,7 @@ private:
     void arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void setPanelY(const char* panel, double y);
     void stopTimers();
+    void watchNetwork();
 
     Services& services_;
     Rooms rooms_;

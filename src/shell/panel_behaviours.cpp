@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/stage.hpp"
 #include "platform/symbol_library.hpp"
 #include "shell/ads.hpp"
 
@@ -52,10 +53,38 @@ public:
     }
 };
 
+// The network pop-up: "Try again" shows the frame that holds the re-check clip for a moment.
+class NetworkPopUp : public Clip {
+public:
+    static constexpr double kCheckingMs = 800;
+    void onFrame(int frame) override {
+        stop();
+        if (frame == 2) {
+            if (Stage* s = stage()) s->timers().after(kCheckingMs, [this] { gotoAndStop(1); }, this);
+            return;
+        }
+        if (Clip* retry = child("retry_btn")) {
+            retry->setButtonMode(true);
+            retry->on(PointerKind::Tap, "retry", [this](const PointerEvent&) { gotoAndStop(2); });
+        }
+    }
+};
+
+// Each time it is built, the connection is checked again.
+class ReCheckClip : public Clip {
+public:
+    void onFrame(int) override {
+        stop();
+        if (Ads* ads = Ads::of(this)) ads->isConnectionOn();
+    }
+};
+
 }  // namespace
 
 void registerPanelBehaviours(SymbolLibrary& library) {
     library.registerSymbol<GameMenuPanel>("Symbol199copy7_289");
+    library.registerSymbol<NetworkPopUp>("ui_popUp");
+    library.registerSymbol<ReCheckClip>("Symbol6copy6_311");
     struct Binding {
         const char* symbol;
         const char* control;

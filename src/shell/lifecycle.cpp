@@ -1,0 +1,75 @@
+// How the game sits on the device: background and resume, the back key, and the network watch.
+#include <SDL.h>
+
+#include "shell/ads.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+void Ads::lifecycle(LifecycleEvent event) {
+    switch (event) {
+        case LifecycleEvent::Deactivate: return handleDeactivate();
+        case LifecycleEvent::Activate: return onResume();
+        case LifecycleEvent::BackKey: return handleKeys();
+    }
+}
+
+// Every platform saves here, not only phones: closing a laptop lid must not lose the game.
+void Ads::handleDeactivate() {
+    services_.sound.stopAll();
+    if (gametimeStart) timedeactive = true;
+    saveFun();
+}
+
+void Ads::onResume() {
+    timedeactive = false;
+    services_.device.keepAwake(true);
+    soundFun_new();
+}
+
+// The key is not consumed: the platform's own handling of it follows.
+void Ads::handleKeys() { saveFun(); }
+
+void Ads::watchNetwork() {
+    hasWifi = hasMobile = false;
+    if (Clip* p = child("popUp")) p->setVisible(false);
+    for (const NetworkInterface& i : services_.device.networkInterfaces())
+        SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "network interface %s %s", i.name.c_str(),
+                     i.active ? "active" : "inactive");
+    isConnectionOn();
+    services_.device.onNetworkChange([this] { isConnectionOn(); });
+}
+
+void Ads::isConnectionOn() {
+    for (const NetworkInterface& i : services_.device.networkInterfaces()) {
+        if (i.active) {
+            SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "Came%s", i.name.c_str());
+            hasWifi = true;
+            break;
+        }
+        hasWifi = hasMobile = false;
+    }
+    bool watched = once || MyVar::monopen;
+    if (hasWifi || hasMobile) {
+        if (Clip* p = child("popUp")) p->setVisible(false);
+        if (watched && MyVar::monVal) {
+            MyVar::monVal = false;
+            if (gametimeStart) {
+                services_.ads.destroyBanner();
+                services_.ads.showBanner();
+                soundFun_new();
+            }
+        }
+        return;
+    }
+    if (!watched) return;
+    MyVar::monVal = true;
+    services_.stage.timers().after(kPopUpDelayMs, [this] {
+        // A connection back within the delay shows nothing.
+        if (!MyVar::monVal) return;
+        services_.sound.stopAll();
+        if (Clip* p = child("popUp")) p->setVisible(true);
+    }, this);
+}
+
+}  // namespace lv
