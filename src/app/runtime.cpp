@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/ad_overlay.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/device_sdl.hpp"
 #include "platform/page_opener.hpp"
@@ -17,6 +18,7 @@ namespace lv {
 namespace {
 constexpr const char* kStoreName = "Larkvane";
 constexpr double kNetworkPollMs = 2000;
+constexpr double kAdRefreshMs = 250;
 
 // Picture alpha for hit tests comes from the picture store's 1x masks.
 class StoreAlpha final : public PictureAlpha {
@@ -115,6 +117,18 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
     Device* device = rt->device_.get();
     rt->stage_.timers().every(kNetworkPollMs, [device] { device->pollNetwork(); });
     rt->stage_.setRoot(rt->game_);
+    // The ads are drawn over every screen.
+    SimulatedAdService* adService = rt->ads_.get();
+    rt->library_->registerFactory(AdOverlay::kSymbol, [adService] { return std::make_shared<AdOverlay>(*adService); });
+    if (auto overlay = std::dynamic_pointer_cast<AdOverlay>(rt->library_->create(AdOverlay::kSymbol))) {
+        rt->game_->addChild(overlay);
+        AdOverlay* o = overlay.get();
+        // The simulated ads run on the game's clock, in steps, like every other timer.
+        rt->stage_.timers().every(kAdRefreshMs, [o, adService] {
+            adService->advance(kAdRefreshMs);
+            o->sync();
+        });
+    }
     return rt;
 }
 
@@ -124,10 +138,7 @@ Runtime::~Runtime() {
 
 Device& Runtime::device() { return *device_; }
 
-void Runtime::advance(double ms) {
-    stage_.advance(ms);
-    ads_->advance(ms);
-}
+void Runtime::advance(double ms) { stage_.advance(ms); }
 
 void Runtime::lifecycle(LifecycleEvent event) { game_->lifecycle(event); }
 

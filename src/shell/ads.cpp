@@ -14,7 +14,9 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     library.registerFactory(kSymbol, [&services] { return std::make_shared<Ads>(services); });
     registerPanelBehaviours(library);
     auto ads = std::dynamic_pointer_cast<Ads>(library.create(kSymbol));
-    if (ads) ads->rooms_.registerBehaviours(library);
+    if (!ads) return nullptr;
+    ads->rooms_.registerBehaviours(library);
+    services.ads.init(services.settings.bannerUnit);
     return ads;
 }
 
