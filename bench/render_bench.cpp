@@ -36,6 +36,7 @@ public:
         return it == surfaces_.end() ? nullptr : it->second.get();
     }
     int density() const override { return density_; }
+    void release(const std::string&) override {}  // made once, kept for every run
 
 private:
     const PictureInfo* add(const std::string& name, int w, int h, bool round, SDL_Color c) {
@@ -163,7 +164,7 @@ void BM_FirstGlow(benchmark::State& state) {
     std::uint64_t frame = 0;
     for (auto _ : state) {
         GlowCache cache(bench.sdl);  // fresh, so every iteration blurs
-        benchmark::DoNotOptimize(cache.glow(*disc, bench.pictures.surface("glowing"), 2, glow, ++frame));
+        benchmark::DoNotOptimize(cache.glow(*disc, [&] { return bench.pictures.surface("glowing"); }, 2, glow, ++frame));
     }
 }
 

@@ -21,6 +21,8 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Present through the plain window surface: a GL-backed one would load Mesa (~90 MB) for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     w->opened_ = std::chrono::steady_clock::now();
     if (!w->sdl_.start(true, !options.mute, error)) return nullptr;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -94,8 +94,8 @@ void GlowCache::setPixelsPerUnit(double scale) {
     glows_.clear();
 }
 
-const GlowTexture* GlowCache::glow(const PictureInfo& picture, SDL_Surface* pixels, int density, const Glow& g,
-                                   std::uint64_t frame) {
+const GlowTexture* GlowCache::glow(const PictureInfo& picture, const std::function<SDL_Surface*()>& pixels, int density,
+                                   const Glow& g, std::uint64_t frame) {
     // Radii are whole pixels, so a tweened blur makes a handful of glows, not one per frame.
     const int radiusX = static_cast<int>(std::lround(std::max(0.0, g.blurX) * density / kPasses));
     const int radiusY = static_cast<int>(std::lround(std::max(0.0, g.blurY) * density / kPasses));
@@ -104,7 +104,8 @@ const GlowTexture* GlowCache::glow(const PictureInfo& picture, SDL_Surface* pixe
     auto found = glows_.find(key);
     if (found == glows_.end()) {
         GlowTexture made;
-        made.pixels = blurredAlpha(pixels, radiusX, radiusY, quarters / 4.0, g.inner);
+        SDL_Surface* source = pixels();
+        if (source) made.pixels = blurredAlpha(source, radiusX, radiusY, quarters / 4.0, g.inner);
         // Blurred at the picture's own density, then sized to the output like the picture.
         double factor = pixelsPerUnit_ / density;
         if (made.pixels && std::abs(factor - 1) > 1e-9) made.pixels = resampled(made.pixels.get(), factor);

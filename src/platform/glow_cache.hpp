@@ -1,6 +1,7 @@
 #pragma once
 // Glow textures: a picture's alpha blurred on the CPU, made once per picture and glow shape.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -28,8 +29,9 @@ public:
 
     // The glow of the picture for glow's blur, strength, inner flag and colour (its alpha is left
     // to the caller). pixels is the picture at `density` pixels per design unit.
-    const GlowTexture* glow(const PictureInfo& picture, SDL_Surface* pixels, int density, const Glow& glow,
-                            std::uint64_t frame);
+    // `pixels` is asked for only when the glow is not cached yet.
+    const GlowTexture* glow(const PictureInfo& picture, const std::function<SDL_Surface*()>& pixels, int density,
+                            const Glow& glow, std::uint64_t frame);
 
     // Frees glows not drawn for a while, so a tweened blur does not pile up.
     void sweep(std::uint64_t frame);

@@ -29,6 +29,9 @@ public:
     // Judged on the 1x pixels so that taps land alike at every density.
     bool opaqueAt(const std::string& name, double localX, double localY);
 
+    // Drops the cached pixels of a picture (its hit mask stays); surface() loads them again.
+    void release(const std::string& name) { surfaces_.erase(name); }
+
 private:
     struct FreeSurface {
         void operator()(SDL_Surface* surface) const;

@@ -21,6 +21,7 @@ public:
     explicit StoreSurfaces(PictureStore& store) : store_(store) {}
     SDL_Surface* surface(const std::string& picture) override { return store_.surface(picture); }
     int density() const override { return store_.density(); }
+    void release(const std::string& picture) override { store_.release(picture); }
 
 private:
     PictureStore& store_;
@@ -166,7 +167,7 @@ void Renderer::quad(SDL_Texture* texture, const Rect& r, const Affine& toPixels,
 }
 
 void Renderer::drawPicture(const PictureInfo& picture, const Affine& toPixels, double alpha) {
-    const PictureTexture* t = textures_.picture(picture.name);
+    const PictureTexture* t = textures_.picture(picture.name, frame_);
     if (!t) return;
     const Uint8 a = toByte(alpha);
     // Copying beats blending by far in the software renderer; full-screen backgrounds are opaque.
@@ -190,9 +191,9 @@ void Renderer::drawGlows(const Clip& c, const Affine& toPixels, double alpha, co
 }
 
 void Renderer::drawGlow(const PictureInfo& picture, const Affine& toPixels, double alpha, const Glow& glow) {
-    SDL_Surface* pixels = textures_.pictures().surface(picture.name);
-    if (!pixels) return;
-    const GlowTexture* g = glows_.glow(picture, pixels, textures_.pictures().density(), glow, frame_);
+    SurfaceSource& source = textures_.pictures();
+    const GlowTexture* g = glows_.glow(picture, [&] { return source.surface(picture.name); }, source.density(), glow, frame_);
+    source.release(picture.name);
     if (!g) return;
     quad(g->texture.get(), g->local, toPixels, {255, 255, 255, toByte(alpha * glow.alpha)});
 }
@@ -204,7 +205,7 @@ void Renderer::drawLines(const LineSurface& lines, const Affine& toPixels, doubl
         if (length <= 0 || s.width <= 0) continue;
         const double ux = dx / length, uy = dy / length;  // along the stroke
         const double nx = -uy * s.width / 2, ny = ux * s.width / 2;  // half the width across it
-        const PictureTexture* t = s.texture.empty() ? nullptr : textures_.picture(s.texture);
+        const PictureTexture* t = s.texture.empty() ? nullptr : textures_.picture(s.texture, frame_);
         SDL_Texture* texture = t ? t->texture.get() : nullptr;
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         if (!texture) {

@@ -92,9 +92,10 @@ void TextureCache::setPixelsPerUnit(double scale) {
     if (scale == pixelsPerUnit_) return;
     pixelsPerUnit_ = scale;
     pictureTextures_.clear();
+    pictureBytes_ = 0;
 }
 
-const PictureTexture* TextureCache::picture(const std::string& name) {
+const PictureTexture* TextureCache::picture(const std::string& name, std::uint64_t frame) {
     auto found = pictureTextures_.find(name);
     if (found == pictureTextures_.end()) {
         PictureTexture made;
@@ -104,11 +105,34 @@ const PictureTexture* TextureCache::picture(const std::string& name) {
             // times cheaper for the software renderer.
             double factor = pixelsPerUnit_ / pictures_.density();
             SurfacePtr sized = std::abs(factor - 1) > 1e-9 ? resampled(pixels, factor) : nullptr;
-            made.texture = makeTexture(renderer_, sized ? sized.get() : pixels);
+            SDL_Surface* used = sized ? sized.get() : pixels;
+            made.bytes = std::size_t(used->w) * std::size_t(used->h) * 4;
+            made.texture = makeTexture(renderer_, used);
+            // The texture holds the pixels now; the source's copy would only double the memory.
+            pictures_.release(name);
         }
+        pictureBytes_ += made.bytes;
         found = pictureTextures_.emplace(name, std::move(made)).first;
+        found->second.lastUsed = frame;
+        keepWithinBudget(frame);
+        found = pictureTextures_.find(name);
     }
+    found->second.lastUsed = frame;
     return found->second.texture ? &found->second : nullptr;
+}
+
+void TextureCache::keepWithinBudget(std::uint64_t frame) {
+    // Rooms and close-ups not seen lately go first; what this frame draws always stays.
+    while (pictureBytes_ > kPictureBudgetBytes) {
+        auto oldest = pictureTextures_.end();
+        for (auto it = pictureTextures_.begin(); it != pictureTextures_.end(); ++it)
+            if (it->second.texture && it->second.lastUsed < frame &&
+                (oldest == pictureTextures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        if (oldest == pictureTextures_.end()) return;
+        pictureBytes_ -= oldest->second.bytes;
+        pictureTextures_.erase(oldest);
+    }
 }
 
 const TextTexture* TextureCache::text(const std::string& text, const TextStyle& style, double pxPerUnit,

@@ -24,6 +24,8 @@ public:
     virtual SDL_Surface* surface(const std::string& picture) = 0;
     // Surface pixels per design unit.
     virtual int density() const = 0;
+    // The caller has what it needs from the picture's pixels; the source may let them go.
+    virtual void release(const std::string& picture) = 0;
 };
 
 struct SurfaceDeleter {
@@ -49,6 +51,8 @@ TexturePtr makeTargetTexture(SDL_Renderer* renderer, int w, int h);
 struct PictureTexture {
     TexturePtr texture;  // at the output's pixels per design unit, so unscaled clips blit 1:1
     bool opaque = false;  // every pixel fully opaque: may be copied without blending
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
 };
 
 struct TextTexture {
@@ -69,8 +73,10 @@ public:
     // Output pixels per design unit; a change remakes the picture textures at the new size.
     void setPixelsPerUnit(double scale);
 
-    // The picture's texture; null when it has no pixels (the source says why, once).
-    const PictureTexture* picture(const std::string& name);
+    // The picture's texture; null when it has no pixels (the source says why, once). `frame`
+    // marks it as used now: beyond a memory budget the least recently drawn pictures are freed.
+    const PictureTexture* picture(const std::string& name, std::uint64_t frame);
+    static constexpr std::size_t kPictureBudgetBytes = 32u << 20;
 
     // The text rasterized at pxPerUnit output pixels per design unit; null for empty text or
     // when the font is missing. `frame` marks it as used now.
@@ -84,7 +90,10 @@ private:
     SurfaceSource& pictures_;
     TextRenderer& textRenderer_;
     double pixelsPerUnit_ = 1;
+    void keepWithinBudget(std::uint64_t frame);
+
     std::unordered_map<std::string, PictureTexture> pictureTextures_;  // null textures: known failures
+    std::size_t pictureBytes_ = 0;
     std::unordered_map<std::string, TextTexture> textTextures_;
     std::string key_;  // reused for lookups, so a shown text costs no allocation
 };

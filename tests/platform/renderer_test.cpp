@@ -34,6 +34,7 @@ public:
         return it == surfaces_.end() ? nullptr : it->second.get();
     }
     int density() const override { return 1; }
+    void release(const std::string&) override {}  // the test keeps its pictures
 
 private:
     std::map<std::string, SurfacePtr> surfaces_;
