@@ -152,37 +152,15 @@ StereoPcm toPcm(const Bus& bus, double peakDb) {
     return pcm;
 }
 
-// Like toPcm for a bus built at half kSynthRate: every other frame is interpolated, the
-// last one towards the first, since the bus is a loop. Interpolated samples never exceed
-// their neighbours, so the peak stays where it was set.
-StereoPcm loopToPcmAtDoubleRate(const Bus& bus, double peakDb) {
-    const Quantizer quantize(bus, peakDb);
-    StereoPcm pcm;
-    pcm.samples.resize(bus.frames() * 4);
-    for (std::size_t i = 0; i < bus.frames(); ++i) {
-        const std::size_t next = i + 1 == bus.frames() ? 0 : i + 1;
-        std::int16_t* out = pcm.samples.data() + 4 * i;
-        out[0] = quantize(bus.left[i]);
-        out[1] = quantize(bus.right[i]);
-        out[2] = quantize(0.5f * (bus.left[i] + bus.left[next]));
-        out[3] = quantize(0.5f * (bus.right[i] + bus.right[next]));
-    }
-    return pcm;
-}
-
 // ---- Background tune: 16 bars at 72 bpm in F major over a four-chord cycle. ----
 
-// Nothing in the tune reaches 4 kHz, so it is built at half rate, which halves the work and
-// the memory, and interpolated up at the end; the images that leaves sit above 18 kHz and
-// at least 30 dB under the partials they mirror.
-constexpr int kMusicRate = kSynthRate / 2;
 
 constexpr double kBpm = 72.0;
 constexpr int kBeatsPerBar = 4;
 constexpr int kChordBars = 4;  // the chord cycle; the pad layer is built once and repeated
 constexpr int kSongBars = 16;
 
-std::size_t beatFrames() { return framesOf(60.0 / kBpm, kMusicRate); }
+std::size_t beatFrames() { return framesOf(60.0 / kBpm, kSynthRate); }
 
 struct Chord {
     std::array<int, 4> pad;  // close voicing, moves by steps from chord to chord
@@ -240,10 +218,10 @@ double accent(double beat) {
 
 // A soft sustained chord tone: two slightly detuned sines for width and a quiet octave.
 Tone padTone(double hz, std::size_t hold, std::size_t release) {
-    const std::size_t attack = framesOf(0.8, kMusicRate);
+    const std::size_t attack = framesOf(0.8, kSynthRate);
     const std::size_t length = hold + release;
     const double detune = std::pow(2.0, 4.0 / 1200.0);
-    Sine low(hz / detune, kMusicRate), high(hz * detune, kMusicRate), octave(hz * 2.0, kMusicRate);
+    Sine low(hz / detune, kSynthRate), high(hz * detune, kSynthRate), octave(hz * 2.0, kSynthRate);
     Tone tone(length);
     for (std::size_t i = 0; i < length; ++i) {
         double env = 1.0;
@@ -273,15 +251,15 @@ private:
 Bus chordLayer() {
     const std::size_t bar = beatFrames() * kBeatsPerBar;
     Bus bus(bar * kChordBars);
-    ToneCache pads([bar](int midi) { return padTone(hzOfMidi(midi), bar, framesOf(1.2, kMusicRate)); });
+    ToneCache pads([bar](int midi) { return padTone(hzOfMidi(midi), bar, framesOf(1.2, kSynthRate)); });
     constexpr std::array<double, 4> kSpread{-0.45, -0.15, 0.15, 0.45};
     for (int c = 0; c < kChordBars; ++c) {
         const std::size_t start = bar * static_cast<std::size_t>(c);
         for (std::size_t v = 0; v < kChords[c].pad.size(); ++v)
             addTone(bus, start, pads(kChords[c].pad[v]), 0.05, panned(kSpread[v]));
         const int root = kChords[c].bass;
-        addTone(bus, start, strike(hzOfMidi(root), kBassTone, 0.02, 3.0, kMusicRate), 0.28, panned(0.0));
-        addTone(bus, start + 2 * beatFrames(), strike(hzOfMidi(root + 7), kBassTone, 0.02, 2.0, kMusicRate), 0.16,
+        addTone(bus, start, strike(hzOfMidi(root), kBassTone, 0.02, 3.0, kSynthRate), 0.28, panned(0.0));
+        addTone(bus, start + 2 * beatFrames(), strike(hzOfMidi(root + 7), kBassTone, 0.02, 2.0, kSynthRate), 0.16,
                 panned(0.0));
     }
     return bus;
@@ -306,7 +284,7 @@ void addEcho(Bus& bus, std::size_t delay) {
 Bus melodyLayer(std::size_t frames) {
     Bus bus(frames);
     const std::size_t bar = beatFrames() * kBeatsPerBar;
-    ToneCache mallet([](int midi) { return strike(hzOfMidi(midi), kMallet, 0.005, 1.8, kMusicRate); });
+    ToneCache mallet([](int midi) { return strike(hzOfMidi(midi), kMallet, 0.005, 1.8, kSynthRate); });
     for (const Section& section : kSong) {
         for (const Note& n : section.notes) {
             const std::size_t start = bar * static_cast<std::size_t>(section.firstBar + n.bar) +
@@ -365,7 +343,7 @@ StereoPcm synthBgSound() {
             mix.right[at + i] += chords.right[i];
         }
     }
-    return loopToPcmAtDoubleRate(mix, -10.0);  // background: well under the effects
+    return toPcm(mix, -10.0);  // background: well under the effects
 }
 
 std::span<const SoundRecipe> soundRecipes() {

@@ -9,7 +9,8 @@
 
 namespace lv {
 
-inline constexpr int kSynthRate = 44100;
+// Nothing the game plays reaches 5 kHz: this rate keeps the 53 s tune at 4.7 MB in memory.
+inline constexpr int kSynthRate = 22050;
 
 // Interleaved left/right 16-bit samples at kSynthRate.
 struct StereoPcm {

@@ -45,6 +45,9 @@ void Ads::escapeEntry() {
     services_.ads.destroyBanner();
     stopTimers();
     if (Clip* t = child("total_txt")) t->setText(std::to_string(score));
+    // The room controls stay placed for the views around this screen, but here they do nothing.
+    for (const char* control : {"Right_btn", "Left_btn", "Up_btn", "Down_btn", "menubtn", "walk_btn"})
+        if (Clip* c = child(control)) c->setVisible(false);
 }
 
 void Ads::stopTimers() {

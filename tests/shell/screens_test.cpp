@@ -76,6 +76,7 @@ TEST_F(ScreensTest, PlayAgainOnTheEscapeScreenResetsEverything) {
     game().score = 777;
     game().gotoAndStop("finalpages");
     EXPECT_EQ(find("total_txt")->text(), "777");
+    for (const char* control : {"Right_btn", "Left_btn", "Down_btn", "menubtn"}) EXPECT_FALSE(shown(control)) << control;
     EXPECT_EQ(MyVar::lastFrame, 12);
     tap("again_btn");
     EXPECT_EQ(label(), "playpage");
