@@ -1,6 +1,7 @@
 #include "app/options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <sstream>
 
 namespace lv {
 
@@ -20,7 +21,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         std::ostringstream text, err;
-        out.exitCode = app.exit(e, text, err);
+        // Help and version end well; any misuse of the command line is exit code 2.
+        out.exitCode = app.exit(e, text, err) == 0 ? 0 : 2;
         out.message = text.str() + err.str();
         return out;
     }
