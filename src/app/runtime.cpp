@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "platform/ad_overlay.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/device_sdl.hpp"
@@ -33,7 +35,12 @@ private:
 };
 
 std::string saveFolder(const std::string& chosen) {
-    if (!chosen.empty()) return chosen;
+    if (!chosen.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(chosen, ec);
+        if (ec) SDL_Log("Cannot make the save folder %s: %s", chosen.c_str(), ec.message().c_str());
+        return chosen;
+    }
     char* pref = SDL_GetPrefPath("Larkvane", "Larkvane");
     if (!pref) {
         SDL_Log("No save folder: %s; saving in the current folder", SDL_GetError());

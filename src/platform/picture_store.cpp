@@ -39,6 +39,8 @@ PictureStore::SurfacePtr PictureStore::load(const std::string& name, int density
     if (png->w != width || png->h != height)
         return fail("is " + std::to_string(png->w) + "x" + std::to_string(png->h) + " pixels, not " +
                     std::to_string(width) + "x" + std::to_string(height) + "; rebuild the art");
+    // Most PNGs decode straight to RGBA32; converting those anyway would double the peak memory.
+    if (png->format->format == SDL_PIXELFORMAT_RGBA32) return png;
     SurfacePtr rgba{SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0)};
     if (!rgba) return fail(SDL_GetError());
     return rgba;
@@ -67,7 +69,7 @@ const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
     AlphaMask m;
     m.width = pixels->w;
     m.height = pixels->h;
-    m.alpha.resize(size_t(m.width) * size_t(m.height));
+    m.opaque.resize(size_t(m.width) * size_t(m.height));
     if (SDL_LockSurface(pixels) != 0) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s: cannot lock surface: %s", name.c_str(), SDL_GetError());
         return nullptr;
@@ -75,7 +77,7 @@ const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
     const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x)
-            m.alpha[size_t(y) * size_t(m.width) + size_t(x)] = bytes[y * pixels->pitch + x * 4 + 3];  // RGBA32
+            m.opaque[size_t(y) * size_t(m.width) + size_t(x)] = bytes[y * pixels->pitch + x * 4 + 3] >= kOpaqueAlpha;  // RGBA32
     SDL_UnlockSurface(pixels);
     return &masks_.emplace(name, std::move(m)).first->second;
 }
@@ -86,7 +88,7 @@ bool PictureStore::opaqueAt(const std::string& name, double localX, double local
     if (!info || !m) return false;
     double px = std::floor(localX - info->originX), py = std::floor(localY - info->originY);
     if (px < 0 || py < 0 || px >= m->width || py >= m->height) return false;
-    return m->alpha[size_t(py) * size_t(m->width) + size_t(px)] >= kOpaqueAlpha;
+    return m->opaque[size_t(py) * size_t(m->width) + size_t(px)];
 }
 
 }  // namespace lv

@@ -39,7 +39,7 @@ private:
     using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
     struct AlphaMask {
         int width = 0, height = 0;
-        std::vector<std::uint8_t> alpha;  // row-major, one byte per 1x pixel
+        std::vector<bool> opaque;  // row-major, one bit per 1x pixel: only the hit test reads it
     };
 
     SurfacePtr load(const std::string& name, int density, std::string* error);

@@ -76,7 +76,7 @@ public:
     // The picture's texture; null when it has no pixels (the source says why, once). `frame`
     // marks it as used now: beyond a memory budget the least recently drawn pictures are freed.
     const PictureTexture* picture(const std::string& name, std::uint64_t frame);
-    static constexpr std::size_t kPictureBudgetBytes = 24u << 20;
+    static constexpr std::size_t kPictureBudgetBytes = 8u << 20;
 
     // The text rasterized at pxPerUnit output pixels per design unit; null for empty text or
     // when the font is missing. `frame` marks it as used now.
