@@ -13,6 +13,16 @@
 
 namespace lv {
 
+namespace {
+// Built step by step: g++ 12 at -O3 warns falsely about "'" + text + "'" (a -Wrestrict bug).
+std::string quoted(const std::string& text) {
+    std::string q(1, '\'');
+    q += text;
+    q += '\'';
+    return q;
+}
+}  // namespace
+
 std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* error) {
     std::unique_ptr<Harness> h(new Harness());
     if (!h->sdl_.start(false, false, error)) return nullptr;
@@ -66,12 +76,12 @@ Clip* Harness::findClip(const std::string& path) { return lv::findClip(root(), p
 
 bool Harness::tapPoint(Clip* clip, Point* at, std::string* error) {
     if (!shownOnScreen(clip)) {
-        *error = "'" + clip->path() + "' is hidden";
+        *error = quoted(clip->path()) + " is hidden";
         return false;
     }
     Rect area = clip->bounds().intersection({0, 0, Stage::kWidth, Stage::kHeight});
     if (area.empty()) {
-        *error = "'" + clip->path() + "' is off the stage";
+        *error = quoted(clip->path()) + " is off the stage";
         return false;
     }
     // The centre first, then a grid over the clip's box: the first point that reaches the clip.
@@ -87,14 +97,14 @@ bool Harness::tapPoint(Clip* clip, Point* at, std::string* error) {
             return true;
         }
     }
-    *error = "'" + clip->path() + "' is covered by other clips";
+    *error = quoted(clip->path()) + " is covered by other clips";
     return false;
 }
 
 bool Harness::tapClip(const std::string& path, std::string* error) {
     Clip* clip = findClip(path);
     if (!clip) {
-        *error = "no clip at '" + path + "'";
+        *error = "no clip at " + quoted(path);
         return false;
     }
     if (stage().inputLocked()) {
@@ -109,7 +119,7 @@ bool Harness::tapClip(const std::string& path, std::string* error) {
         armed = c->hasHandlers(PointerKind::Tap) || c->hasHandlers(PointerKind::Press) ||
                 c->hasHandlers(PointerKind::Release);
     if (!armed) {
-        *error = "'" + clip->path() + "' is not armed";
+        *error = quoted(clip->path()) + " is not armed";
         return false;
     }
     tap(p);

@@ -41,7 +41,8 @@ void Ads::bootEntry() {
     gametimePause = gameStatus = timedeactive = gametimeStart = false;
     timeCnt = 0;
     array.clear();
-    min = sec = "0";
+    min = std::string(1, '0');
+    sec = min;
     score = timerunss = 0;
     ef_mut = false;
     total = 41;
@@ -93,7 +94,9 @@ bool Ads::set(const std::string& key, const nlohmann::json& value, std::string* 
 }
 
 bool Ads::give(int item, std::string* error) {
-    *error = "cannot give item " + std::to_string(item) + ": there is no inventory bar yet";
+    *error = "cannot give item ";
+    *error += std::to_string(item);
+    *error += ": there is no inventory bar yet";
     return false;
 }
 
