@@ -41,7 +41,7 @@ void Ads::bootEntry() {
     gametimePause = gameStatus = timedeactive = gametimeStart = false;
     timeCnt = 0;
     array.clear();
-    min = std::string(1, '0');
+    min = std::string(1, '0');  // not min = sec = "0": g++ 12 -O3 warns falsely (-Wrestrict)
     sec = min;
     score = timerunss = 0;
     ef_mut = false;
