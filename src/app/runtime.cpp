@@ -14,6 +14,7 @@
 #include "platform/store.hpp"
 #include "shell/ads.hpp"
 #include "shell/services.hpp"
+#include "state/my_var.hpp"
 
 namespace lv {
 
@@ -74,6 +75,7 @@ std::string defaultArtDir() {
 std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* error) {
     std::unique_ptr<Runtime> rt(new Runtime());
     rt->setup_ = setup;
+    MyVar::reset_fun();  // the record takes its start values as the process starts
     if (!loadConfig(setup.configFile, setup.artDir + "/pages", &rt->config_, error)) return nullptr;
 
     auto catalog = ArtCatalog::load(setup.artDir, error);

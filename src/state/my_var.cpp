@@ -9,9 +9,6 @@ FlagArr flags(int entries) {
     a[0] = "";
     return a;
 }
-
-// Start values at process start, so the record is valid before any game.
-const bool kStarted = (MyVar::reset_fun(), true);
 }  // namespace
 
 bool MyVar::isTrue(const FlagArr& arr, int index) {
@@ -19,7 +16,6 @@ bool MyVar::isTrue(const FlagArr& arr, int index) {
 }
 
 void MyVar::reset_fun() {
-    (void)kStarted;
     FrmArr = flags(33);
     RemoteTakeArr = flags(2);
     RemoteHitArr = flags(2);

@@ -40,7 +40,8 @@ struct MyVar {
     // Service flags (never stored)
     static inline bool monopen, monVal, Hint_clicked, screenDismiss, yes_Clicked, no_Clicked;
 
-    // Every field back to its start value; lists are replaced by new lists.
+    // Every field back to its start value; lists are replaced by new lists. Also what a process
+    // does first, before anything reads the record.
     static void reset_fun();
     // "true" at a flag entry; an index outside the array reads as not set.
     static bool isTrue(const FlagArr& arr, int index);
