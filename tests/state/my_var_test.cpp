@@ -5,6 +5,7 @@
 using namespace lv;
 
 TEST(MyVar, ResetGivesFreshListsOfTheRightLength) {
+    MyVar::reset_fun();
     MyVar::FrmArr[4] = "true";
     MyVar::PaperArr[1] = 99;
     MyVar::cframe = 7;
