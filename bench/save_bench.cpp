@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,44 +34,48 @@ lv::AdsFields aGame() {
     return f;
 }
 
-void BM_SaveGame(benchmark::State& state) {
+void bareWriteFsyncRename(const std::string& dir, const std::string& bytes) {
+    const std::string tmp = dir + "/bare.tmp", path = dir + "/bare.json";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(tmp.c_str(), path.c_str());
+    int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(d);
+    ::close(d);
+}
+
+// Each iteration saves the game, then writes the very same bytes the bare way; the counter
+// save_vs_bare is the ratio of the two (target: at most 1.5).
+void BM_SaveGameVersusBareWrite(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     std::string dir = tempDir();
     lv::FileStore store(dir, "Larkvane");
     lv::AdsFields f = aGame();
+    lv::putGame(store, f);
+    store.flush();
+    std::ifstream in(dir + "/Larkvane.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string bytes = text.str();
+    Clock::duration saving{}, bare{};
     for (auto _ : state) {
+        auto t0 = Clock::now();
         lv::putGame(store, f);
         benchmark::DoNotOptimize(store.flush());
+        auto t1 = Clock::now();
+        bareWriteFsyncRename(dir, bytes);
+        auto t2 = Clock::now();
+        saving += t1 - t0;
+        bare += t2 - t1;
     }
+    state.counters["save_us"] = std::chrono::duration<double, std::micro>(saving).count() / state.iterations();
+    state.counters["bare_us"] = std::chrono::duration<double, std::micro>(bare).count() / state.iterations();
+    state.counters["save_vs_bare"] = std::chrono::duration<double>(saving) / std::chrono::duration<double>(bare);
     fs::remove_all(dir);
 }
-BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
-
-void BM_BareWriteFsyncRename(benchmark::State& state) {
-    std::string dir = tempDir();
-    std::string bytes;
-    {
-        lv::FileStore store(dir, "Larkvane");
-        lv::putGame(store, aGame());
-        store.flush();
-        std::ifstream in(dir + "/Larkvane.json");
-        std::stringstream s;
-        s << in.rdbuf();
-        bytes = s.str();
-    }
-    const std::string tmp = dir + "/bare.tmp", path = dir + "/bare.json";
-    for (auto _ : state) {
-        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        ::fsync(fd);
-        ::close(fd);
-        ::rename(tmp.c_str(), path.c_str());
-        int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-        ::fsync(d);
-        ::close(d);
-    }
-    fs::remove_all(dir);
-}
-BENCHMARK(BM_BareWriteFsyncRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveGameVersusBareWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadAndCheckGame(benchmark::State& state) {
     std::string dir = tempDir();
