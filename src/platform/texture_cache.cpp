@@ -105,11 +105,12 @@ const PictureTexture* TextureCache::picture(const std::string& name, std::uint64
             // times cheaper for the software renderer.
             double factor = pixelsPerUnit_ / pictures_.density();
             SurfacePtr sized = std::abs(factor - 1) > 1e-9 ? resampled(pixels, factor) : nullptr;
+            // Whatever holds the pixels from here on, the source's copy would only add to the peak.
+            if (sized) pictures_.release(name);
             SDL_Surface* used = sized ? sized.get() : pixels;
             made.bytes = std::size_t(used->w) * std::size_t(used->h) * 4;
             made.texture = makeTexture(renderer_, used);
-            // The texture holds the pixels now; the source's copy would only double the memory.
-            pictures_.release(name);
+            if (!sized) pictures_.release(name);
         }
         pictureBytes_ += made.bytes;
         found = pictureTextures_.emplace(name, std::move(made)).first;
