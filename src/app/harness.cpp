@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/clip_path.hpp"
+#include "platform/clip_path.hpp"
 #include "platform/renderer.hpp"
 #include "platform/text_renderer.hpp"
 #include "shell/ads.hpp"

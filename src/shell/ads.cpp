@@ -1,5 +1,6 @@
 #include "shell/ads.hpp"
 
+#include "platform/clip_path.hpp"
 #include "platform/symbol_library.hpp"
 #include "shell/panel_behaviours.hpp"
 #include "state/my_var.hpp"
@@ -61,16 +62,7 @@ void Ads::arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*han
 }
 
 void Ads::arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)()) {
-    Clip* c = this;
-    std::size_t from = 0;
-    while (c && from <= path.size()) {
-        std::size_t slash = path.find('/', from);
-        std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-        c = c->child(name);
-        if (slash == std::string::npos) break;
-        from = slash + 1;
-    }
-    arm(c, kind, key, handler);
+    arm(findClip(this, path), kind, key, handler);
 }
 
 void Ads::setPanelY(const char* panel, double y) {

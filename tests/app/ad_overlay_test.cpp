@@ -1,4 +1,3 @@
-#include "app/clip_path.hpp"
 #include "platform/ad_service.hpp"
 #include "support/game_fixture.hpp"
 

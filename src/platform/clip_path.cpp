@@ -1,4 +1,4 @@
-#include "app/clip_path.hpp"
+#include "platform/clip_path.hpp"
 
 #include <sstream>
 
