@@ -8,7 +8,6 @@
 
 #include "platform/clip_path.hpp"
 #include "platform/renderer.hpp"
-#include "platform/text_renderer.hpp"
 #include "shell/ads.hpp"
 
 namespace lv {
@@ -51,9 +50,7 @@ std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* e
     }
     h->runtime_ = Runtime::boot(rs, error);
     if (!h->runtime_) return nullptr;
-    h->text_ = std::make_unique<TextRenderer>();
-    h->stage().setTextMeasure(h->text_.get());
-    h->draw_ = std::make_unique<Renderer>(h->renderer_, h->runtime_->pictures(), *h->text_);
+    h->draw_ = std::make_unique<Renderer>(h->renderer_, h->runtime_->pictures(), h->runtime_->text());
     h->draw_->setOutputScale(1);
     return h;
 }
@@ -61,7 +58,6 @@ std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* e
 Harness::~Harness() {
     draw_.reset();
     runtime_.reset();
-    text_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (ownsSaveDir_) {

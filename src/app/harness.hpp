@@ -16,7 +16,6 @@ namespace lv {
 class Clip;
 class DeveloperHooks;
 class Renderer;
-class TextRenderer;
 
 struct HarnessSetup {
     std::string artDir;   // empty: defaultArtDir()
@@ -63,7 +62,6 @@ private:
     std::unique_ptr<Runtime> runtime_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<Renderer> draw_;
 };
 

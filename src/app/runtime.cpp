@@ -12,6 +12,7 @@
 #include "platform/sound_mixer.hpp"
 #include "platform/sound_recorder.hpp"
 #include "platform/store.hpp"
+#include "platform/text_renderer.hpp"
 #include "shell/ads.hpp"
 #include "shell/services.hpp"
 #include "state/my_var.hpp"
@@ -88,6 +89,9 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
     rt->source_ = std::make_unique<CatalogSource>(*rt->catalog_);
     rt->library_ = std::make_unique<SymbolLibrary>(rt->source_.get());
     rt->pictures_ = std::make_unique<PictureStore>(setup.artDir, *rt->catalog_, setup.outputScale);
+    // Text is measured with the font it is drawn in, from the first entry script on.
+    rt->text_ = std::make_unique<TextRenderer>();
+    rt->stage_.setTextMeasure(rt->text_.get());
 
     if (setup.headless) {
         // A fixed, connected network keeps scripted runs repeatable.

@@ -20,6 +20,7 @@ class SoundService;
 class PageOpener;
 class SimulatedAdService;
 class RatingService;
+class TextRenderer;
 struct Services;
 
 struct RuntimeSetup {
@@ -41,6 +42,7 @@ public:
     Stage& stage() { return stage_; }
     Ads& game() { return *game_; }
     PictureStore& pictures() { return *pictures_; }
+    TextRenderer& text() { return *text_; }
     Device& device();
     SimulatedAdService& ads() { return *ads_; }
     SoundService& sound() { return *sound_; }
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<CatalogSource> source_;
     std::unique_ptr<SymbolLibrary> library_;
     std::unique_ptr<PictureStore> pictures_;
+    std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<NetworkSource> network_;
     std::unique_ptr<FakeNetworkSource> fakeNetwork_;
     std::unique_ptr<Device> device_;

@@ -6,7 +6,6 @@
 
 #include "platform/device_sdl.hpp"
 #include "platform/renderer.hpp"
-#include "platform/text_renderer.hpp"
 
 namespace lv {
 
@@ -51,9 +50,7 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     rs.outputScale = std::min(ow / Stage::kWidth, oh / Stage::kHeight);
     w->runtime_ = Runtime::boot(rs, error);
     if (!w->runtime_) return nullptr;
-    w->text_ = std::make_unique<TextRenderer>();
-    w->runtime_->stage().setTextMeasure(w->text_.get());
-    w->draw_ = std::make_unique<Renderer>(w->renderer_, w->runtime_->pictures(), *w->text_);
+    w->draw_ = std::make_unique<Renderer>(w->renderer_, w->runtime_->pictures(), w->runtime_->text());
     w->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     w->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     w->layout();
@@ -64,7 +61,6 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
 WindowLoop::~WindowLoop() {
     draw_.reset();
     runtime_.reset();
-    text_.reset();
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
     if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -15,7 +15,6 @@
 namespace lv {
 
 class Renderer;
-class TextRenderer;
 
 class WindowLoop {
 public:
@@ -41,7 +40,6 @@ private:
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     std::unique_ptr<Runtime> runtime_;
-    std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<Renderer> draw_;
     Uint64 lastTicks_ = 0;
     std::chrono::steady_clock::time_point opened_;
