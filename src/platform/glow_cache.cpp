@@ -126,12 +126,7 @@ const GlowTexture* GlowCache::glow(const PictureInfo& picture, const std::functi
 }
 
 void GlowCache::sweep(std::uint64_t frame) {
-    for (auto it = glows_.begin(); it != glows_.end();) {
-        if (frame - it->second.lastUsed > kGlowKeepFrames)
-            it = glows_.erase(it);
-        else
-            ++it;
-    }
+    std::erase_if(glows_, [frame](const auto& g) { return frame - g.second.lastUsed > kGlowKeepFrames; });
 }
 
 }  // namespace lv

@@ -167,12 +167,7 @@ const TextTexture* TextureCache::text(const std::string& text, const TextStyle& 
 }
 
 void TextureCache::sweep(std::uint64_t frame) {
-    for (auto it = textTextures_.begin(); it != textTextures_.end();) {
-        if (frame - it->second.lastUsed > kTextKeepFrames)
-            it = textTextures_.erase(it);
-        else
-            ++it;
-    }
+    std::erase_if(textTextures_, [frame](const auto& t) { return frame - t.second.lastUsed > kTextKeepFrames; });
 }
 
 }  // namespace lv
