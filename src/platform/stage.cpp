@@ -149,13 +149,13 @@ namespace {
 Clip* deepestHit(Clip* c, Point p) {
     if (!c->visible()) return nullptr;
     if (Clip* m = c->mask(); m && !m->bounds().contains(p)) return nullptr;
+    // A clip used as a mask is not drawn, so it is not hit either; the masks are found once per clip.
+    std::vector<const Clip*> masks;
+    for (int i = 0; i < c->numChildren(); ++i)
+        if (const Clip* m = c->childAt(i)->mask()) masks.push_back(m);
     for (int i = c->numChildren() - 1; i >= 0; --i) {
         Clip* k = c->childAt(i);
-        if (k == nullptr) continue;
-        // A clip used as a mask is not drawn, so it is not hit either.
-        bool isMask = false;
-        for (int j = 0; j < c->numChildren() && !isMask; ++j) isMask = c->childAt(j)->mask() == k;
-        if (isMask) continue;
+        if (std::find(masks.begin(), masks.end(), k) != masks.end()) continue;
         if (Clip* hit = deepestHit(k, p)) return hit;
     }
     return c->contentHit(p) ? c : nullptr;
