@@ -190,11 +190,6 @@ void Clip::nextFrame() {
     if (frame_ < totalFrames()) changeFrame(frame_ + 1);
 }
 
-void Clip::prevFrame() {
-    playing_ = false;
-    if (frame_ > 1) changeFrame(frame_ - 1);
-}
-
 void Clip::tickTimeline() {
     if (!playing_ || totalFrames() == 1) return;
     changeFrame(frame_ < totalFrames() ? frame_ + 1 : 1);
@@ -500,8 +495,6 @@ void Clip::off(PointerKind kind, const std::string& key) {
     auto& list = it->second;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const Handler& h) { return h.key == key; }), list.end());
 }
-
-void Clip::offAll() { handlers_.clear(); }
 
 bool Clip::has(PointerKind kind, const std::string& key) const {
     auto it = handlers_.find(kind);

@@ -108,7 +108,6 @@ public:
     void stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
     void nextFrame();
-    void prevFrame();
     // Entry script of a frame: runs every time the frame is shown.
     virtual void onFrame(int /*frame*/) {}
 
@@ -172,7 +171,6 @@ public:
     // ---- input
     void on(PointerKind kind, const std::string& key, PointerHandler fn);  // same key again: no effect
     void off(PointerKind kind, const std::string& key);
-    void offAll();
     bool has(PointerKind kind, const std::string& key) const;
     bool hasHandlers(PointerKind kind) const;
     bool dispatch(PointerKind kind, const PointerEvent& e);  // runs this clip's handlers of kind

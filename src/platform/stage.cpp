@@ -216,7 +216,6 @@ void Stage::runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p) 
 
 void Stage::pointerDown(Point p) {
     pointer_ = p;
-    pointerDown_ = true;
     pressTarget_.reset();
     markDirty();
     if (inputLocked_) return;
@@ -236,7 +235,6 @@ void Stage::pointerMove(Point p) {
 
 void Stage::pointerUp(Point p) {
     pointer_ = p;
-    pointerDown_ = false;
     std::shared_ptr<Clip> pressed = std::move(pressTarget_);
     pressTarget_.reset();
     Clip* t = inputLocked_ ? nullptr : hitTarget(p);

@@ -64,7 +64,6 @@ public:
     void pointerMove(Point p);
     void pointerUp(Point p);
     Point pointer() const { return pointer_; }
-    bool pointerIsDown() const { return pressTarget_ != nullptr || pointerDown_; }
     void setInputLocked(bool locked) { inputLocked_ = locked; }
     bool inputLocked() const { return inputLocked_; }
     void setPointerVisible(bool v) { pointerVisible_ = v; markDirty(); }
@@ -116,7 +115,6 @@ private:
     std::vector<Keyed<PointerHandler>> stageMove_, stageRelease_;
 
     Point pointer_;
-    bool pointerDown_ = false;
     std::shared_ptr<Clip> pressTarget_;
     bool inputLocked_ = false;
     bool pointerVisible_ = true;

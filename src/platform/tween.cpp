@@ -93,12 +93,6 @@ TweenId Tweens::to(Clip& clip, double seconds, TweenSpec spec, double nowMs) {
 
 void Tweens::killAll() { list_.clear(); }
 
-void Tweens::killOf(const Clip& clip) {
-    list_.erase(std::remove_if(list_.begin(), list_.end(),
-                               [&](const Running& r) { return r.target.lock().get() == &clip; }),
-                list_.end());
-}
-
 bool Tweens::active(TweenId id) const {
     return std::any_of(list_.begin(), list_.end(), [&](const Running& r) { return r.id == id; });
 }

@@ -31,7 +31,6 @@ public:
     // A property already tweened on that clip is taken over by the new tween.
     TweenId to(Clip& clip, double seconds, TweenSpec spec, double nowMs);
     void killAll();
-    void killOf(const Clip& clip);
     bool active(TweenId id) const;
     bool empty() const { return list_.empty(); }
     std::size_t size() const { return list_.size(); }
