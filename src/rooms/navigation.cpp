@@ -71,6 +71,11 @@ void Rooms::armArrows() {
     }
 }
 
+void Rooms::showDownArrow() {
+    if (Clip* down = arrow("Down_btn")) down->setVisible(true);
+    armArrows();
+}
+
 void Rooms::BtnVisible_Fun() {
     for (const char* name : kArrows)
         if (Clip* a = arrow(name)) a->setVisible(false);

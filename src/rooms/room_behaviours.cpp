@@ -78,11 +78,7 @@ public:
         }
         // Opened by itself there is no open close-up to close; until the tower unit offers its own
         // way back, the main object's down arrow does.
-        if (!MyVar::downPressed)
-            if (Clip* down = parent() && parent()->parent() ? parent()->parent()->child("Down_btn") : nullptr) {
-                down->setVisible(true);
-                rooms_.armArrows();
-            }
+        if (!MyVar::downPressed) rooms_.showDownArrow();
     }
 
 private:

@@ -28,6 +28,7 @@ public:
 
     void BtnVisible_Fun();
     void armArrows();  // the four arrows of the main object, by the game set-up
+    void showDownArrow();
     void Right_btnFun() { sideArrow(Side::Right); }
     void Left_btnFun() { sideArrow(Side::Left); }
     void Up_btnFun() {}  // the up arrow is never shown
