@@ -47,7 +47,7 @@ public:
     void release(Point p);
     void drag(Point from, Point to, double ms);
     void wait(double ms) { runtime_->advance(ms); }
-    void backKey() { runtime_->lifecycle(LifecycleEvent::BackKey); }
+    void backKey() { runtime_->lifecycle(LifecycleEvent::KeyPress); }
     void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
     void resume() { runtime_->lifecycle(LifecycleEvent::Activate); }
     bool screenshot(const std::string& file, std::string* error);

@@ -24,6 +24,7 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     w->opened_ = std::chrono::steady_clock::now();
     if (!w->sdl_.start(true, !options.mute, error)) return nullptr;
+    treatHangUpAsTerminate();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_ = SDL_CreateWindow("Larkvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -86,10 +87,11 @@ Point WindowLoop::toDesign(double windowX, double windowY) const {
 
 bool WindowLoop::handle(const SDL_Event& e) {
     Stage& stage = runtime_->stage();
+    if (isCloseRequest(e)) {
+        runtime_->shutdown();
+        return false;
+    }
     switch (e.type) {
-        case SDL_QUIT:
-            runtime_->shutdown();
-            return false;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 stage.pointerDown(toDesign(e.button.x, e.button.y));

@@ -12,7 +12,7 @@ namespace lv {
 enum class LifecycleEvent {
     Activate,    // back in front: resume music and timers
     Deactivate,  // hidden or in the background: pause
-    BackKey,     // Escape on a desktop, the back button on a phone
+    KeyPress,    // any key; Escape on a desktop and the back button on a phone among them
 };
 
 class Device {

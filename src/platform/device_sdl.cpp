@@ -2,6 +2,8 @@
 
 #include <sys/utsname.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -45,13 +47,27 @@ std::optional<LifecycleEvent> lifecycleFromSdl(const SDL_Event& event) {
             return std::nullopt;
         }
     case SDL_KEYDOWN:
-        if (event.key.repeat != 0) return std::nullopt;  // holding the key must not go back twice
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
-            return LifecycleEvent::BackKey;
-        return std::nullopt;
+        // Every key press saves; holding a key down must not save over and over.
+        if (event.key.repeat != 0) return std::nullopt;
+        return LifecycleEvent::KeyPress;
     default:
         return std::nullopt;
     }
+}
+
+bool isCloseRequest(const SDL_Event& event) {
+    return event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
+namespace {
+void hangUpToTerminate(int) { std::raise(SIGTERM); }  // raise is safe inside a signal handler
+}  // namespace
+
+void treatHangUpAsTerminate() {
+    struct sigaction action {};
+    action.sa_handler = hangUpToTerminate;
+    sigemptyset(&action.sa_mask);
+    if (sigaction(SIGHUP, &action, nullptr) != 0) SDL_Log("Cannot catch SIGHUP: %s", std::strerror(errno));
 }
 
 SdlDevice::SdlDevice(const NetworkSource& network) : network_(network), lastSeen_(sortedByName(network.interfaces())) {}
@@ -66,6 +82,7 @@ std::string SdlDevice::architecture() const {
 }
 
 void SdlDevice::keepAwake(bool awake) {
+    awake_ = awake;
     if (awake)
         SDL_DisableScreenSaver();
     else

@@ -12,8 +12,15 @@ namespace lv {
 // The game's name for a CPU, from uname's machine field.
 std::string architectureFromMachine(std::string_view machine);
 
-// Which SDL events mean the game was brought forward, sent back, or asked to go back.
+// Which SDL events mean the game was brought forward, sent back, or a key was pressed.
 std::optional<LifecycleEvent> lifecycleFromSdl(const SDL_Event& event);
+
+// A quit, or the window closed or destroyed under the game: time to save and end.
+bool isCloseRequest(const SDL_Event& event);
+
+// A hang-up (the terminal or the session going away) ends the game as SIGTERM does, through
+// SDL's own quit event, so it saves first. Call after SDL_Init.
+void treatHangUpAsTerminate();
 
 class SdlDevice final : public Device {
 public:
@@ -21,6 +28,7 @@ public:
 
     std::string architecture() const override;
     void keepAwake(bool awake) override;
+    bool keptAwake() const { return awake_; }
     void exit() override;
     bool exitRequested() const override { return exitRequested_; }
 
@@ -33,6 +41,7 @@ private:
     std::vector<NetworkInterface> lastSeen_;  // sorted by name, so a reordering is no change
     std::function<void()> networkListener_;
     bool exitRequested_ = false;
+    bool awake_ = false;
 };
 
 }  // namespace lv

@@ -17,6 +17,8 @@ public:
     virtual void mainViewSetup() = 0;
     // The view's frame as the last game frame, in the record and in the store's memory.
     virtual void recordLastFrame(int frame) = 0;
+    // The record changed in a way the player would hate to lose: saved shortly, changes coalesced.
+    virtual void progressChanged() = 0;
 };
 
 }  // namespace lv

@@ -45,9 +45,8 @@ void Rooms::Bg_Fun(const ViewInfo& view) {
     if (!v) return;
     for (int n = view.firstHotspot; n <= view.lastHotspot; ++n) {
         Clip* hs = v->child(hotspotName(n));
-        // Hotspot 3 is used where it stands; it never opens as a close-up.
         if (!hs || hs->currentFrame() != 1 || MyVar::FrmArr[static_cast<std::size_t>(n)] != "false" ||
-            (view.index == 1 && n == 3))
+            !opensAsCloseUp(view, n))
             continue;
         hs->setValue("ind", v->childIndex(hs));
         hs->setTabEnabled(false);
@@ -69,6 +68,7 @@ void Rooms::openCloseUp(Clip& hs, const ViewInfo& view) {
         MyVar::cframe = host_.mainClip().currentFrame();
         MyVar::downPressed = true;
         MyVar::TopCount = static_cast<int>(hs.value("cont"));
+        host_.progressChanged();
         BlackTweenFun1();
     }
 }
@@ -84,6 +84,7 @@ void Rooms::Down_btnFun() {
     MyVar::TopCount = 0;
     MyVar::downPressed = false;
     MyVar::NextbtnPressed = false;
+    host_.progressChanged();
     BtnVisible_Fun();
     const ViewInfo* view = currentView();
     Clip* m = MClip();

@@ -72,6 +72,7 @@ void Ads::setPanelY(const char* panel, double y) {
 void Ads::recordLastFrame(int frame) {
     MyVar::lastFrame = frame;
     services_.store.set("lastFrame", Value(frame));
+    progressChanged();
 }
 
 nlohmann::json Ads::state() const {

@@ -43,6 +43,9 @@ public:
     static constexpr double kPopUpDelayMs = 2000;
 
     // Screens and menus
+    void askNewGame();
+    void confirmNewGame();
+    void keepSavedGame();
     void playNow1();
     void loadbtn_fun();
     void nxtpage();
@@ -85,6 +88,8 @@ public:
     Clip& mainClip() override { return *this; }
     void mainViewSetup() override;
     void recordLastFrame(int frame) override;
+    void progressChanged() override;
+    static constexpr double kAutosaveDelayMs = 500;
 
     // DeveloperHooks
     nlohmann::json state() const override;
@@ -105,6 +110,7 @@ private:
 
     Services& services_;
     Rooms rooms_;
+    bool autosaveDue_ = false;
 };
 
 }  // namespace lv

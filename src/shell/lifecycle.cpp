@@ -10,13 +10,15 @@ void Ads::lifecycle(LifecycleEvent event) {
     switch (event) {
         case LifecycleEvent::Deactivate: return handleDeactivate();
         case LifecycleEvent::Activate: return onResume();
-        case LifecycleEvent::BackKey: return handleKeys();
+        case LifecycleEvent::KeyPress: return handleKeys();
     }
 }
 
 // Every platform saves here, not only phones: closing a laptop lid must not lose the game.
 void Ads::handleDeactivate() {
     services_.sound.stopAll();
+    // Awake only while in front: a game left in the background must not keep the screen lit.
+    services_.device.keepAwake(false);
     if (gametimeStart) timedeactive = true;
     saveFun();
 }

@@ -15,6 +15,16 @@ void Ads::saveFun() {
     if (!services_.store.flush()) SDL_Log("Saving the game failed; the previous save is kept");
 }
 
+// What no handler can catch (a kill, a lost display, a power cut) then costs at most the last moment.
+void Ads::progressChanged() {
+    if (autosaveDue_) return;
+    autosaveDue_ = true;
+    services_.stage.timers().after(kAutosaveDelayMs, [this] {
+        autosaveDue_ = false;
+        saveFun();
+    }, this);
+}
+
 bool Ads::storedGameOffered() {
     Store& store = services_.store;
     if (store.sizeBytes() == 0) return false;

@@ -15,7 +15,9 @@ void Ads::titleEntry() {
     services_.stage.setPointerVisible(true);
     armRateButtons();
     if (Clip* load = child("loadbtn")) load->setVisible(false);
-    arm("play_btn", PointerKind::Press, "playNow1", &Ads::playNow1);
+    arm("play_btn", PointerKind::Press, "askNewGame", &Ads::askNewGame);
+    arm("newGameAsk/yes_btn", PointerKind::Tap, "confirmNewGame", &Ads::confirmNewGame);
+    arm("newGameAsk/no_btn", PointerKind::Tap, "keepSavedGame", &Ads::keepSavedGame);
     if (storedGameOffered()) {
         if (Clip* load = child("loadbtn")) load->setVisible(true);
         arm("loadbtn", PointerKind::Tap, "loadbtn_fun", &Ads::loadbtn_fun);
@@ -54,10 +56,23 @@ void Ads::stopTimers() {
     // The play clock and the ad-break countdown come with the clock; nothing runs yet.
 }
 
+// One tap must not throw a saved game away: with one in the store, Play asks first.
+void Ads::askNewGame() {
+    if (services_.store.sizeBytes() == 0) return playNow1();
+    setPanelY("newGameAsk", 0);
+}
+
+void Ads::confirmNewGame() {
+    setPanelY("newGameAsk", kHiddenPanelY);
+    playNow1();
+}
+
+void Ads::keepSavedGame() { setPanelY("newGameAsk", kHiddenPanelY); }
+
 void Ads::playNow1() {
     MyVar::reset_fun();
     services_.store.clear();
-    if (Clip* play = child("play_btn")) play->off(PointerKind::Press, "playNow1");
+    if (Clip* play = child("play_btn")) play->off(PointerKind::Press, "askNewGame");
     resetvaribl();
     gametimePause = false;
     gameStatus = false;

@@ -114,7 +114,8 @@ Check clockText() {
     return [](const Json& v) {
         if (!v.is_string()) return std::string("not a text");
         const std::string s = v.get<std::string>();
-        if (s.empty() || s.size() > 4) return std::string("not a clock text");
+        // Minutes have no upper bound; ten digits hold every int of seconds played.
+        if (s.empty() || s.size() > 10) return std::string("not a clock text");
         for (char c : s)
             if (c < '0' || c > '9') return std::string("not a clock text");
         return ok();
@@ -255,9 +256,24 @@ const SaveKey* findSaveKey(const std::string& key) {
 }
 
 std::string checkTogether(const nlohmann::json& values) {
-    int top = values.value("TopCount", 0);
-    if (top == 0) return ok();
-    const ViewInfo* view = viewAtFrame(values.value("lastFrame", 0));
+    const int top = values.value("TopCount", 0);
+    const int last = values.value("lastFrame", 0);
+    const int cframe = values.value("cframe", 0);
+    // The escape screen keeps the close-up its game was in, but never shows it again.
+    const bool escaped = last == kEscapeFrame;
+    if (values.value("downPressed", false)) {
+        // The down arrow goes back to cframe: anything but the open close-up's own view would
+        // send it to the boot frame or the title and start the game over.
+        if (!escaped && cframe != last)
+            return "an open close-up returns to frame " + std::to_string(cframe) + ", not to its view " +
+                   std::to_string(last);
+        const ViewInfo* view = viewAtFrame(cframe);
+        if (!view || !opensAsCloseUp(*view, top))
+            return "TopCount " + std::to_string(top) + " is no close-up of the view at frame " + std::to_string(cframe);
+        return ok();
+    }
+    if (top == 0 || escaped) return ok();
+    const ViewInfo* view = viewAtFrame(last);
     if (!view || top < view->firstHotspot || top > view->lastHotspot)
         return "TopCount " + std::to_string(top) + " is no hotspot of the stored view";
     return ok();

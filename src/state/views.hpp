@@ -34,6 +34,11 @@ inline const ViewInfo* viewAtFrame(int frame) {
     return nullptr;
 }
 
+// Hotspot 3 is used where it stands; it never opens as a close-up.
+inline bool opensAsCloseUp(const ViewInfo& view, int hotspot) {
+    return hotspot >= view.firstHotspot && hotspot <= view.lastHotspot && !(view.index == 1 && hotspot == 3);
+}
+
 inline const ViewInfo* viewOfHotspot(int n) {
     for (const ViewInfo& v : kViews)
         if (n >= v.firstHotspot && n <= v.lastHotspot) return &v;

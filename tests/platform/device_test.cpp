@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <set>
 #include <string>
 
@@ -55,16 +56,23 @@ TEST(Lifecycle, MapsWindowAppAndKeyEvents) {
         {"focus lost", windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), LifecycleEvent::Deactivate},
         {"minimized", windowEvent(SDL_WINDOWEVENT_MINIMIZED), LifecycleEvent::Deactivate},
         {"background", plainEvent(SDL_APP_WILLENTERBACKGROUND), LifecycleEvent::Deactivate},
-        {"escape", keyEvent(SDL_KEYDOWN, SDLK_ESCAPE), LifecycleEvent::BackKey},
-        {"back button", keyEvent(SDL_KEYDOWN, SDLK_AC_BACK), LifecycleEvent::BackKey},
+        {"escape", keyEvent(SDL_KEYDOWN, SDLK_ESCAPE), LifecycleEvent::KeyPress},
+        {"back button", keyEvent(SDL_KEYDOWN, SDLK_AC_BACK), LifecycleEvent::KeyPress},
         {"escape held", keyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1), std::nullopt},
         {"escape released", keyEvent(SDL_KEYUP, SDLK_ESCAPE), std::nullopt},
-        {"other key", keyEvent(SDL_KEYDOWN, SDLK_a), std::nullopt},
+        {"other key", keyEvent(SDL_KEYDOWN, SDLK_a), LifecycleEvent::KeyPress},
         {"window moved", windowEvent(SDL_WINDOWEVENT_MOVED), std::nullopt},
         {"did enter background", plainEvent(SDL_APP_DIDENTERBACKGROUND), std::nullopt},
         {"mouse", plainEvent(SDL_MOUSEBUTTONDOWN), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(lifecycleFromSdl(c.event), c.expected) << c.what;
+}
+
+TEST(Lifecycle, CloseRequestsAreQuitAndAClosedWindow) {
+    EXPECT_TRUE(isCloseRequest(plainEvent(SDL_QUIT)));
+    EXPECT_TRUE(isCloseRequest(windowEvent(SDL_WINDOWEVENT_CLOSE)));
+    EXPECT_FALSE(isCloseRequest(windowEvent(SDL_WINDOWEVENT_HIDDEN)));
+    EXPECT_FALSE(isCloseRequest(plainEvent(SDL_KEYDOWN)));
 }
 
 TEST(Network, PollFiresOnlyWhenTheListChanges) {
@@ -122,6 +130,24 @@ TEST_F(SdlDeviceTest, KeepAwakeHoldsOffTheScreenSaver) {
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     device_.keepAwake(true);
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+TEST_F(SdlDeviceTest, KeepAwakeIsRemembered) {
+    device_.keepAwake(true);
+    EXPECT_TRUE(device_.keptAwake());
+    device_.keepAwake(false);
+    EXPECT_FALSE(device_.keptAwake());
+}
+
+// A hang-up must reach the loop as the quit that saves, like SIGTERM.
+TEST_F(SdlDeviceTest, HangUpArrivesAsAQuit) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    treatHangUpAsTerminate();
+    std::raise(SIGHUP);
+    SDL_PumpEvents();
+    std::signal(SIGHUP, SIG_DFL);
+    SDL_Event e{};
+    EXPECT_EQ(SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 1);
 }
 
 TEST_F(SdlDeviceTest, ExitRaisesTheFlagAndQueuesAQuit) {

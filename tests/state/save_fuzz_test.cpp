@@ -64,6 +64,7 @@ TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
     MyVar::reset_fun();
     MyVar::lastFrame = 9;
     MyVar::TopCount = 22;
+    MyVar::cframe = 9;
     MyVar::downPressed = true;
     MyVar::OpenArr[3] = "true";
     AdsFields saved;

@@ -14,6 +14,14 @@ using namespace lv;
 
 namespace {
 
+// Marks a close-up open in the stored game: its view, the frame its down arrow returns to, its hotspot.
+void openCloseUp(Store& s, int lastFrame, int cframe, int topCount) {
+    s.set("lastFrame", Value(lastFrame));
+    s.set("cframe", Value(cframe));
+    s.set("TopCount", Value(topCount));
+    s.set("downPressed", Value(true));
+}
+
 struct SaveGameTest : ::testing::Test {
     AdsFields fields;
     MemoryStore store;
@@ -46,6 +54,7 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryKey) {
     MyVar::OpenArr[1] = "true";
     MyVar::FrmArr[7] = "true";
     MyVar::TopCount = 12;
+    MyVar::cframe = 6;
     MyVar::downPressed = true;
     MyVar::IconCount = 2;
     MyVar::Line_Done = true;
@@ -92,6 +101,13 @@ TEST_F(SaveGameTest, DamagedStoreIsRefusedAsAWhole) {
         {"constant changed", [](Store& s) { s.set("bgf", Value(2)); }},
         {"clock text", [](Store& s) { s.set("min", Value("1;")); }},
         {"countdown negative", [](Store& s) { s.set("timeCnt", Value(-1.0)); }},
+        // An open close-up's down arrow goes to cframe: the title or the boot frame would wipe the game.
+        {"open close-up returning to the title", [](Store& s) { openCloseUp(s, 6, 2, 12); }},
+        {"open close-up returning to the boot frame", [](Store& s) { openCloseUp(s, 6, 1, 12); }},
+        {"open close-up returning to another view", [](Store& s) { openCloseUp(s, 6, 4, 2); }},
+        {"open close-up with no hotspot", [](Store& s) { openCloseUp(s, 6, 6, 0); }},
+        {"open close-up of a hotspot that never opens", [](Store& s) { openCloseUp(s, 4, 4, 3); }},
+        {"open close-up of another view", [](Store& s) { openCloseUp(s, 6, 6, 15); }},
     };
     for (const Case& c : cases) {
         MemoryStore s;
@@ -108,6 +124,32 @@ TEST_F(SaveGameTest, CloseUpMustBelongToTheStoredView) {
     MyVar::TopCount = 14;
     putGame(store, fields);
     EXPECT_TRUE(readGame(store).ok());
+}
+
+// States that play reaches must load again.
+TEST_F(SaveGameTest, ReachableStatesLoad) {
+    struct Case {
+        const char* what;
+        int lastFrame, cframe, topCount;
+        bool open;
+        const char* minutes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"an open close-up in its view", 6, 6, 12, true, "0"},
+             {"the escape screen reached with a close-up open", 12, 5, 8, true, "0"},
+             {"the escape screen after a closed close-up", 12, 4, 2, false, "0"},
+             {"a clock past 9999 minutes", 4, 1, 0, false, "123456"},
+         }) {
+        MyVar::lastFrame = c.lastFrame;
+        MyVar::cframe = c.cframe;
+        MyVar::TopCount = c.topCount;
+        MyVar::downPressed = c.open;
+        fields.min = c.minutes;
+        MemoryStore s;
+        putGame(s, fields);
+        StoredGame g = readGame(s);
+        EXPECT_TRUE(g.ok()) << c.what << ": " << g.problem;
+    }
 }
 
 TEST_F(SaveGameTest, SetLiveKeyChecksLikeALoad) {
