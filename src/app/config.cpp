@@ -1,8 +1,9 @@
 #include "app/config.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/bounded_file.hpp"
+#include "platform/json_depth.hpp"
 
 namespace lv {
 
@@ -13,6 +14,29 @@ bool isOpenableAddress(const std::string& url) {
 }
 
 namespace {
+
+constexpr std::size_t kMaxConfigBytes = 64 * 1024;  // a few hundred bytes of settings; more is a wrong file
+constexpr int kMaxConfigDepth = 2;  // the top object, then "pages" or "ads"
+
+// The settings file as one JSON object; false with the reason otherwise.
+bool readConfigObject(const std::string& file, nlohmann::json* out, std::string* why) {
+    std::string text;
+    switch (readBoundedFile(file, kMaxConfigBytes, text, *why)) {
+    case ReadResult::Missing: *why = "no such file"; return false;
+    case ReadResult::Failed: return false;
+    case ReadResult::Read: break;
+    }
+    if (auto tooDeep = jsonNestingProblem(text, kMaxConfigDepth)) {
+        *why = *tooDeep;
+        return false;
+    }
+    *out = nlohmann::json::parse(text, nullptr, false);
+    if (out->is_discarded() || !out->is_object()) {
+        *why = "not a JSON object";
+        return false;
+    }
+    return true;
+}
 
 bool readText(const nlohmann::json& j, const char* key, std::string* field, std::string* error) {
     if (!j.contains(key)) return true;
@@ -52,16 +76,10 @@ bool loadConfig(const std::string& file, const std::string& pagesDir, Config* ou
     c.walkthroughPage = "file://" + pagesDir + "/walkthrough.html";
     c.ratingPage = "file://" + pagesDir + "/rate.html";
     if (!file.empty()) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+        nlohmann::json j;
         std::string why;
-        if (!in || j.is_discarded() || !j.is_object()) {
-            *error = file + ": not a JSON object";
-            return false;
-        }
-        bool ok = readText(j, "bannerUnit", &c.bannerUnit, &why) &&
+        bool ok = readConfigObject(file, &j, &why) &&
+                  readText(j, "bannerUnit", &c.bannerUnit, &why) &&
                   readText(j, "interstitialUnit", &c.interstitialUnit, &why) &&
                   readText(j, "rewardedUnit", &c.rewardedUnit, &why);
         if (ok && j.contains("pages")) {

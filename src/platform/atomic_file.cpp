@@ -4,12 +4,27 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace lv {
 namespace {
+
+// A temp file is `<path>.tmp-XXXXXX`; mkstemp turns each X into a letter or a digit.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::string_view kTempUnique = "XXXXXX";
+
+bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool isTempOf(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + kTempMark.size() + kTempUnique.size()) return false;
+    if (name.substr(0, base.size()) != base || name.substr(base.size(), kTempMark.size()) != kTempMark) return false;
+    for (const char c : name.substr(base.size() + kTempMark.size()))
+        if (!isLetterOrDigit(c)) return false;
+    return true;
+}
 
 bool fail(std::string* error, const std::string& what, int err) {
     if (error) *error = what + ": " + std::system_category().message(err);
@@ -21,6 +36,11 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -50,7 +70,8 @@ bool syncFolder(const std::string& folder, std::string* error) {
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path;
+    temp.append(kTempMark).append(kTempUnique);
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return fail(error, "create " + temp, errno);
 
@@ -64,6 +85,34 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     if (::close(fd) != 0) return discard("close " + temp, errno, false);
     if (::rename(temp.c_str(), path.c_str()) != 0) return discard("rename " + temp + " to " + path, errno, false);
     return syncFolder(folderOf(path), error);
+}
+
+int removeAbandonedTemps(const std::string& path, std::string* error) {
+    const std::string folder = folderOf(path);
+    const std::string base = nameOf(path);
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries) {
+        // No folder yet means nothing was ever written into it.
+        if (errno != ENOENT) fail(error, "list folder " + folder, errno);
+        return 0;
+    }
+    int removed = 0;
+    bool failed = false;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!isTempOf(entry->d_name, base)) continue;
+        struct stat info {};
+        // Not followed: a link or a folder of that name is someone else's and stays.
+        if (::fstatat(::dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (::unlinkat(::dirfd(entries), entry->d_name, 0) == 0) {
+            ++removed;
+        } else if (!failed) {
+            failed = true;
+            fail(error, "remove " + folder + "/" + entry->d_name, errno);
+        }
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 bool moveAside(const std::string& path, const std::string& suffix, std::string* newPath,

@@ -10,6 +10,11 @@ namespace lv {
 // was, `error` (if given) says what failed, and false is returned.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
 
+// Removes the temp files writeFileAtomically(path, ...) leaves when the process dies mid-write:
+// regular files named `<path>.tmp-` and six letters or digits, nothing else in the folder.
+// Returns how many went; `error` (if given) names the first one that could not be removed.
+int removeAbandonedTemps(const std::string& path, std::string* error);
+
 // Renames `path` to `path + suffix` (or `path + suffix + "-2"`, "-3", ... when that name is
 // taken) so nothing already set aside is overwritten. The folder is not synced here: the next
 // atomic write into it does that. Fills `newPath` on success, `error` on failure.

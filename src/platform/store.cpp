@@ -1,19 +1,17 @@
 #include "platform/store.hpp"
 
 #include "platform/atomic_file.hpp"
+#include "platform/bounded_file.hpp"
+#include "platform/json_depth.hpp"
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <system_error>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 // File layout, compact JSON with the keys in insertion order:
 //   {"meta":{"format":"larkvane","version":1},"keys":{"door":true,"tries":3,"volume":0.8}}
@@ -29,6 +27,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::size_t kMaxFileBytes = 1024 * 1024;  // a save is a few kB; more means a wrong file
+// The deepest the writer goes: the top object, "keys", then a list or a {"number": ...} object.
+constexpr int kMaxDepth = 3;
 
 Json encode(const Value& v) {
     switch (v.type()) {
@@ -98,6 +98,7 @@ std::optional<StoreMeta> decodeMeta(const Json& j) {
 // Accepts only exactly what the writer produces: anything else would be lost on the next save,
 // so it is better kept aside whole.
 std::optional<std::string> parse(const std::string& text, Contents& out) {
+    if (auto tooDeep = jsonNestingProblem(text, kMaxDepth)) return *tooDeep;
     Json root;
     try {
         root = Json::parse(text);
@@ -119,44 +120,6 @@ std::optional<std::string> parse(const std::string& text, Contents& out) {
         out.entries.emplace_back(key, std::move(*value));
     }
     return std::nullopt;
-}
-
-enum class ReadResult { Read, Missing, Failed };
-
-ReadResult readSmallFile(const std::string& path, std::string& text, std::string& problem) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Missing;
-        problem = "cannot be opened: " + std::system_category().message(errno);
-        return ReadResult::Failed;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        problem = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file";
-        ::close(fd);
-        return ReadResult::Failed;
-    }
-    if (static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
-        problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-        ::close(fd);
-        return ReadResult::Failed;
-    }
-    text.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t used = 0;
-    while (used < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            problem = "cannot be read: " + std::system_category().message(errno);
-            ::close(fd);
-            return ReadResult::Failed;
-        }
-        used += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    text.resize(used);
-    return ReadResult::Read;
 }
 
 std::string joinPath(const std::string& dir, const std::string& file) {
@@ -202,9 +165,13 @@ bool MemoryStore::clear() {
 }
 
 bool MemoryStore::setAside(const std::string&) {
-    clear();
-    meta_.reset();
+    forget();
     return true;
+}
+
+void MemoryStore::forget() {
+    MemoryStore::clear();  // not the virtual one: a file store's clear() would write
+    meta_.reset();
 }
 
 std::size_t MemoryStore::sizeBytes() const { return entries_.empty() ? 0 : serialized().size(); }
@@ -225,9 +192,10 @@ std::string MemoryStore::serialized() const {
 }
 
 FileStore::FileStore(const std::string& dir, const std::string& name) : path_(joinPath(dir, name + ".json")) {
+    removeLeftovers();
     std::string text;
     std::string problem;
-    switch (readSmallFile(path_, text, problem)) {
+    switch (readBoundedFile(path_, kMaxFileBytes, text, problem)) {
     case ReadResult::Missing: return;
     case ReadResult::Read: {
         Contents contents;
@@ -257,19 +225,32 @@ FileStore::FileStore(const std::string& dir, const std::string& name) : path_(jo
 bool FileStore::flush() {
     std::string error;
     if (writeFileAtomically(path_, serialized(), &error)) return true;
-    SDL_Log("Store: could not save %s: %s", path_.c_str(), error.c_str());
+    // A failed write never touches what is already there, but there may be nothing there at all.
+    struct stat info {};
+    const bool saveOnDisk = ::lstat(path_.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    SDL_Log("Store: could not save %s: %s; %s", path_.c_str(), error.c_str(),
+            saveOnDisk ? "the last save written there is still in place" : "there is no save on disk at all");
     return false;
 }
 
 bool FileStore::setAside(const std::string& why) {
-    MemoryStore::setAside(why);
+    // The file moves first and nothing is written: what is kept aside is exactly what was read.
     std::string movedTo, error;
-    if (moveAside(path_, asideSuffix(why), &movedTo, &error)) {
+    const bool moved = moveAside(path_, asideSuffix(why), &movedTo, &error);
+    forget();
+    if (moved) {
         SDL_Log("Store: %s kept aside as %s", path_.c_str(), movedTo.c_str());
         return true;
     }
     SDL_Log("Store: could not keep %s aside: %s", path_.c_str(), error.c_str());
     return false;
+}
+
+void FileStore::removeLeftovers() {
+    std::string error;
+    const int removed = removeAbandonedTemps(path_, &error);
+    if (removed > 0) SDL_Log("Store: removed %d unfinished temp file(s) of %s", removed, path_.c_str());
+    if (!error.empty()) SDL_Log("Store: could not remove the unfinished temp files of %s: %s", path_.c_str(), error.c_str());
 }
 
 bool FileStore::clear() {

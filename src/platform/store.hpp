@@ -97,6 +97,7 @@ public:
 
 protected:
     std::string serialized() const;  // the exact bytes a file holding this store contains
+    void forget();  // drops every key and the meta in memory only, whatever the store is
 
 private:
     std::vector<std::pair<std::string, Value>> entries_;
@@ -106,7 +107,8 @@ private:
 
 // A store kept in one JSON file, `<dir>/<name>.json`. A file that cannot be used is moved
 // aside to `<name>.json.bad-<unix time>` and the store opens empty, so a damaged save never
-// stops the game from starting; openProblem() tells the game it happened.
+// stops the game from starting; openProblem() tells the game it happened. Opening also removes
+// the temp files a write cut short by a crash left beside the file.
 class FileStore : public MemoryStore {
 public:
     FileStore(const std::string& dir, const std::string& name);
@@ -121,6 +123,8 @@ public:
     const std::optional<std::string>& openProblem() const { return openProblem_; }
 
 private:
+    void removeLeftovers();
+
     std::string path_;
     std::optional<std::string> openProblem_;
 };

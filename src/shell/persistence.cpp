@@ -11,8 +11,8 @@ namespace lv {
 void Ads::saveFun() {
     if (!once) return;
     putGame(services_.store, *this);
-    // A failed write keeps the previous file; play goes on and the next save tries again.
-    if (!services_.store.flush()) SDL_Log("Saving the game failed; the previous save is kept");
+    // The store has logged why and what is left on disk; play goes on and the next save tries again.
+    if (!services_.store.flush()) SDL_Log("Saving the game failed; the next save tries again");
 }
 
 // What no handler can catch (a kill, a lost display, a power cut) then costs at most the last moment.

@@ -1,5 +1,6 @@
 #include "platform/atomic_file.hpp"
 #include "platform/store.hpp"
+#include "support/log_capture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,29 @@ bool identical(const Value& a, const Value& b) {
     const double x = a.asNumber(), y = b.asNumber();
     return (std::isnan(x) && std::isnan(y)) || std::memcmp(&x, &y, sizeof x) == 0;
 }
+
+// While it lives, writes past `bytes` fail part way, as on a full disk, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : savedSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        if (::getrlimit(RLIMIT_FSIZE, &saved_) != 0) return;
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() {
+        if (set_) ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return set_; }
+
+private:
+    rlimit saved_{};
+    void (*savedSignal_)(int);
+    bool set_ = false;
+};
 
 class TempDir : public ::testing::Test {
 protected:
@@ -221,10 +245,17 @@ TEST_F(StoreFile, FlushIntoAMissingFolderFails) {
 }
 
 struct CorruptCase {
+    enum class Kind { File, Folder, Fifo };
     const char* name;
     std::string bytes;
-    bool asFolder = false;
+    Kind kind = Kind::File;
+    const char* reason = "";  // part of the problem reported, when it matters which
 };
+
+std::string nestedList(int depth) {
+    return R"({"keys":{"deep":)" + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}}";
+}
 
 TEST_F(StoreFile, UnusableFileIsMovedAsideAndTheStoreOpensEmpty) {
     const std::vector<CorruptCase> cases = {
@@ -241,29 +272,35 @@ TEST_F(StoreFile, UnusableFileIsMovedAsideAndTheStoreOpensEmpty) {
         {"number overflow", R"({"keys":{"n":1e400}})"},
         {"unknown special number", R"({"keys":{"n":{"number":"big"}}})"},
         {"bad meta", R"({"meta":{"format":3,"version":1},"keys":{}})"},
-        {"over 1 MB", R"({"keys":{"big":")" + std::string(1024 * 1024, 'x') + R"("}})"},
-        {"a folder", "", true},
+        {"over 1 MB", R"({"keys":{"big":")" + std::string(1024 * 1024, 'x') + R"("}})", CorruptCase::Kind::File, "larger than"},
+        {"list in a list", nestedList(2), CorruptCase::Kind::File, "nested deeper than 3 levels"},
+        {"nested 100000 deep", nestedList(100000), CorruptCase::Kind::File, "nested deeper than 3 levels"},
+        {"a folder", "", CorruptCase::Kind::Folder},
+        // Opening a FIFO nobody writes to would wait forever: this case hangs if the store blocks.
+        {"a FIFO", "", CorruptCase::Kind::Fifo, "not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string dir = dir_ + "/" + std::to_string(&c - cases.data());
         const std::string path = dir + "/Larkvane.json";
         fs::create_directory(dir);
-        if (c.asFolder)
-            fs::create_directory(path);
-        else
-            writeFile(path, c.bytes);
+        switch (c.kind) {
+        case CorruptCase::Kind::File: writeFile(path, c.bytes); break;
+        case CorruptCase::Kind::Folder: fs::create_directory(path); break;
+        case CorruptCase::Kind::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+        }
 
         FileStore store(dir, "Larkvane");
         EXPECT_TRUE(store.keys().empty());
         EXPECT_FALSE(store.meta());
         ASSERT_TRUE(store.openProblem());
         EXPECT_NE(store.openProblem()->find("moved to"), std::string::npos) << *store.openProblem();
+        EXPECT_NE(store.openProblem()->find(c.reason), std::string::npos) << *store.openProblem();
 
         const auto names = namesIn(dir);
         ASSERT_EQ(names.size(), 1u);
         EXPECT_EQ(names[0].rfind("Larkvane.json.bad-", 0), 0u) << names[0];
-        if (!c.asFolder) {
+        if (c.kind == CorruptCase::Kind::File) {
             EXPECT_EQ(readFile(dir + "/" + names[0]), c.bytes);
         }
 
@@ -282,6 +319,90 @@ TEST_F(StoreFile, EarlierBadFilesAreNotOverwritten) {
     for (const auto& name : namesIn(dir_)) kept.push_back(readFile(dir_ + "/" + name));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(StoreFile, SetAsideMovesTheFileAsItWasAndWritesNothing) {
+    {
+        FileStore store(dir_, "Larkvane");
+        store.setMeta("larkvane", 1);
+        store.set("door", true);
+        ASSERT_TRUE(store.flush());
+    }
+    const std::string original = readFile(file());
+    FileStore store(dir_, "Larkvane");
+    ASSERT_TRUE(store.setAside("unusable"));
+    EXPECT_TRUE(store.keys().empty());
+    EXPECT_FALSE(store.meta());
+    const auto names = namesIn(dir_);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].rfind("Larkvane.json.unusable-", 0), 0u) << names[0];
+    EXPECT_EQ(readFile(dir_ + "/" + names[0]), original);
+}
+
+TEST_F(StoreFile, OpeningRemovesOnlyItsOwnUnfinishedTempFiles) {
+    enum class Kind { File, Folder, Link };
+    struct Entry {
+        const char* name;
+        Kind kind;
+        bool stays;
+    };
+    const std::vector<Entry> entries = {
+        {"Larkvane.json.tmp-AbC123", Kind::File, false},
+        {"Larkvane.json.tmp-000000", Kind::File, false},
+        {"Larkvane.json.tmp-toolong1", Kind::File, true},
+        {"Larkvane.json.tmp-short", Kind::File, true},
+        {"Larkvane.json.tmp-AbC12_", Kind::File, true},
+        {"Larkvane.json.tmp-", Kind::File, true},
+        {"Other.json.tmp-AbC123", Kind::File, true},
+        {"xLarkvane.json.tmp-AbC123", Kind::File, true},
+        {"Larkvane.json.tmp-Dir123", Kind::Folder, true},
+        {"Larkvane.json.tmp-Lnk123", Kind::Link, true},
+    };
+    writeFile(file(), R"({"keys":{"door":true}})");
+    writeFile(dir_ + "/target", "target");
+    std::vector<std::string> staying = {"Larkvane.json", "target"};
+    for (const Entry& e : entries) {
+        const std::string path = dir_ + "/" + e.name;
+        switch (e.kind) {
+        case Kind::File: writeFile(path, "partial"); break;
+        case Kind::Folder: fs::create_directory(path); break;
+        case Kind::Link: fs::create_symlink(dir_ + "/target", path); break;
+        }
+        if (e.stays) staying.push_back(e.name);
+    }
+    std::sort(staying.begin(), staying.end());
+
+    FileStore store(dir_, "Larkvane");
+    EXPECT_FALSE(store.openProblem());
+    EXPECT_EQ(store.get("door"), Value(true));
+    EXPECT_EQ(namesIn(dir_), staying);
+    EXPECT_EQ(readFile(dir_ + "/target"), "target");
+}
+
+TEST_F(StoreFile, FailedFlushSaysWhetherASaveIsLeftOnDisk) {
+    struct Case {
+        bool earlierSave;
+        const char* said;
+    };
+    for (const Case& c : {Case{true, "the last save written there is still in place"},
+                          Case{false, "there is no save on disk at all"}}) {
+        SCOPED_TRACE(c.said);
+        fs::remove(file());
+        FileStore store(dir_, "Larkvane");
+        store.set("door", true);
+        if (c.earlierSave) {
+            ASSERT_TRUE(store.flush());
+        }
+        store.set("big", std::string(64 * 1024, 'x'));
+        test::LogCapture log;
+        {
+            FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.set());
+            EXPECT_FALSE(store.flush());
+        }
+        EXPECT_TRUE(log.contains(c.said)) << log.text();
+        EXPECT_EQ(fs::exists(file()), c.earlierSave);
+    }
 }
 
 // --- Atomic writes that fail -------------------------------------------------------------
@@ -315,16 +436,9 @@ TEST_F(FailedWrite, ReadOnlyFolder) {
 
 TEST_F(FailedWrite, DiskFullMidway) {
     ASSERT_TRUE(writeFileAtomically(file(), "old", nullptr));
-    // A file size limit makes write() fail part way through, as a full disk would, even for root.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.set());
     expectFailureKeeps(file(), "old", {"Larkvane.json"});
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedSignal);
 }
 
 TEST_F(FailedWrite, TargetIsAFolder) {

@@ -1,9 +1,14 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/sound_recorder.hpp"
 #include "platform/store.hpp"
 #include "support/game_fixture.hpp"
+#include "support/log_capture.hpp"
 
 using namespace lv;
 using namespace lv::test;
@@ -11,6 +16,11 @@ using namespace lv::test;
 namespace {
 
 class ScreensTest : public GameTest {};
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST_F(ScreensTest, BootTitleInstructionsMain) {
     EXPECT_EQ(frame(), 1);
@@ -119,21 +129,55 @@ TEST_F(ScreensTest, HomeSavesAndContinueRestoresTheSameCloseUp) {
     EXPECT_TRUE(canTap("Clip3/mv12"));
 }
 
+// Whether the store refuses the file or the game refuses what it holds, the game starts, offers no
+// Continue, says why, and keeps the player's file aside exactly as it was.
 TEST_F(ScreensTest, UnusableSaveIsKeptAsideAndNotOffered) {
-    std::string dir = scratch + "/bad";
-    std::filesystem::create_directories(dir);
-    {
-        std::ofstream out(dir + "/Larkvane.json");
-        out << R"({"meta":{"format":"larkvane-save","version":1},"keys":{"lastFrame":5}})";
+    toMainView();
+    h->backKey();
+    const std::string good = readAll(h->saveDir() + "/Larkvane.json");
+    const auto edited = [&](const std::function<void(nlohmann::ordered_json&)>& change) {
+        auto j = nlohmann::ordered_json::parse(good);
+        change(j);
+        return j.dump();
+    };
+    std::string rawNul = good;
+    rawNul.insert(good.find("larkvane-save") + 3, 1, '\0');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"cut short", good.substr(0, good.size() / 2), "not valid JSON"},
+        {"only one key", R"({"meta":{"format":"larkvane-save","version":1},"keys":{"lastFrame":5}})", "is missing"},
+        {"failed check", edited([](auto& j) { j["keys"]["lastFrame"] = 99; }), "key \"lastFrame\""},
+        {"missing key", edited([](auto& j) { j["keys"].erase("score"); }), "key \"score\" is missing"},
+        {"newer version", edited([](auto& j) { j["meta"]["version"] = 2; }), "version 2 is not known"},
+        {"nested 100000 deep", R"({"keys":{"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+         "nested deeper than 3 levels"},
+        {"raw NUL byte", rawNul, "not valid JSON"},
+        {"escaped NUL in a text", edited([](auto& j) { j["keys"]["min"] = std::string("0\0" "7", 3); }),
+         "key \"min\": not a clock text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = scratch + "/" + std::to_string(&c - cases.data());
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir + "/Larkvane.json", std::ios::binary) << c.bytes;
+        LogCapture log;
+        boot(dir);
+        toTitle();
+        EXPECT_FALSE(shown("loadbtn"));
+        EXPECT_TRUE(log.contains(c.reason)) << log.text();
+        EXPECT_FALSE(std::filesystem::exists(dir + "/Larkvane.json"));
+        std::vector<std::string> aside;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            if (e.path().filename().string().rfind("Larkvane.json.", 0) == 0) aside.push_back(e.path().string());
+        ASSERT_EQ(aside.size(), 1u);
+        const std::string kept = readAll(aside[0]);
+        EXPECT_TRUE(kept == c.bytes) << aside[0] << " holds " << kept.size() << " bytes, not the "
+                                     << c.bytes.size() << " of the original";
     }
-    boot(dir);
-    toTitle();
-    EXPECT_FALSE(shown("loadbtn"));
-    EXPECT_FALSE(std::filesystem::exists(dir + "/Larkvane.json"));
-    bool kept = false;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        kept = kept || e.path().filename().string().rfind("Larkvane.json.unusable-", 0) == 0;
-    EXPECT_TRUE(kept);
 }
 
 }  // namespace
