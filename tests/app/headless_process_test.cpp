@@ -104,4 +104,25 @@ TEST_F(HeadlessProcessTest, EndsAtOnceOnTerminalSignalsWithoutSaving) {
     }
 }
 
+TEST_F(HeadlessProcessTest, QuitSavesAndEndsWellKillEndsAsACrashWithNothingSaved) {
+    struct Case {
+        const char* ending;
+        bool killed;
+        bool saved;
+    };
+    for (const Case& c : std::vector<Case>{{"quit", false, true}, {"kill", true, false}}) {
+        fs::remove_all(saveDir);
+        const std::string after = scratch + "/after.json";
+        pid_t pid = start(std::string(kStartAGame) + c.ending + "\nstate " + after + "\n");
+        ASSERT_NE(pid, 0);
+        int status = finish(pid);
+        if (c.killed)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.ending << ": status " << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.ending << ": status " << status;
+        EXPECT_EQ(saved(), c.saved) << c.ending;
+        EXPECT_FALSE(fs::exists(after)) << c.ending << ": the line after it ran";
+    }
+}
+
 }  // namespace
