@@ -24,6 +24,9 @@ std::string quoted(const std::string& text) {
 
 std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* error) {
     std::unique_ptr<Harness> h(new Harness());
+    // Nothing reads SDL's events without a window, so SDL must not turn SIGINT and SIGTERM into
+    // quit events: left to their default action, as SIGHUP is, they end a headless run at once.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!h->sdl_.start(false, false, error)) return nullptr;
     h->saveDir_ = setup.saveDir;
     if (h->saveDir_.empty()) {

@@ -1,6 +1,7 @@
 // Larkvane: starts the game in a window, or runs a script headless.
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 
@@ -27,6 +28,8 @@ int runHeadless(const lv::Options& o) {
         return 1;
     }
     lv::ScriptResult r = lv::runScript(*harness, script);
+    // SIGKILL cannot be caught: the process ends here, with nothing saved or cleaned up.
+    if (r.killProcess) std::raise(SIGKILL);
     if (r.exitCode != 0) std::fprintf(stderr, "%s: %s\n", o.script.c_str(), r.message.c_str());
     return r.exitCode;
 }

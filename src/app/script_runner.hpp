@@ -7,10 +7,17 @@ namespace lv {
 
 class Harness;
 
+// Exit codes of a headless run.
+inline constexpr int kScriptDone = 0;
+inline constexpr int kScriptCheckFailed = 1;  // the game is not as a line expects it
+inline constexpr int kScriptBadLine = 2;      // a line cannot be understood or applied
+
 struct ScriptResult {
-    int exitCode = 0;     // 0 done, 2 bad script line, 1 a command failed
-    int line = 0;         // line of the failure
+    int exitCode = kScriptDone;
+    int line = 0;         // line of the failure, or of `quit` or `kill`
     std::string message;  // "line N: reason"
+    // `kill`: the caller must end the process at once, saving nothing and running no destructors.
+    bool killProcess = false;
 };
 
 ScriptResult runScript(Harness& harness, std::istream& script);

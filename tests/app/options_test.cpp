@@ -32,18 +32,22 @@ TEST(Options, HelpAndVersionEndWellMisuseIsCodeTwo) {
     struct Case {
         std::vector<std::string> args;
         int code;
+        const char* says;
     };
-    for (const Case& c : std::vector<Case>{{{"--help"}, 0},
-                                           {{"--version"}, 0},
-                                           {{"--scale", "9"}, 2},
-                                           {{"--scale", "big"}, 2},
-                                           {{"--headless"}, 2},
-                                           {{"--config", "/no/such/file"}, 2},
-                                           {{"--what"}, 2}}) {
+    for (const Case& c : std::vector<Case>{{{"--help"}, 0, "--scale"},
+                                           {{"--version"}, 0, "larkvane"},
+                                           {{"--scale", "9"}, 2, "'9' is not in the range 0.5 to 6"},
+                                           {{"--scale", "inf"}, 2, "not in the range"},
+                                           {{"--scale", "big"}, 2, "'big' is not a number"},
+                                           {{"--scale", "nan"}, 2, "'nan' is not a number"},
+                                           {{"--scale", "2x"}, 2, "not a number"},
+                                           {{"--headless"}, 2, "go together"},
+                                           {{"--config", "/no/such/file"}, 2, "/no/such/file"},
+                                           {{"--what"}, 2, "--what"}}) {
         ParsedOptions p = parse(c.args);
-        EXPECT_FALSE(p.options) << c.args[0];
-        EXPECT_EQ(p.exitCode, c.code) << c.args[0];
-        EXPECT_FALSE(p.message.empty()) << c.args[0];
+        EXPECT_FALSE(p.options) << c.args.back();
+        EXPECT_EQ(p.exitCode, c.code) << c.args.back();
+        EXPECT_NE(p.message.find(c.says), std::string::npos) << c.args.back() << ": " << p.message;
     }
 }
 

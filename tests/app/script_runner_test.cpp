@@ -1,49 +1,76 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/harness.hpp"
 #include "app/script_runner.hpp"
+#include "platform/store.hpp"
+#include "state/save_game.hpp"
+#include "support/game_fixture.hpp"
 
 using namespace lv;
+using namespace lv::test;
 
 namespace {
 
-struct RunnerTest : ::testing::Test {
-    std::unique_ptr<Harness> h;
-    void SetUp() override {
-        std::string error;
-        HarnessSetup s;
-        s.artDir = LARKVANE_ART_DIR;
-        h = Harness::boot(s, &error);
-        ASSERT_TRUE(h) << error;
-    }
+// Into a game, so that closing the game has something to save.
+constexpr const char* kStartAGame = "wait 4500\ntapclip play_btn\nwait 50\ntapclip next_btn\nwait 50\n";
+
+struct RunnerTest : GameTest {
     ScriptResult run(const std::string& text) {
         std::istringstream in(text);
         return runScript(*h, in);
     }
+    bool saved() { return readGame(FileStore(h->saveDir(), "Larkvane")).ok(); }
 };
 
 TEST_F(RunnerTest, BadLinesStopWithTheirLineNumberAndCodeTwo) {
     struct Case {
-        const char* script;
+        std::string script;
         int line;
+        const char* reason;
     };
-    for (const Case& c : std::vector<Case>{{"jump 1 2\n", 1},
-                                           {"# comment\n\nwait 10\ntap 1\n", 4},
-                                           {"tap one 2\n", 1},
-                                           {"wait 10 20\n", 1},
-                                           {"drag 1 2 3 4\n", 1},
-                                           {"key home\n", 1},
-                                           {"set Line_Done {oops\n", 1},
-                                           {"wait nan\n", 1}}) {
+    const std::string missing = scratch + "/no/such/folder/";
+    const std::vector<Case> cases = {
+        {"jump 1 2\n", 1, "unknown command"},
+        {"# comment\n\nwait 10\ntap 1\n", 4, "expected 2 numbers"},
+        {"tap one 2\n", 1, "not a number"},
+        {"wait 10 20\n", 1, "unexpected '20'"},
+        {"drag 1 2 3 4\n", 1, "expected 5 numbers"},
+        {"key home\n", 1, "known words"},
+        {"set Line_Done {oops\n", 1, "not JSON"},
+        {"wait nan\n", 1, "not a number"},
+        {"wait -1\n", 1, "not in the range 0 to 86400000"},
+        {"wait 86400001\n", 1, "not in the range"},
+        {"wait 1e300\n", 1, "not in the range"},
+        {"wait 9223372036854775807\n", 1, "not in the range"},
+        {"wait inf\n", 1, "not in the range"},
+        {"drag 1 2 3 4 -5\n", 1, "not in the range"},
+        {"drag 1 2 3 4 1e300\n", 1, "not in the range"},
+        {"tap 1e300 2\n", 1, "not in the range"},
+        {"move 1 -1e300\n", 1, "not in the range"},
+        {"give 1.5\n", 1, "whole number"},
+        {"give 0\n", 1, "not in the range 1 to 41"},
+        {"give 9223372036854775807\n", 1, "not in the range"},
+        {"set NoSuchKey 1\n", 1, "NoSuchKey"},
+        {"wait 10\nset Line_Done \"yes\"\n", 2, "Line_Done"},
+        {"shot " + missing + "x.png\n", 1, "cannot write"},
+        {"state " + missing + "x.json\n", 1, "cannot write"},
+    };
+    for (const Case& c : cases) {
         ScriptResult r = run(c.script);
-        EXPECT_EQ(r.exitCode, 2) << c.script;
+        EXPECT_EQ(r.exitCode, kScriptBadLine) << c.script;
         EXPECT_EQ(r.line, c.line) << c.script;
-        EXPECT_NE(r.message.find("line " + std::to_string(c.line)), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("line " + std::to_string(c.line) + ": "), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(c.reason), std::string::npos) << c.script << ": " << r.message;
     }
+}
+
+TEST_F(RunnerTest, DurationsAndPointsAtTheEndsOfTheirRangesAreTaken) {
+    ScriptResult r = run("wait 0\nwait 86400000\ndrag -800 -480 1600 960 0\ntap 0 0\n");
+    EXPECT_EQ(r.exitCode, kScriptDone) << r.message;
 }
 
 TEST_F(RunnerTest, SetAndStateGoThroughTheLiveRecord) {
@@ -64,7 +91,32 @@ TEST_F(RunnerTest, FailingCommandsReportWhy) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.message.find("NoSuchClip"), std::string::npos);
     r = run("set NoSuchKey 1\n");
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 2);
+}
+
+TEST_F(RunnerTest, AFailedCheckOfTheGameIsCodeOneWithItsLine) {
+    ScriptResult r = run(std::string(kStartAGame) + "tapclip Up_btn\n");  // no way up from the main view
+    EXPECT_EQ(r.exitCode, kScriptCheckFailed);
+    EXPECT_EQ(r.line, 6);
+    EXPECT_NE(r.message.find("line 6: 'Up_btn' is hidden"), std::string::npos) << r.message;
+}
+
+TEST_F(RunnerTest, QuitSavesAsClosingTheWindowDoesAndKillSavesNothing) {
+    struct Case {
+        const char* ending;
+        bool saved;
+        bool killProcess;
+    };
+    for (const Case& c : std::vector<Case>{{"quit", true, false}, {"kill", false, true}}) {
+        boot(scratch + "/" + c.ending);
+        const std::string after = scratch + "/" + c.ending + ".json";
+        ScriptResult r = run(std::string(kStartAGame) + c.ending + "\nstate " + after + "\n");
+        EXPECT_EQ(r.exitCode, kScriptDone) << c.ending << ": " << r.message;
+        EXPECT_EQ(r.line, 6) << c.ending;
+        EXPECT_EQ(r.killProcess, c.killProcess) << c.ending;
+        EXPECT_EQ(saved(), c.saved) << c.ending;
+        EXPECT_FALSE(std::filesystem::exists(after)) << c.ending << ": the line after it ran";
+    }
 }
 
 }  // namespace

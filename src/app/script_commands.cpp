@@ -1,0 +1,101 @@
+#include "app/script_commands.hpp"
+
+#include <fstream>
+
+#include "app/harness.hpp"
+#include "shell/developer_hooks.hpp"
+#include "state/views.hpp"
+
+namespace lv {
+
+namespace {
+
+// A finger may leave the stage by up to a stage's size, as a drag past the window's edge does.
+constexpr NumberRange kX{-Stage::kWidth, 2 * Stage::kWidth};
+constexpr NumberRange kY{-Stage::kHeight, 2 * Stage::kHeight};
+// Up to a day of game time: longer is a typing slip, and would keep the clock busy for ever.
+constexpr NumberRange kDurationMs{0, 86'400'000};
+constexpr NumberRange kItem{1, kItems, true};
+
+Point at(const Arguments& a, std::size_t first) { return {a.numbers[first], a.numbers[first + 1]}; }
+
+std::string ok() { return {}; }
+
+}  // namespace
+
+const std::map<std::string, Command>& scriptCommands() {
+    static const std::map<std::string, Command> table = {
+        {"tap", {.numbers = {kX, kY}, .run = [](Harness& h, const Arguments& a) {
+                     h.tap(at(a, 0));
+                     return ok();
+                 }}},
+        {"press", {.numbers = {kX, kY}, .run = [](Harness& h, const Arguments& a) {
+                       h.press(at(a, 0));
+                       return ok();
+                   }}},
+        {"move", {.numbers = {kX, kY}, .run = [](Harness& h, const Arguments& a) {
+                      h.move(at(a, 0));
+                      return ok();
+                  }}},
+        {"release", {.numbers = {kX, kY}, .run = [](Harness& h, const Arguments& a) {
+                         h.release(at(a, 0));
+                         return ok();
+                     }}},
+        {"drag", {.numbers = {kX, kY, kX, kY, kDurationMs}, .run = [](Harness& h, const Arguments& a) {
+                      h.drag(at(a, 0), at(a, 2), a.numbers[4]);
+                      return ok();
+                  }}},
+        {"wait", {.numbers = {kDurationMs}, .run = [](Harness& h, const Arguments& a) {
+                      h.wait(a.numbers[0]);
+                      return ok();
+                  }}},
+        {"tapclip", {.text = true, .failure = Failure::GameCheck, .run = [](Harness& h, const Arguments& a) {
+                         std::string error;
+                         h.tapClip(a.text, &error);
+                         return error;
+                     }}},
+        {"key", {.text = true, .words = {"back"}, .run = [](Harness& h, const Arguments&) {
+                     h.backKey();
+                     return ok();
+                 }}},
+        {"background", {.run = [](Harness& h, const Arguments&) {
+                            h.background();
+                            return ok();
+                        }}},
+        {"resume", {.run = [](Harness& h, const Arguments&) {
+                        h.resume();
+                        return ok();
+                    }}},
+        {"shot", {.text = true, .run = [](Harness& h, const Arguments& a) {
+                      std::string error;
+                      h.screenshot(a.text, &error);
+                      return error;
+                  }}},
+        {"state", {.text = true, .run = [](Harness& h, const Arguments& a) {
+                       std::ofstream out(a.text, std::ios::trunc);
+                       out << h.hooks().state().dump(2) << "\n";
+                       out.close();
+                       return out ? ok() : "cannot write " + a.text;
+                   }}},
+        {"set", {.text = true, .json = true, .run = [](Harness& h, const Arguments& a) {
+                     std::string error;
+                     h.hooks().set(a.text, a.json, &error);
+                     return error;
+                 }}},
+        {"give", {.numbers = {kItem}, .run = [](Harness& h, const Arguments& a) {
+                      std::string error;
+                      h.hooks().give(static_cast<int>(a.numbers[0]), &error);
+                      return error;
+                  }}},
+        // Closes the game as the window's close button does: what must survive is saved.
+        {"quit", {.then = Then::EndRun, .run = [](Harness& h, const Arguments&) {
+                      h.runtime().shutdown();
+                      return ok();
+                  }}},
+        // Ends the process without saving, as a crash would; the caller does the ending.
+        {"kill", {.then = Then::EndProcess, .run = [](Harness&, const Arguments&) { return ok(); }}},
+    };
+    return table;
+}
+
+}  // namespace lv

@@ -1,0 +1,128 @@
+// The game binary run headless as its own process, for the ways a process ends.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/store.hpp"
+#include "state/my_var.hpp"
+#include "state/save_game.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStartAGame = "wait 4500\ntapclip play_btn\nwait 50\ntapclip next_btn\nwait 50\n";
+
+class HeadlessProcessTest : public ::testing::Test {
+protected:
+    std::string scratch;
+    std::string saveDir;
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "larkvane-process-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        scratch = pattern;
+        saveDir = scratch + "/save";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(scratch, ec);
+    }
+
+    // Starts the game on a script, with the signals' default actions whatever this process inherited.
+    pid_t start(const std::string& script) {
+        const std::string file = scratch + "/run.script";
+        std::ofstream(file) << script;
+        std::vector<std::string> args{LARKVANE_BINARY, "--headless", "--script", file, "--save-dir", saveDir};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t all, none;
+        sigfillset(&all);
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&attr, &all);
+        posix_spawnattr_setsigmask(&attr, &none);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        pid_t pid = 0;
+        int failed = posix_spawn(&pid, LARKVANE_BINARY, nullptr, &attr, argv.data(), environ);
+        posix_spawnattr_destroy(&attr);
+        EXPECT_EQ(failed, 0) << LARKVANE_BINARY;
+        return failed ? 0 : pid;
+    }
+
+    // Waits until `file` appears, or the process ends first (its status, else -1).
+    static int waitForFile(pid_t pid, const std::string& file) {
+        int status = 0;
+        while (!fs::exists(file)) {
+            if (waitpid(pid, &status, WNOHANG) == pid) return status;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return -1;
+    }
+
+    static int finish(pid_t pid) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return status;
+    }
+
+    bool saved() {
+        lv::MyVar::reset_fun();  // the constant tables a save must match
+        return lv::readGame(lv::FileStore(saveDir, "Larkvane")).ok();
+    }
+};
+
+TEST_F(HeadlessProcessTest, EndsAtOnceOnTerminalSignalsWithoutSaving) {
+    // Two hundred days of game time: far longer than it takes to send the signal.
+    std::string script = std::string(kStartAGame) + "state " + scratch + "/ready.json\n";
+    for (int i = 0; i < 200; ++i) script += "wait 86400000\n";
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        fs::remove_all(saveDir);
+        fs::remove(scratch + "/ready.json");
+        pid_t pid = start(script);
+        ASSERT_NE(pid, 0);
+        ASSERT_EQ(waitForFile(pid, scratch + "/ready.json"), -1) << strsignal(sig) << ": ended before the waits";
+        kill(pid, sig);
+        int status = finish(pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig)
+            << strsignal(sig) << ": status " << status;
+        EXPECT_FALSE(saved()) << strsignal(sig);
+    }
+}
+
+TEST_F(HeadlessProcessTest, QuitSavesAndEndsWellKillEndsAsACrashWithNothingSaved) {
+    struct Case {
+        const char* ending;
+        bool killed;
+        bool saved;
+    };
+    for (const Case& c : std::vector<Case>{{"quit", false, true}, {"kill", true, false}}) {
+        fs::remove_all(saveDir);
+        const std::string after = scratch + "/after.json";
+        pid_t pid = start(std::string(kStartAGame) + c.ending + "\nstate " + after + "\n");
+        ASSERT_NE(pid, 0);
+        int status = finish(pid);
+        if (c.killed)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.ending << ": status " << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.ending << ": status " << status;
+        EXPECT_EQ(saved(), c.saved) << c.ending;
+        EXPECT_FALSE(fs::exists(after)) << c.ending << ": the line after it ran";
+    }
+}
+
+}  // namespace
