@@ -88,7 +88,9 @@ protected:
 
 TEST_F(HeadlessProcessTest, EndsAtOnceOnTerminalSignalsWithoutSaving) {
     // Two hundred days of game time: far longer than it takes to send the signal.
-    std::string script = std::string(kStartAGame) + "state " + scratch + "/ready.json\n";
+    // The wait lets the save that follows entering the hall happen first; the file it wrote is then
+    // removed, so any file found afterwards was written on the signal.
+    std::string script = std::string(kStartAGame) + "wait 1000\nstate " + scratch + "/ready.json\n";
     for (int i = 0; i < 200; ++i) script += "wait 86400000\n";
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
         fs::remove_all(saveDir);
@@ -96,6 +98,7 @@ TEST_F(HeadlessProcessTest, EndsAtOnceOnTerminalSignalsWithoutSaving) {
         pid_t pid = start(script);
         ASSERT_NE(pid, 0);
         ASSERT_EQ(waitForFile(pid, scratch + "/ready.json"), -1) << strsignal(sig) << ": ended before the waits";
+        fs::remove(saveDir + "/Larkvane.json");
         kill(pid, sig);
         int status = finish(pid);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig)
