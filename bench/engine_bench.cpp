@@ -1,10 +1,10 @@
 // Engine costs: building a busy frame, hit-testing a pixel, stepping tweens.
 #include <benchmark/benchmark.h>
 
-#include "platform/clip.hpp"
-#include "platform/stage.hpp"
-#include "platform/symbol_library.hpp"
-#include "platform/tween.hpp"
+#include "engine/clip.hpp"
+#include "engine/stage.hpp"
+#include "engine/symbol_library.hpp"
+#include "engine/tween.hpp"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Cost of saving and loading a game-sized store, fsync included, next to a bare
 // write + fsync + rename of the same bytes to show what the store itself adds.
-#include "platform/store.hpp"
+#include "engine/store.hpp"
+#include "platform/file_store.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,8 @@ if(NOT LARKVANE_RSVG_CONVERT)
 endif()
 
 # The checker must not need SDL: it runs on build machines with nothing but a compiler.
-add_executable(larkvane_artcheck tools/art_check.cpp src/platform/art_catalog.cpp)
-target_include_directories(larkvane_artcheck PRIVATE src)
-target_link_libraries(larkvane_artcheck PRIVATE nlohmann_json::nlohmann_json)
+add_executable(larkvane_artcheck tools/art_check.cpp)
+target_link_libraries(larkvane_artcheck PRIVATE lv_engine)
 
 set(LARKVANE_ART_SOURCE ${CMAKE_SOURCE_DIR}/assets/art)
 set(LARKVANE_ART_OUT ${CMAKE_BINARY_DIR}/art)

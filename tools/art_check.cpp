@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/art_catalog.hpp"
+#include "engine/art_catalog.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {

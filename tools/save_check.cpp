@@ -5,7 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/store.hpp"
+#include "engine/store.hpp"
+#include "platform/file_store.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_depth.hpp"
 #include "platform/bounded_file.hpp"
-#include "platform/json_depth.hpp"
 
 namespace lv {
 

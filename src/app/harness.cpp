@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/clip_path.hpp"
+#include "engine/clip_path.hpp"
 #include "platform/renderer.hpp"
 #include "shell/ads.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "app/runtime.hpp"
 #include "app/sdl_session.hpp"
-#include "platform/geometry.hpp"
+#include "engine/geometry.hpp"
 
 struct SDL_Surface;
 struct SDL_Renderer;

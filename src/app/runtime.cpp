@@ -4,15 +4,19 @@
 
 #include <filesystem>
 
-#include "platform/ad_overlay.hpp"
-#include "platform/ad_service.hpp"
+#include "engine/page_opener.hpp"
+#include "engine/sound_recorder.hpp"
+#include "engine/store.hpp"
 #include "platform/device_sdl.hpp"
-#include "platform/page_opener.hpp"
-#include "platform/rating_service.hpp"
+#include "platform/file_store.hpp"
+#include "platform/getifaddrs_source.hpp"
+#include "platform/sdl_log.hpp"
+#include "platform/sdl_page_opener.hpp"
 #include "platform/sound_mixer.hpp"
-#include "platform/sound_recorder.hpp"
-#include "platform/store.hpp"
 #include "platform/text_renderer.hpp"
+#include "services/ad_overlay.hpp"
+#include "services/ad_service.hpp"
+#include "services/rating_service.hpp"
 #include "shell/ads.hpp"
 #include "shell/services.hpp"
 #include "state/my_var.hpp"
@@ -117,7 +121,7 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
     rt->ads_ = std::make_unique<SimulatedAdService>(ads);
     rt->rating_ = std::make_unique<SimulatedRatingService>(*rt->pages_, rt->config_.ratingPage);
     rt->services_.reset(new Services{rt->stage_, *rt->store_, *rt->sound_, *rt->device_, *rt->pages_,
-                                     *rt->ads_, *rt->rating_, rt->config_});
+                                     *rt->ads_, *rt->rating_, rt->config_, rt->log_});
 
     rt->alpha_ = std::make_unique<StoreAlpha>(*rt->pictures_);
     rt->stage_.setPictureAlpha(rt->alpha_.get());

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "app/config.hpp"
-#include "platform/art_catalog.hpp"
-#include "platform/device.hpp"
-#include "platform/network_source.hpp"
+#include "engine/art_catalog.hpp"
+#include "engine/device.hpp"
+#include "engine/network.hpp"
+#include "engine/stage.hpp"
+#include "engine/symbol_library.hpp"
 #include "platform/picture_store.hpp"
-#include "platform/stage.hpp"
-#include "platform/symbol_library.hpp"
+#include "platform/sdl_log.hpp"
 
 namespace lv {
 
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<PageOpener> pages_;
     std::unique_ptr<SimulatedAdService> ads_;
     std::unique_ptr<RatingService> rating_;
+    SdlLog log_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<PictureAlpha> alpha_;
     Stage stage_;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/device.hpp"
+#include "engine/device.hpp"
 
 namespace lv {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/clip.hpp"
+#include "engine/clip.hpp"
 #include "platform/texture_cache.hpp"
 
 namespace lv {

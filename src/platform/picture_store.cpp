@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/art_catalog.hpp"
+#include "engine/art_catalog.hpp"
 
 namespace lv {
 namespace {

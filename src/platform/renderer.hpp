@@ -7,8 +7,8 @@
 
 #include <SDL.h>
 
+#include "engine/stage.hpp"
 #include "platform/glow_cache.hpp"
-#include "platform/stage.hpp"
 #include "platform/text_renderer.hpp"
 #include "platform/texture_cache.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound.hpp"
+#include "engine/sound.hpp"
 #include "platform/sound_synth.hpp"
 
 struct Mix_Chunk;

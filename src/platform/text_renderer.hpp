@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/stage.hpp"
+#include "engine/stage.hpp"
 #include "platform/texture_cache.hpp"
 
 typedef struct _TTF_Font TTF_Font;

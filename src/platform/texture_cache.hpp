@@ -5,8 +5,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/geometry.hpp"
-#include "platform/symbol.hpp"
+#include "engine/geometry.hpp"
+#include "engine/symbol.hpp"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -2,8 +2,8 @@
 // each one leads.
 #include <string_view>
 
-#include "platform/clip.hpp"
-#include "platform/stage.hpp"
+#include "engine/clip.hpp"
+#include "engine/stage.hpp"
 #include "rooms/rooms.hpp"
 #include "state/my_var.hpp"
 

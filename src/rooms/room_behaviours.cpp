@@ -1,7 +1,7 @@
 // The clips of the rooms that carry code: the inner arrows placed in views and the junction hotspot.
-#include "platform/clip.hpp"
-#include "platform/stage.hpp"
-#include "platform/symbol_library.hpp"
+#include "engine/clip.hpp"
+#include "engine/stage.hpp"
+#include "engine/symbol_library.hpp"
 #include "rooms/rooms.hpp"
 #include "state/my_var.hpp"
 

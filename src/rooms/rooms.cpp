@@ -1,7 +1,7 @@
 #include "rooms/rooms.hpp"
 
-#include "platform/clip.hpp"
-#include "platform/stage.hpp"
+#include "engine/clip.hpp"
+#include "engine/stage.hpp"
 #include "state/my_var.hpp"
 
 namespace lv {

@@ -1,7 +1,7 @@
 #include "shell/ads.hpp"
 
-#include "platform/clip_path.hpp"
-#include "platform/symbol_library.hpp"
+#include "engine/clip_path.hpp"
+#include "engine/symbol_library.hpp"
 #include "shell/panel_behaviours.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/clip.hpp"
-#include "platform/device.hpp"
-#include "platform/timers.hpp"
+#include "engine/clip.hpp"
+#include "engine/device.hpp"
+#include "engine/timers.hpp"
 #include "rooms/room_host.hpp"
 #include "rooms/rooms.hpp"
 #include "shell/developer_hooks.hpp"

@@ -1,6 +1,4 @@
 // How the game sits on the device: background and resume, the back key, and the network watch.
-#include <SDL.h>
-
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
 
@@ -36,8 +34,7 @@ void Ads::watchNetwork() {
     hasWifi = hasMobile = false;
     if (Clip* p = child("popUp")) p->setVisible(false);
     for (const NetworkInterface& i : services_.device.networkInterfaces())
-        SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "network interface %s %s", i.name.c_str(),
-                     i.active ? "active" : "inactive");
+        services_.log.debug("network interface " + i.name + (i.active ? " active" : " inactive"));
     isConnectionOn();
     services_.device.onNetworkChange([this] { isConnectionOn(); });
 }
@@ -45,7 +42,7 @@ void Ads::watchNetwork() {
 void Ads::isConnectionOn() {
     for (const NetworkInterface& i : services_.device.networkInterfaces()) {
         if (i.active) {
-            SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "Came%s", i.name.c_str());
+            services_.log.debug("Came" + i.name);
             hasWifi = true;
             break;
         }

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "platform/stage.hpp"
-#include "platform/symbol_library.hpp"
+#include "engine/stage.hpp"
+#include "engine/symbol_library.hpp"
 #include "shell/ads.hpp"
 
 namespace lv {

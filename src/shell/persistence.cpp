@@ -1,7 +1,5 @@
 // Saving the game, offering Continue and loading the stored game.
-#include <SDL.h>
-
-#include "platform/store.hpp"
+#include "engine/store.hpp"
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
@@ -12,7 +10,7 @@ void Ads::saveFun() {
     if (!once) return;
     putGame(services_.store, *this);
     // The store has logged why and what is left on disk; play goes on and the next save tries again.
-    if (!services_.store.flush()) SDL_Log("Saving the game failed; the next save tries again");
+    if (!services_.store.flush()) services_.log.info("Saving the game failed; the next save tries again");
 }
 
 // What no handler can catch (a kill, a lost display, a power cut) then costs at most the last moment.
@@ -30,7 +28,7 @@ bool Ads::storedGameOffered() {
     if (store.sizeBytes() == 0) return false;
     StoredGame game = readGame(store);
     if (!game.ok()) {
-        SDL_Log("The saved game cannot be continued: %s", game.problem.c_str());
+        services_.log.info("The saved game cannot be continued: " + game.problem);
         store.setAside("unusable");
         return false;
     }

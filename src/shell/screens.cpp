@@ -1,5 +1,5 @@
 // The title, instructions and escape screens, the two menus and the moves between screens.
-#include "platform/store.hpp"
+#include "engine/store.hpp"
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
 #include "state/views.hpp"

@@ -1,12 +1,13 @@
 #pragma once
 // The platform services the main game object owns for the whole run.
-#include "platform/ad_service.hpp"
-#include "platform/device.hpp"
-#include "platform/page_opener.hpp"
-#include "platform/rating_service.hpp"
-#include "platform/sound.hpp"
-#include "platform/stage.hpp"
-#include "platform/store.hpp"
+#include "engine/device.hpp"
+#include "engine/log.hpp"
+#include "engine/page_opener.hpp"
+#include "engine/sound.hpp"
+#include "engine/stage.hpp"
+#include "engine/store.hpp"
+#include "services/ad_service.hpp"
+#include "services/rating_service.hpp"
 #include "shell/settings.hpp"
 
 namespace lv {
@@ -20,6 +21,7 @@ struct Services {
     AdService& ads;
     RatingService& rating;
     const GameSettings& settings;
+    Log& log;
 };
 
 }  // namespace lv

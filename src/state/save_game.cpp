@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/store.hpp"
+#include "engine/store.hpp"
 #include "state/save_keys.hpp"
 
 namespace lv {

@@ -13,7 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/store.hpp"
+#include "engine/store.hpp"
+#include "platform/file_store.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
 

@@ -6,7 +6,8 @@
 #include <sstream>
 
 #include "app/script_runner.hpp"
-#include "platform/store.hpp"
+#include "engine/store.hpp"
+#include "platform/file_store.hpp"
 #include "state/save_game.hpp"
 #include "support/game_fixture.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/device_sdl.hpp"
-#include "platform/network_source.hpp"
+#include "platform/getifaddrs_source.hpp"
 
 namespace lv {
 namespace {

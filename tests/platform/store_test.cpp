@@ -1,5 +1,6 @@
 #include "platform/atomic_file.hpp"
-#include "platform/store.hpp"
+#include "engine/store.hpp"
+#include "platform/file_store.hpp"
 #include "support/log_capture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 #include <filesystem>
 
-#include "platform/page_opener.hpp"
-#include "platform/store.hpp"
+#include "engine/page_opener.hpp"
+#include "engine/sound_recorder.hpp"
+#include "engine/store.hpp"
+#include "platform/file_store.hpp"
 #include "state/save_game.hpp"
-#include "platform/sound_recorder.hpp"
 #include "support/game_fixture.hpp"
 
 using namespace lv;

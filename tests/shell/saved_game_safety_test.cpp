@@ -4,8 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/store.hpp"
 #include "platform/device_sdl.hpp"
-#include "platform/store.hpp"
+#include "platform/file_store.hpp"
 #include "state/save_game.hpp"
 #include "support/game_fixture.hpp"
 

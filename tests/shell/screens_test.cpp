@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_recorder.hpp"
-#include "platform/store.hpp"
+#include "engine/sound_recorder.hpp"
+#include "engine/store.hpp"
 #include "support/game_fixture.hpp"
 #include "support/log_capture.hpp"
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/script_runner.hpp"
-#include "platform/store.hpp"
+#include "engine/store.hpp"
 #include "state/save_game.hpp"
 #include "support/game_fixture.hpp"
 

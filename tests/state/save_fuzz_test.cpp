@@ -8,7 +8,8 @@
 #include <random>
 #include <sstream>
 
-#include "platform/store.hpp"
+#include "engine/store.hpp"
+#include "platform/file_store.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store.hpp"
+#include "engine/store.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
 #include "state/save_keys.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/harness.hpp"
-#include "platform/clip.hpp"
+#include "engine/clip.hpp"
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/symbol_library.hpp"
+#include "engine/symbol_library.hpp"
 
 namespace lv::test {
 

@@ -1,0 +1,257 @@
+#include "engine/stage.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lv {
+
+Stage::Stage() = default;
+
+Stage::~Stage() {
+    if (root_) root_->attachTo(nullptr);
+}
+
+void Stage::setRoot(std::shared_ptr<Clip> root) {
+    if (root_) root_->attachTo(nullptr);
+    root_ = std::move(root);
+    markDirty();
+    if (!root_) return;
+    root_->attachTo(this);
+    root_->runEntryScripts();
+}
+
+// ---------------------------------------------------------------- keyed handlers
+
+template <class Fn>
+void Stage::addKeyed(std::vector<Keyed<Fn>>& list, const std::string& key, Fn fn, const Clip* owner) {
+    for (const auto& k : list)
+        if (k.key == key && alive(k)) return;
+    removeKeyed(list, key);
+    Keyed<Fn> k{key, std::move(fn), {}, owner != nullptr};
+    if (owner) k.owner = owner->weak_from_this();
+    list.push_back(std::move(k));
+}
+
+template <class Fn>
+void Stage::removeKeyed(std::vector<Keyed<Fn>>& list, const std::string& key) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Keyed<Fn>& k) { return k.key == key; }),
+               list.end());
+}
+
+template <class Fn>
+bool Stage::alive(const Keyed<Fn>& k) {
+    if (!k.hasOwner) return true;
+    auto o = k.owner.lock();
+    return o && o->onStage();
+}
+
+void Stage::onEnterFrame(const std::string& key, std::function<void()> fn, const Clip* owner) {
+    addKeyed(enterFrame_, key, std::move(fn), owner);
+}
+void Stage::offEnterFrame(const std::string& key) { removeKeyed(enterFrame_, key); }
+bool Stage::hasEnterFrame(const std::string& key) const {
+    return std::any_of(enterFrame_.begin(), enterFrame_.end(), [&](const auto& k) { return k.key == key && alive(k); });
+}
+void Stage::onStageMove(const std::string& key, PointerHandler fn, const Clip* owner) {
+    addKeyed(stageMove_, key, std::move(fn), owner);
+}
+void Stage::offStageMove(const std::string& key) { removeKeyed(stageMove_, key); }
+void Stage::onStageRelease(const std::string& key, PointerHandler fn, const Clip* owner) {
+    addKeyed(stageRelease_, key, std::move(fn), owner);
+}
+void Stage::offStageRelease(const std::string& key) { removeKeyed(stageRelease_, key); }
+bool Stage::hasStageMove(const std::string& key) const {
+    return std::any_of(stageMove_.begin(), stageMove_.end(), [&](const auto& k) { return k.key == key && alive(k); });
+}
+bool Stage::hasStageRelease(const std::string& key) const {
+    return std::any_of(stageRelease_.begin(), stageRelease_.end(),
+                       [&](const auto& k) { return k.key == key && alive(k); });
+}
+
+// ---------------------------------------------------------------- time
+
+void Stage::registerPlaying(Clip* c) {
+    for (const auto& w : playing_)
+        if (w.lock().get() == c) return;
+    playing_.push_back(c->weak_from_this());
+}
+
+bool Stage::needsFrameTicks() const {
+    if (!enterFrame_.empty()) return true;
+    return std::any_of(playing_.begin(), playing_.end(), [](const std::weak_ptr<Clip>& w) {
+        auto c = w.lock();
+        return c && c->isPlaying() && c->onStage();
+    });
+}
+
+void Stage::frameTick() {
+    enterFrame_.erase(std::remove_if(enterFrame_.begin(), enterFrame_.end(), [](const auto& k) { return !alive(k); }),
+                      enterFrame_.end());
+    std::vector<std::string> keys;
+    for (const auto& k : enterFrame_) keys.push_back(k.key);
+    for (const std::string& key : keys) {
+        auto it = std::find_if(enterFrame_.begin(), enterFrame_.end(), [&](const auto& k) { return k.key == key; });
+        if (it == enterFrame_.end() || !alive(*it)) continue;
+        auto fn = it->fn;
+        fn();
+    }
+    std::vector<std::shared_ptr<Clip>> now;
+    for (const auto& w : playing_)
+        if (auto c = w.lock(); c && c->isPlaying() && c->onStage()) now.push_back(c);
+    playing_.clear();
+    for (auto& c : now) playing_.push_back(c);
+    for (auto& c : now)
+        if (c->isPlaying() && c->onStage()) c->tickTimeline();
+}
+
+std::optional<double> Stage::msUntilNextWork() const {
+    std::optional<double> due = timers_.nextDue();
+    auto earliest = [&](double t) {
+        if (!due || t < *due) due = t;
+    };
+    if (!tweens_.empty()) earliest(now_ + kFrameMs / 2);  // tweens draw at up to 60 frames a second
+    if (needsFrameTicks()) earliest((static_cast<double>(ticksDone_) + 1) * kFrameMs);
+    if (!due) return std::nullopt;
+    return std::max(0.0, *due - now_);
+}
+
+void Stage::advance(double ms) {
+    const double target = now_ + std::max(0.0, ms);
+    for (;;) {
+        bool frames = needsFrameTicks();
+        if (!frames) ticksDone_ = std::max(ticksDone_, static_cast<long long>(std::floor(now_ / kFrameMs)));
+        double tickAt = (static_cast<double>(ticksDone_) + 1) * kFrameMs;
+        std::optional<double> next;
+        auto consider = [&](std::optional<double> t) {
+            if (t && *t <= target && (!next || *t < *next)) next = std::max(*t, now_);
+        };
+        consider(timers_.nextDue());
+        consider(tweens_.nextEnd());
+        if (frames) consider(tickAt);
+        if (!next) break;
+        now_ = *next;
+        timers_.setNow(now_);
+        tweens_.update(now_);
+        timers_.runDue(now_);
+        if (frames && tickAt <= now_) {
+            ++ticksDone_;
+            frameTick();
+        }
+    }
+    now_ = target;
+    timers_.setNow(now_);
+    tweens_.update(now_);
+}
+
+// ---------------------------------------------------------------- input
+
+namespace {
+Clip* deepestHit(Clip* c, Point p) {
+    if (!c->visible()) return nullptr;
+    if (Clip* m = c->mask(); m && !m->bounds().contains(p)) return nullptr;
+    // A clip used as a mask is not drawn, so it is not hit either; the masks are found once per clip.
+    std::vector<const Clip*> masks;
+    for (int i = 0; i < c->numChildren(); ++i)
+        if (const Clip* m = c->childAt(i)->mask()) masks.push_back(m);
+    for (int i = c->numChildren() - 1; i >= 0; --i) {
+        Clip* k = c->childAt(i);
+        if (std::find(masks.begin(), masks.end(), k) != masks.end()) continue;
+        if (Clip* hit = deepestHit(k, p)) return hit;
+    }
+    return c->contentHit(p) ? c : nullptr;
+}
+}  // namespace
+
+Clip* Stage::hitTarget(Point p) const {
+    if (!root_) return nullptr;
+    Clip* leaf = deepestHit(root_.get(), p);
+    if (!leaf) return nullptr;
+    std::vector<Clip*> chain;  // root first
+    for (Clip* c = leaf; c; c = c->parent()) chain.insert(chain.begin(), c);
+    Clip* target = nullptr;
+    for (Clip* c : chain) {
+        if (c->mouseEnabled()) target = c;
+        if (!c->mouseChildren()) return c->mouseEnabled() ? c : target;
+    }
+    return target;
+}
+
+Rect Stage::measureText(const std::string& text, const TextStyle& style) const {
+    if (textMeasure_) return textMeasure_->measure(text, style);
+    double w = style.size * 0.55 * static_cast<double>(text.size());
+    double box = style.width > 0 ? style.width : w;
+    double x = style.align == "center" ? (box - w) / 2 : style.align == "right" ? box - w : 0;
+    return {x, 0, w, style.size * 1.25};
+}
+
+void Stage::dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* pressed) {
+    if (!target) return;
+    std::vector<std::shared_ptr<Clip>> chain;
+    for (Clip* c = target; c; c = c->parent()) chain.push_back(c->shared_from_this());
+    PointerEvent e{p, target, nullptr};
+    for (auto& c : chain) {
+        if (inputLocked_) return;  // a handler may lock input for what follows
+        // A tap belongs to the clips that both the press and the release landed on.
+        if (pressed && c.get() != pressed && !c->isAncestorOf(pressed)) continue;
+        if (!c->onStage()) continue;
+        c->dispatch(kind, e);
+    }
+}
+
+void Stage::runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p) {
+    std::vector<std::string> keys;
+    for (const auto& k : list) keys.push_back(k.key);
+    PointerEvent e{p, nullptr, nullptr};
+    for (const std::string& key : keys) {
+        auto it = std::find_if(list.begin(), list.end(), [&](const auto& k) { return k.key == key; });
+        if (it == list.end()) continue;
+        if (!alive(*it)) {
+            list.erase(it);
+            continue;
+        }
+        auto fn = it->fn;
+        fn(e);
+    }
+}
+
+void Stage::pointerDown(Point p) {
+    pointer_ = p;
+    pressTarget_.reset();
+    markDirty();
+    if (inputLocked_) return;
+    Clip* t = hitTarget(p);
+    if (!t) return;
+    pressTarget_ = t->shared_from_this();
+    dispatchChain(PointerKind::Press, t, p);
+}
+
+void Stage::pointerMove(Point p) {
+    bool moved = p.x != pointer_.x || p.y != pointer_.y;
+    pointer_ = p;
+    if (moved && !pointerVisible_) markDirty();
+    if (!inputLocked_) dispatchChain(PointerKind::Move, hitTarget(p), p);
+    runStageHandlers(stageMove_, p);
+}
+
+void Stage::pointerUp(Point p) {
+    pointer_ = p;
+    std::shared_ptr<Clip> pressed = std::move(pressTarget_);
+    pressTarget_.reset();
+    Clip* t = inputLocked_ ? nullptr : hitTarget(p);
+    std::shared_ptr<Clip> keep = t ? t->shared_from_this() : nullptr;
+    if (t) dispatchChain(PointerKind::Release, t, p);
+    runStageHandlers(stageRelease_, p);
+    if (t && pressed && pressed->onStage() && t->onStage() && !inputLocked_)
+        dispatchChain(PointerKind::Tap, t, p, pressed.get());
+    markDirty();
+}
+
+Cursor Stage::cursor() const {
+    if (!pointerVisible_) return Cursor::Hidden;
+    if (inputLocked_) return Cursor::Arrow;
+    for (Clip* c = hitTarget(pointer_); c; c = c->parent())
+        if (c->buttonMode()) return Cursor::Hand;
+    return Cursor::Arrow;
+}
+
+}  // namespace lv

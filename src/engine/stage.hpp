@@ -1,0 +1,126 @@
+#pragma once
+// The stage: root of the display tree, the virtual clock and everything it drives
+// (timers, tweens, playing timelines, per-frame handlers) and pointer dispatch.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/clip.hpp"
+#include "engine/timers.hpp"
+#include "engine/tween.hpp"
+
+namespace lv {
+
+// Answers pixel questions about pictures; the picture store implements it, tests may fake it.
+class PictureAlpha {
+public:
+    virtual ~PictureAlpha() = default;
+    virtual bool opaqueAt(const std::string& picture, double localX, double localY) const = 0;
+};
+
+// Measures text for bounds and hit tests; the renderer implements it with the real font.
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    virtual Rect measure(const std::string& text, const TextStyle& style) const = 0;
+};
+
+enum class Cursor { Arrow, Hand, Hidden };
+
+class Stage {
+public:
+    static constexpr double kWidth = 800, kHeight = 480;
+    static constexpr double kFrameMs = 1000.0 / 30.0;
+
+    Stage();
+    ~Stage();
+
+    void setRoot(std::shared_ptr<Clip> root);  // runs the root's entry scripts
+    Clip* root() const { return root_.get(); }
+
+    // ---- time
+    double nowMs() const { return now_; }
+    void advance(double ms);  // runs everything due in the next `ms` of virtual time
+    // Milliseconds until something is due (timer, tween, frame tick); nullopt when idle.
+    std::optional<double> msUntilNextWork() const;
+    TimerQueue& timers() { return timers_; }
+    Tweens& tweens() { return tweens_; }
+
+    // ---- per-frame and stage-wide handlers; an owner clip ends them when it leaves the stage
+    void onEnterFrame(const std::string& key, std::function<void()> fn, const Clip* owner = nullptr);
+    void offEnterFrame(const std::string& key);
+    bool hasEnterFrame(const std::string& key) const;
+    void onStageMove(const std::string& key, PointerHandler fn, const Clip* owner = nullptr);
+    void offStageMove(const std::string& key);
+    void onStageRelease(const std::string& key, PointerHandler fn, const Clip* owner = nullptr);
+    void offStageRelease(const std::string& key);
+    bool hasStageMove(const std::string& key) const;
+    bool hasStageRelease(const std::string& key) const;
+
+    // ---- input
+    void pointerDown(Point p);
+    void pointerMove(Point p);
+    void pointerUp(Point p);
+    Point pointer() const { return pointer_; }
+    void setInputLocked(bool locked) { inputLocked_ = locked; }
+    bool inputLocked() const { return inputLocked_; }
+    void setPointerVisible(bool v) { pointerVisible_ = v; markDirty(); }
+    bool pointerVisible() const { return pointerVisible_; }
+    Cursor cursor() const;
+    // Deepest clip whose content is hit at p, honouring visibility, masks and mouse flags.
+    Clip* hitTarget(Point p) const;
+
+    // ---- services the tree asks for
+    void setPictureAlpha(const PictureAlpha* a) { pictureAlpha_ = a; }
+    const PictureAlpha* pictureAlpha() const { return pictureAlpha_; }
+    void setTextMeasure(const TextMeasure* m) { textMeasure_ = m; }
+    Rect measureText(const std::string& text, const TextStyle& style) const;
+
+    // ---- rendering on demand
+    void markDirty() { dirty_ = true; }
+    bool dirty() const { return dirty_; }
+    void clearDirty() { dirty_ = false; }
+
+    void registerPlaying(Clip* c);
+
+private:
+    template <class Fn>
+    struct Keyed {
+        std::string key;
+        Fn fn;
+        std::weak_ptr<const Clip> owner;
+        bool hasOwner = false;
+    };
+    template <class Fn>
+    static void addKeyed(std::vector<Keyed<Fn>>& list, const std::string& key, Fn fn, const Clip* owner);
+    template <class Fn>
+    static void removeKeyed(std::vector<Keyed<Fn>>& list, const std::string& key);
+    template <class Fn>
+    static bool alive(const Keyed<Fn>& k);
+
+    bool needsFrameTicks() const;
+    void frameTick();
+    void dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* stopBelow = nullptr);
+    void runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p);
+
+    std::shared_ptr<Clip> root_;
+    double now_ = 0;
+    long long ticksDone_ = 0;
+    TimerQueue timers_;
+    Tweens tweens_;
+    std::vector<std::weak_ptr<Clip>> playing_;
+    std::vector<Keyed<std::function<void()>>> enterFrame_;
+    std::vector<Keyed<PointerHandler>> stageMove_, stageRelease_;
+
+    Point pointer_;
+    std::shared_ptr<Clip> pressTarget_;
+    bool inputLocked_ = false;
+    bool pointerVisible_ = true;
+    bool dirty_ = true;
+    const PictureAlpha* pictureAlpha_ = nullptr;
+    const TextMeasure* textMeasure_ = nullptr;
+};
+
+}  // namespace lv

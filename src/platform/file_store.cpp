@@ -1,0 +1,95 @@
+#include "platform/file_store.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/store_format.hpp"
+#include "platform/atomic_file.hpp"
+#include "platform/bounded_file.hpp"
+
+#include <sys/stat.h>
+
+namespace lv {
+namespace {
+
+std::string joinPath(const std::string& dir, const std::string& file) {
+    if (dir.empty()) return file;
+    return dir.back() == '/' ? dir + file : dir + "/" + file;
+}
+
+std::string asideSuffix(const std::string& why) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return "." + why + "-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+}
+
+}  // namespace
+
+FileStore::FileStore(const std::string& dir, const std::string& name) : path_(joinPath(dir, name + ".json")) {
+    removeLeftovers();
+    std::string text;
+    std::string problem;
+    switch (readBoundedFile(path_, kMaxStoreBytes, text, problem)) {
+    case ReadResult::Missing: return;
+    case ReadResult::Read: {
+        StoreContents contents;
+        const auto invalid = parseStore(text, contents);
+        if (!invalid) {
+            for (auto& [key, value] : contents.entries) set(key, std::move(value));
+            if (contents.meta) setMeta(std::move(contents.meta->format), contents.meta->version);
+            return;
+        }
+        problem = *invalid;
+        break;
+    }
+    case ReadResult::Failed: break;
+    }
+
+    std::string report = path_ + ": " + problem;
+    std::string movedTo;
+    std::string moveError;
+    if (moveAside(path_, asideSuffix("bad"), &movedTo, &moveError))
+        report += "; moved to " + movedTo;
+    else
+        report += "; could not move it aside (" + moveError + ")";
+    SDL_Log("Store: %s; starting empty", report.c_str());
+    openProblem_ = std::move(report);
+}
+
+bool FileStore::flush() {
+    std::string error;
+    if (writeFileAtomically(path_, serialized(), &error)) return true;
+    // A failed write never touches what is already there, but there may be nothing there at all.
+    struct stat info {};
+    const bool saveOnDisk = ::lstat(path_.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    SDL_Log("Store: could not save %s: %s; %s", path_.c_str(), error.c_str(),
+            saveOnDisk ? "the last save written there is still in place" : "there is no save on disk at all");
+    return false;
+}
+
+bool FileStore::setAside(const std::string& why) {
+    // The file moves first and nothing is written: what is kept aside is exactly what was read.
+    std::string movedTo, error;
+    const bool moved = moveAside(path_, asideSuffix(why), &movedTo, &error);
+    forget();
+    if (moved) {
+        SDL_Log("Store: %s kept aside as %s", path_.c_str(), movedTo.c_str());
+        return true;
+    }
+    SDL_Log("Store: could not keep %s aside: %s", path_.c_str(), error.c_str());
+    return false;
+}
+
+void FileStore::removeLeftovers() {
+    std::string error;
+    const int removed = removeAbandonedTemps(path_, &error);
+    if (removed > 0) SDL_Log("Store: removed %d unfinished temp file(s) of %s", removed, path_.c_str());
+    if (!error.empty()) SDL_Log("Store: could not remove the unfinished temp files of %s: %s", path_.c_str(), error.c_str());
+}
+
+bool FileStore::clear() {
+    MemoryStore::clear();
+    return flush();
+}
+
+}  // namespace lv

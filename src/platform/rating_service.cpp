@@ -1,7 +1,0 @@
-#include "platform/rating_service.hpp"
-
-namespace lv {
-
-void SimulatedRatingService::showRatingsPageNow() { opener_.open(pageUrl_); }
-
-}  // namespace lv

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/clip.hpp"
+#include "engine/stage.hpp"
+#include "support/test_library.hpp"
+
+using namespace lv;
+using namespace lv::test;
+
+namespace {
+
+// Everything left of x = 50 inside a picture is transparent.
+class HalfOpaque : public PictureAlpha {
+public:
+    bool opaqueAt(const std::string&, double x, double) const override { return x >= 50; }
+};
+
+struct InputTest : ::testing::Test {
+    SymbolLibrary lib;
+    Stage stage;
+    HalfOpaque alpha;
+    std::vector<std::string> log;
+    Clip* a = nullptr;  // 0..100 square
+    Clip* b = nullptr;  // 200..300 square
+
+    void SetUp() override {
+        lib.addPicture(square("sq"));
+        lib.addSymbol(symbolDef("root", 1, {place("sq", "a", 1, 1, 0, 0), place("sq", "b", 1, 1, 200, 0)}));
+        stage.setRoot(lib.create("root"));
+        stage.setPictureAlpha(&alpha);
+        a = stage.root()->child("a");
+        b = stage.root()->child("b");
+        for (Clip* c : {a, b})
+            for (PointerKind k : {PointerKind::Press, PointerKind::Tap, PointerKind::Release})
+                c->on(k, "log", [this, c, k](const PointerEvent&) {
+                    const char* kinds[] = {"press", "tap", "move", "release"};
+                    log.push_back(c->name() + ":" + kinds[static_cast<int>(k)]);
+                });
+    }
+    void tapAt(Point down, Point up) {
+        stage.pointerDown(down);
+        stage.pointerUp(up);
+    }
+};
+
+TEST_F(InputTest, TapNeedsPressAndReleaseOnTheSameClip) {
+    tapAt({75, 50}, {80, 60});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:press", "a:release", "a:tap"}));
+    log.clear();
+    tapAt({75, 50}, {275, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:press", "b:release"}));
+}
+
+TEST_F(InputTest, TransparentPixelIsNotHit) {
+    EXPECT_EQ(stage.hitTarget({25, 50}), nullptr);
+    EXPECT_EQ(stage.hitTarget({75, 50}), a);
+    tapAt({25, 50}, {25, 50});
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(InputTest, HiddenClipIsNotHit) {
+    a->setVisible(false);
+    EXPECT_EQ(stage.hitTarget({75, 50}), nullptr);
+}
+
+TEST_F(InputTest, InputLockBlocksClipsButNotStageHandlersAndLastCallWins) {
+    int stageReleases = 0;
+    stage.onStageRelease("count", [&](const PointerEvent&) { ++stageReleases; });
+    stage.setInputLocked(true);
+    stage.setInputLocked(true);
+    tapAt({75, 50}, {75, 50});
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(stageReleases, 1);
+    stage.setInputLocked(false);  // one unlock ends the lock, however often it was locked
+    tapAt({75, 50}, {75, 50});
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(stageReleases, 2);
+}
+
+TEST_F(InputTest, LockTakenInsideAPressHandlerStopsTheTap) {
+    a->on(PointerKind::Press, "lock", [this](const PointerEvent&) { stage.setInputLocked(true); });
+    tapAt({75, 50}, {75, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:press"}));
+}
+
+TEST_F(InputTest, SameHandlerKeyTwiceAttachesOnce) {
+    int n = 0;
+    a->on(PointerKind::Tap, "once", [&](const PointerEvent&) { ++n; });
+    a->on(PointerKind::Tap, "once", [&](const PointerEvent&) { ++n; });
+    tapAt({75, 50}, {75, 50});
+    EXPECT_EQ(n, 1);
+    a->off(PointerKind::Tap, "once");
+    tapAt({75, 50}, {75, 50});
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(InputTest, EventsBubbleToTheParent) {
+    int rootTaps = 0;
+    stage.root()->on(PointerKind::Tap, "root", [&](const PointerEvent& e) {
+        ++rootTaps;
+        EXPECT_EQ(e.target, b);
+    });
+    tapAt({275, 50}, {275, 50});
+    EXPECT_EQ(rootTaps, 1);
+}
+
+TEST_F(InputTest, HandCursorOverButtonsOnlyWhileUnlocked) {
+    a->setButtonMode(true);
+    stage.pointerMove({75, 50});
+    EXPECT_EQ(stage.cursor(), Cursor::Hand);
+    stage.pointerMove({275, 50});
+    EXPECT_EQ(stage.cursor(), Cursor::Arrow);
+    stage.pointerMove({75, 50});
+    stage.setInputLocked(true);
+    EXPECT_EQ(stage.cursor(), Cursor::Arrow);
+    stage.setPointerVisible(false);
+    EXPECT_EQ(stage.cursor(), Cursor::Hidden);
+}
+
+TEST_F(InputTest, MaskLimitsHitsToItsBounds) {
+    auto m = std::make_shared<Clip>();
+    m->setPicture(lib.picture("sq"));
+    m->setScale(0.8);  // covers 0..80
+    stage.root()->addChild(m);
+    a->setMask(m.get());
+    EXPECT_EQ(stage.hitTarget({75, 50}), a);
+    EXPECT_EQ(stage.hitTarget({90, 50}), nullptr);
+}
+
+TEST_F(InputTest, OverlapTests) {
+    b->setX(20);  // both are opaque on 70..100
+    EXPECT_TRUE(a->hitTestObject(*b));
+    EXPECT_TRUE(a->hitTestShapes(*b));
+    b->setX(60);  // boxes overlap on 60..100, but b is transparent left of 110
+    EXPECT_TRUE(a->hitTestObject(*b));
+    EXPECT_FALSE(a->hitTestShapes(*b));
+    b->setX(150);
+    EXPECT_FALSE(a->hitTestObject(*b));
+}
+
+}  // namespace

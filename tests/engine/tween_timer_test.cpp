@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/stage.hpp"
+#include "engine/tween.hpp"
+
+using namespace lv;
+
+namespace {
+
+TEST(Ease, EndPoints) {
+    for (Ease e : {Ease::Default, Ease::BounceOut, Ease::SineIn, Ease::Linear}) {
+        EXPECT_NEAR(applyEase(e, 0), 0, 1e-9);
+        EXPECT_NEAR(applyEase(e, 1), 1, 1e-9);
+    }
+    EXPECT_GT(applyEase(Ease::Default, 0.5), 0.5);  // eases out
+    EXPECT_LT(applyEase(Ease::SineIn, 0.5), 0.5);   // eases in
+}
+
+TEST(Bezier, PassesThroughItsPointsAndEndsAtTheLast) {
+    Point start{0, 0};
+    std::vector<Point> one{{40, 90}};
+    Point mid = bezierPoint(start, one, 0.5);
+    EXPECT_NEAR(mid.x, 20, 1e-9);
+    EXPECT_NEAR(mid.y, 45, 1e-9);
+    std::vector<Point> two{{50, 100}, {100, 0}};
+    Point through = bezierPoint(start, two, 0.5);
+    EXPECT_NEAR(through.x, 50, 1e-9);
+    EXPECT_NEAR(through.y, 100, 1e-9);
+    Point end = bezierPoint(start, two, 1);
+    EXPECT_NEAR(end.x, 100, 1e-9);
+    EXPECT_NEAR(end.y, 0, 1e-9);
+}
+
+struct TweenTest : ::testing::Test {
+    Stage stage;
+    Clip* clip = nullptr;
+    void SetUp() override {
+        stage.setRoot(std::make_shared<Clip>());
+        clip = stage.root();
+    }
+    TweenId tween(double s, TweenSpec spec) { return stage.tweens().to(*clip, s, std::move(spec), stage.nowMs()); }
+};
+
+TEST_F(TweenTest, ReachesTargetAndCompletesOnce) {
+    int done = 0;
+    TweenSpec s;
+    s.x = 100;
+    s.alpha = 0;
+    s.onComplete = [&] { ++done; };
+    tween(0.5, s);
+    stage.advance(250);
+    EXPECT_GT(clip->x(), 50);  // ease-out is past halfway at half time
+    EXPECT_LT(clip->x(), 100);
+    stage.advance(300);
+    EXPECT_EQ(clip->x(), 100);
+    EXPECT_EQ(clip->alpha(), 0);
+    EXPECT_EQ(done, 1);
+    stage.advance(1000);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweenTest, NewTweenOfAPropertyReplacesTheRunningOne) {
+    int firstDone = 0;
+    TweenSpec a;
+    a.x = 100;
+    a.onComplete = [&] { ++firstDone; };
+    TweenId first = tween(1, a);
+    stage.advance(100);
+    TweenSpec b;
+    b.x = -50;
+    b.ease = Ease::Linear;
+    tween(0.5, b);
+    EXPECT_FALSE(stage.tweens().active(first));
+    stage.advance(2000);
+    EXPECT_EQ(clip->x(), -50);
+    EXPECT_EQ(firstDone, 0);
+}
+
+TEST_F(TweenTest, TweenOfOtherPropertiesRunsAlongside) {
+    TweenSpec a;
+    a.x = 100;
+    TweenSpec b;
+    b.scaleX = 2;
+    tween(0.5, a);
+    tween(0.5, b);
+    stage.advance(600);
+    EXPECT_EQ(clip->x(), 100);
+    EXPECT_EQ(clip->scaleX(), 2);
+}
+
+TEST_F(TweenTest, KillAllStopsWhereTheyStand) {
+    bool done = false;
+    TweenSpec a;
+    a.y = 100;
+    a.onComplete = [&] { done = true; };
+    tween(1, a);
+    stage.advance(500);
+    double y = clip->y();
+    stage.tweens().killAll();
+    stage.advance(1000);
+    EXPECT_EQ(clip->y(), y);
+    EXPECT_FALSE(done);
+}
+
+TEST_F(TweenTest, GlowFadesInFromNothing) {
+    TweenSpec s;
+    s.glow = Glow{0xff00ff, 1, 20, 20, 1, false};
+    s.ease = Ease::Linear;
+    tween(0.5, s);
+    stage.advance(250);
+    ASSERT_TRUE(clip->glow());
+    EXPECT_NEAR(clip->glow()->alpha, 0.5, 1e-9);
+    EXPECT_NEAR(clip->glow()->blurX, 10, 1e-9);
+    EXPECT_EQ(clip->glow()->color, 0xff00ffu);
+}
+
+TEST_F(TweenTest, BezierFlightEndsOnItsLastPoint) {
+    clip->setPosition(390, 200);
+    TweenSpec s;
+    s.bezier = {{40, 90}};
+    s.scaleX = s.scaleY = 0.4;
+    s.ease = Ease::SineIn;
+    tween(0.4, s);
+    stage.advance(400);
+    EXPECT_EQ(clip->x(), 40);
+    EXPECT_EQ(clip->y(), 90);
+    EXPECT_DOUBLE_EQ(clip->scaleX(), 0.4);
+}
+
+TEST(Timers, RepeatingAndOneShotFireOnTheVirtualClock) {
+    Stage stage;
+    std::vector<double> ticks, once;
+    TimerId rep = stage.timers().every(1000, [&] { ticks.push_back(stage.nowMs()); });
+    stage.timers().after(2500, [&] { once.push_back(stage.nowMs()); });
+    stage.advance(3500);
+    EXPECT_EQ(ticks, (std::vector<double>{1000, 2000, 3000}));
+    EXPECT_EQ(once, (std::vector<double>{2500}));
+    stage.timers().cancel(rep);
+    stage.advance(5000);
+    EXPECT_EQ(ticks.size(), 3u);
+    EXPECT_EQ(once.size(), 1u);
+}
+
+TEST(Timers, CallbackMayScheduleAndCancel) {
+    Stage stage;
+    int a = 0, b = 0;
+    TimerId second = 0;
+    stage.timers().after(100, [&] {
+        ++a;
+        stage.timers().cancel(second);
+        stage.timers().after(50, [&] { ++a; });
+    });
+    second = stage.timers().after(120, [&] { ++b; });
+    stage.advance(500);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
+}
+
+TEST(Timers, IdleStageReportsNoWork) {
+    Stage stage;
+    stage.setRoot(std::make_shared<Clip>());
+    EXPECT_FALSE(stage.msUntilNextWork());
+    stage.timers().after(700, [] {});
+    ASSERT_TRUE(stage.msUntilNextWork());
+    EXPECT_DOUBLE_EQ(*stage.msUntilNextWork(), 700);
+}
+
+}  // namespace
