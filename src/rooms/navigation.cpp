@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/clip.hpp"
-#include "engine/stage.hpp"
 #include "rooms/rooms.hpp"
 #include "state/my_var.hpp"
 
@@ -97,7 +96,6 @@ void Rooms::goTo(const char* label) { host_.mainClip().gotoAndStop(label); }
 
 void Rooms::sideArrow(Side side) {
     host_.playSound("Button");
-    host_.RemFun();
     MyVar::TopCount = 0;
     const ViewInfo* view = currentView();
     for (const SideMove& m : kSideMoves) {
@@ -112,17 +110,10 @@ void Rooms::leaveJunction() {
     MyVar::downPressed = false;
     MyVar::NextbtnPressed = false;
     setMClip(nullptr);
-    // The signal animation of the tower unit must not outlive the close-up.
-    const ViewInfo* view = currentView();
-    Clip* junction = view ? hotspot(*view, 5) : nullptr;
-    Clip* box = junction && junction->currentFrame() == 2 ? junction->child("box") : nullptr;
-    if (box && (box->currentLabel() == "a3" || box->currentLabel() == "a4") && MyVar::OpenArr[1] == "false")
-        if (Stage* s = box->stage()) s->offEnterFrame("linePlay");
 }
 
 void Rooms::innerArrow(Inner which) {
     host_.playSound("Button");
-    host_.RemFun();
     const ViewInfo* view = currentView();
     for (const InnerMove& m : kInnerMoves) {
         if (m.arrow != which || !view || m.from != view->label) continue;

@@ -11,7 +11,6 @@ public:
     virtual ~RoomHost() = default;
     virtual Clip& mainClip() = 0;
     virtual void playSound(const std::string& name) = 0;
-    virtual void RemFun() = 0;  // deselect every item
     virtual void coomonfunscalls() = 0;
     // The main view's own first steps: pointer shown, rate buttons armed, pickup counter reset.
     virtual void mainViewSetup() = 0;

@@ -1,7 +1,6 @@
 #include "rooms/rooms.hpp"
 
 #include "engine/clip.hpp"
-#include "engine/stage.hpp"
 #include "state/my_var.hpp"
 
 namespace lv {
@@ -10,20 +9,6 @@ namespace {
 
 std::string hotspotName(int n) { return "mv" + std::to_string(n); }
 std::string openHandlerKey(const ViewInfo& v) { return "bg" + std::to_string(v.index) + "_fun"; }
-
-// Drags that a close-up may leave running on the stage, ended when it closes.
-struct DragEnd {
-    int hotspot;
-    const char* label;  // the content's state while the drag is possible
-    const bool* done;   // the puzzle's solved flag
-    const char* moveKey;
-    const char* releaseKey;
-};
-const DragEnd kDragEnds[] = {
-    {19, "a3", &MyVar::SwapDone, "ms_mov", "ms_up"},
-    {19, "a4", &MyVar::Swap_Done, "ms_mov1", "ms_up1"},
-    {25, "a3", &MyVar::RotateDone, "moveFun", "upFun"},
-};
 
 }  // namespace
 
@@ -59,7 +44,6 @@ void Rooms::Bg_Fun(const ViewInfo& view) {
 }
 
 void Rooms::openCloseUp(Clip& hs, const ViewInfo& view) {
-    host_.RemFun();
     setMClip(&hs);
     hs.off(PointerKind::Tap, openHandlerKey(view));
     hs.setButtonMode(false);
@@ -80,7 +64,6 @@ void Rooms::BlackTweenFun1() {
 
 void Rooms::Down_btnFun() {
     host_.playSound("Button");
-    host_.RemFun();
     MyVar::TopCount = 0;
     MyVar::downPressed = false;
     MyVar::NextbtnPressed = false;
@@ -88,20 +71,6 @@ void Rooms::Down_btnFun() {
     BtnVisible_Fun();
     const ViewInfo* view = currentView();
     Clip* m = MClip();
-    if (m && m->currentFrame() == 2) {
-        int n = static_cast<int>(m->value("cont"));
-        if (Clip* box = m->child("box1"); box && view && hotspot(*view, n) == m) {
-            for (const DragEnd& d : kDragEnds) {
-                if (d.hotspot != n || box->currentLabel() != d.label || *d.done) continue;
-                Stage* s = m->stage();
-                if (s) {
-                    s->offStageMove(d.moveKey);
-                    s->offStageRelease(d.releaseKey);
-                }
-                break;
-            }
-        }
-    }
     if (m) m->gotoAndStop(1);
     auto putBack = [](Clip* c) {
         // A hotspot raised without being armed (the junction opening itself) has no slot to go back to.

@@ -47,7 +47,7 @@ void Ads::bootEntry() {
     score = timerunss = 0;
     ef_mut = false;
     total = 41;
-    // Stand-in for the start-up splash: the title follows after a short wait.
+    // The title follows the start-up wait.
     stage.timers().after(kSplashMs, [this] { gotoAndStop("playpage"); }, this);
 }
 
@@ -62,7 +62,10 @@ void Ads::arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*han
 }
 
 void Ads::arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)()) {
-    arm(findClip(this, path), kind, key, handler);
+    Clip* control = findClip(this, path);
+    // A control the art does not place is a broken screen, never a quiet no-op.
+    if (!control) services_.log.info("No control " + path + " to arm on frame " + std::to_string(currentFrame()));
+    arm(control, kind, key, handler);
 }
 
 void Ads::setPanelY(const char* panel, double y) {

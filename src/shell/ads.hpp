@@ -78,9 +78,6 @@ public:
     void loadFun(const StoredGame& game);
     bool storedGameOffered();
 
-    // Items (the inventory bar arrives later; nothing can be selected yet)
-    void RemFun() override {}
-
     Rooms& rooms() { return rooms_; }
     Services& services() { return services_; }
 
@@ -101,11 +98,9 @@ private:
     void titleEntry();
     void instructionsEntry();
     void escapeEntry();
-    void armRateButtons();
     void arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void setPanelY(const char* panel, double y);
-    void stopTimers();
     void watchNetwork();
 
     Services& services_;

@@ -6,7 +6,7 @@ namespace lv {
 
 void Ads::mainViewSetup() {
     services_.stage.setPointerVisible(true);
-    armRateButtons();
+    arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
     zm = 0;
     coomonfunscalls();
 }

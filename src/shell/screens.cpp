@@ -6,14 +6,10 @@
 
 namespace lv {
 
-void Ads::armRateButtons() {
-    arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
-    arm("menubg1/rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
-}
-
 void Ads::titleEntry() {
     services_.stage.setPointerVisible(true);
-    armRateButtons();
+    arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
+    arm("menubg1/rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
     if (Clip* load = child("loadbtn")) load->setVisible(false);
     arm("play_btn", PointerKind::Press, "askNewGame", &Ads::askNewGame);
     arm("newGameAsk/yes_btn", PointerKind::Tap, "confirmNewGame", &Ads::confirmNewGame);
@@ -45,15 +41,10 @@ void Ads::escapeEntry() {
     services_.sound.stopAll();
     arm("again_btn", PointerKind::Press, "playNow", &Ads::playNow);
     services_.ads.destroyBanner();
-    stopTimers();
     if (Clip* t = child("total_txt")) t->setText(std::to_string(score));
     // The room controls stay placed for the views around this screen, but here they do nothing.
     for (const char* control : {"Right_btn", "Left_btn", "Up_btn", "Down_btn", "menubtn", "walk_btn"})
         if (Clip* c = child(control)) c->setVisible(false);
-}
-
-void Ads::stopTimers() {
-    // The play clock and the ad-break countdown come with the clock; nothing runs yet.
 }
 
 // One tap must not throw a saved game away: with one in the store, Play asks first.
@@ -92,7 +83,6 @@ void Ads::nxtpage() {
 void Ads::playNow() {
     playSound("Button");
     resetvaribl();
-    stopTimers();
     MyVar::reset_fun();
     services_.store.clear();
     gametimeStart = false;
@@ -102,11 +92,9 @@ void Ads::playNow() {
 
 void Ads::mg_btn() {
     playSound("Button");
-    RemFun();
     gametimeStart = false;
     services_.ads.destroyBanner();
     services_.sound.stopAll();
-    stopTimers();
     setPanelY("menubg", kHiddenPanelY);
     saveFun();
     gotoAndStop("playpage");
@@ -114,7 +102,6 @@ void Ads::mg_btn() {
 
 void Ads::menubtnFun() {
     playSound("Button");
-    RemFun();
     gametimePause = true;
     setPanelY("menubg", 0);
 }

@@ -35,6 +35,19 @@ TEST_F(ScreensTest, BootTitleInstructionsMain) {
     EXPECT_TRUE(game().gametimeStart);
 }
 
+// Every control a screen arms is placed by its art; a missing one is logged, not silently skipped.
+TEST_F(ScreensTest, EveryScreenFindsTheControlsItArms) {
+    LogCapture log;
+    toMainView();
+    for (const char* view : {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "main"}) enterView(view);
+    tap("menubtn");
+    tap("menubg/hm_btn");
+    set("OpenArr[10]", "true");
+    tap("loadbtn");
+    EXPECT_EQ(label(), "finalpages");
+    EXPECT_FALSE(log.contains("No control")) << log.text();
+}
+
 TEST_F(ScreensTest, MenusOpenAndClose) {
     toTitle();
     tap("menubtn1");
