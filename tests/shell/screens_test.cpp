@@ -40,9 +40,9 @@ TEST_F(ScreensTest, EveryScreenFindsTheControlsItArms) {
     LogCapture log;
     toMainView();
     for (const char* view : {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "main"}) enterView(view);
+    set("OpenArr[10]", "true");  // the front door open: Continue leads to the escape screen
     tap("menubtn");
     tap("menubg/hm_btn");
-    set("OpenArr[10]", "true");
     tap("loadbtn");
     EXPECT_EQ(label(), "finalpages");
     EXPECT_FALSE(log.contains("No control")) << log.text();
