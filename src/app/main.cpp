@@ -41,8 +41,7 @@ int runWindow(const lv::Options& o) {
         std::fprintf(stderr, "larkvane: %s\n", error.c_str());
         return 1;
     }
-    while (loop->step()) {
-    }
+    while (loop->step()) loop->waitForWork();
     return 0;
 }
 

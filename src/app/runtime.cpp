@@ -16,6 +16,7 @@
 #include "platform/text_renderer.hpp"
 #include "services/ad_overlay.hpp"
 #include "services/ad_service.hpp"
+#include "services/ad_ticker.hpp"
 #include "services/rating_service.hpp"
 #include "shell/ads.hpp"
 #include "shell/services.hpp"
@@ -25,8 +26,6 @@ namespace lv {
 
 namespace {
 constexpr const char* kStoreName = "Larkvane";
-constexpr double kNetworkPollMs = 2000;
-constexpr double kAdRefreshMs = 250;
 
 // Picture alpha for hit tests comes from the picture store's 1x masks.
 class StoreAlpha final : public PictureAlpha {
@@ -130,9 +129,6 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
         *error = "cannot build the main object";
         return nullptr;
     }
-    // The platform has no change notification of its own: the network is looked at on the clock.
-    Device* device = rt->device_.get();
-    rt->stage_.timers().every(kNetworkPollMs, [device] { device->pollNetwork(); });
     rt->stage_.setRoot(rt->game_);
     // The ads are drawn over every screen.
     SimulatedAdService* adService = rt->ads_.get();
@@ -140,11 +136,8 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
     if (auto overlay = std::dynamic_pointer_cast<AdOverlay>(rt->library_->create(AdOverlay::kSymbol))) {
         rt->game_->addChild(overlay);
         AdOverlay* o = overlay.get();
-        // The simulated ads run on the game's clock, in steps, like every other timer.
-        rt->stage_.timers().every(kAdRefreshMs, [o, adService] {
-            adService->advance(kAdRefreshMs);
-            o->sync();
-        });
+        // The simulated ads run on the game's clock, like every other timer.
+        rt->adTicker_ = std::make_unique<AdTicker>(*adService, rt->stage_, [o] { o->sync(); });
     }
     return rt;
 }

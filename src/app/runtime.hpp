@@ -20,6 +20,7 @@ class FileStore;
 class SoundService;
 class PageOpener;
 class SimulatedAdService;
+class AdTicker;
 class RatingService;
 class TextRenderer;
 struct Services;
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<PageOpener> pages_;
     std::unique_ptr<SimulatedAdService> ads_;
     std::unique_ptr<RatingService> rating_;
+    std::unique_ptr<AdTicker> adTicker_;
     SdlLog log_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<PictureAlpha> alpha_;

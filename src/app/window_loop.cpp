@@ -150,27 +150,28 @@ void WindowLoop::updateCursor() {
     if (c != Cursor::Hidden) SDL_SetCursor(c == Cursor::Hand ? hand_ : arrow_);
 }
 
+int WindowLoop::msUntilWork() const {
+    const Stage& stage = runtime_->stage();
+    if (stage.dirty()) return 0;
+    if (auto due = stage.msUntilNextWork()) return std::min(kIdleWakeMs, static_cast<int>(std::ceil(*due)));
+    return kIdleWakeMs;
+}
+
+void WindowLoop::waitForWork() const {
+    // Null: wait for an event without taking it, so step() handles it with the rest.
+    SDL_WaitEventTimeout(nullptr, msUntilWork());
+}
+
 bool WindowLoop::step() {
-    Stage& stage = runtime_->stage();
-    int timeout = kIdleWakeMs;
-    if (stage.dirty()) {
-        timeout = 0;
-    } else if (auto due = stage.msUntilNextWork()) {
-        timeout = std::min(kIdleWakeMs, static_cast<int>(std::ceil(*due)));
-    }
     SDL_Event e;
-    bool running = true;
-    if (SDL_WaitEventTimeout(&e, timeout)) {
-        running = handle(e);
-        while (running && SDL_PollEvent(&e)) running = handle(e);
-    }
-    if (!running) return false;
+    while (SDL_PollEvent(&e))
+        if (!handle(e)) return false;
     Uint64 now = SDL_GetTicks64();
     runtime_->advance(std::min(kMaxStepMs, static_cast<double>(now - lastTicks_)));
     lastTicks_ = now;
     if (runtime_->quitRequested()) return false;
     updateCursor();
-    if (stage.dirty()) draw();
+    if (runtime_->stage().dirty()) draw();
     return true;
 }
 

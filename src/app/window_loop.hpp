@@ -21,8 +21,11 @@ public:
     static std::unique_ptr<WindowLoop> open(const Options& options, std::string* error);
     ~WindowLoop();
 
-    // One iteration; sleeps until the next input or due work. False once the game should end.
+    // One iteration: takes the waiting events, moves the clock on and draws when something changed.
+    // Never waits, so a browser's frame callback can drive it. False once the game should end.
     bool step();
+    // The desktop driver's sleep between steps: until input arrives or work falls due.
+    void waitForWork() const;
     // Milliseconds from opening until the first frame was on screen.
     double firstFrameMs() const { return firstFrameMs_; }
 
@@ -33,6 +36,7 @@ private:
     void layout();
     void draw();
     void updateCursor();
+    int msUntilWork() const;
 
     SdlSession sdl_;
     SDL_Window* window_ = nullptr;

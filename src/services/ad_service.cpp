@@ -23,16 +23,26 @@ void SimulatedAdService::showBanner() {
         revealBanner();
     else
         startLoad(AdFormat::Banner);
+    changed();
 }
 
 void SimulatedAdService::hideBanner() {
     bannerWanted_ = false;
     bannerVisible_ = false;
+    changed();
 }
 
 void SimulatedAdService::destroyBanner() {
     hideBanner();
     slot(AdFormat::Banner) = Load::None;
+}
+
+bool SimulatedAdService::busy() const {
+    return showing_ || std::find(loads_.begin(), loads_.end(), Load::Loading) != loads_.end();
+}
+
+void SimulatedAdService::changed() const {
+    if (changeListener_) changeListener_();
 }
 
 void SimulatedAdService::advance(double ms) {
@@ -59,12 +69,14 @@ void SimulatedAdService::closeCurrent() {
     showing_.reset();
     timeLeftMs_ = 0;
     emit(AdEvent::Kind::Closed, format);
+    changed();
 }
 
 void SimulatedAdService::startLoad(AdFormat format) {
     if (!initialised_ || slot(format) != Load::None) return;
     slot(format) = Load::Loading;
     loadLeftMs_[static_cast<std::size_t>(format)] = config_.latencyMs;
+    changed();
 }
 
 void SimulatedAdService::finishLoad(AdFormat format) {
@@ -93,6 +105,7 @@ bool SimulatedAdService::showFullScreen(AdFormat format, double lengthMs) {
     timeLeftMs_ = lengthMs;
     rewardEarned_ = false;
     emit(AdEvent::Kind::Shown, format);
+    changed();
     return true;
 }
 

@@ -79,6 +79,10 @@ public:
 
     // Lets ms of time pass: loads finish, the full-screen countdown runs.
     void advance(double ms);
+    // A load or a full-screen ad is under way: time must pass for what is shown to change.
+    bool busy() const;
+    // Told after every request that changes what is shown or starts something that takes time.
+    void setChangeListener(std::function<void()> listener) { changeListener_ = std::move(listener); }
     AdScreen screen() const { return {bannerVisible_, showing_, timeLeftMs_}; }
     // The player tapped the full-screen ad's close button.
     void closeCurrent();
@@ -94,11 +98,13 @@ private:
     void revealBanner();
     bool showFullScreen(AdFormat format, double lengthMs);
     void emit(AdEvent::Kind kind, AdFormat format, std::string error = {});
+    void changed() const;
     double nextRandom();
 
     SimulatedAdConfig config_;
     std::uint64_t random_;
     Listener listener_;
+    std::function<void()> changeListener_;
     bool initialised_ = false;
     std::string bannerUnit_;
     std::array<Load, 3> loads_{};

@@ -41,6 +41,7 @@ public:
     void isConnectionOn();
     bool hasWifi = false, hasMobile = false;
     static constexpr double kPopUpDelayMs = 2000;
+    static constexpr double kNetworkPollMs = 2000;
 
     // Screens and menus
     void askNewGame();
@@ -102,10 +103,13 @@ private:
     void arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void setPanelY(const char* panel, double y);
     void watchNetwork();
+    void armNetworkWatch();
+    void disarmNetworkWatch();
 
     Services& services_;
     Rooms rooms_;
     bool autosaveDue_ = false;
+    TimerId networkPoll_ = 0;
 };
 
 }  // namespace lv

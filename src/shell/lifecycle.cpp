@@ -39,6 +39,17 @@ void Ads::watchNetwork() {
     services_.device.onNetworkChange([this] { isConnectionOn(); });
 }
 
+// The platform tells no change of network by itself: while the watch is armed it is looked at on
+// the clock, and not at all before, so the title does not wake for it.
+void Ads::armNetworkWatch() {
+    MyVar::monopen = true;
+    TimerQueue& timers = services_.stage.timers();
+    if (timers.active(networkPoll_)) return;
+    networkPoll_ = timers.every(kNetworkPollMs, [this] { services_.device.pollNetwork(); }, this);
+}
+
+void Ads::disarmNetworkWatch() { services_.stage.timers().cancel(networkPoll_); }
+
 void Ads::isConnectionOn() {
     for (const NetworkInterface& i : services_.device.networkInterfaces()) {
         if (i.active) {

@@ -46,7 +46,7 @@ void Ads::loadbtn_fun() {
     once = false;
     services_.ads.showBanner();
     loadFun(game);
-    MyVar::monopen = true;
+    armNetworkWatch();
     gotoAndStop(MyVar::lastFrame);
 }
 

@@ -62,6 +62,7 @@ void Ads::keepSavedGame() { setPanelY("newGameAsk", kHiddenPanelY); }
 
 void Ads::playNow1() {
     MyVar::reset_fun();
+    disarmNetworkWatch();
     services_.store.clear();
     if (Clip* play = child("play_btn")) play->off(PointerKind::Press, "askNewGame");
     resetvaribl();
@@ -75,7 +76,7 @@ void Ads::nxtpage() {
     gameStatus = false;
     timeCnt = 0;
     ef_mut = false;
-    MyVar::monopen = true;
+    armNetworkWatch();
     services_.ads.showBanner();
     gotoAndStop("main");
 }
@@ -84,6 +85,7 @@ void Ads::playNow() {
     playSound("Button");
     resetvaribl();
     MyVar::reset_fun();
+    disarmNetworkWatch();
     services_.store.clear();
     gametimeStart = false;
     services_.ads.destroyBanner();
