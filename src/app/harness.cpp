@@ -69,7 +69,7 @@ Harness::~Harness() {
     }
 }
 
-DeveloperHooks& Harness::hooks() { return runtime_->game(); }
+DeveloperHooks& Harness::hooks() { return runtime_->game().developerTools(); }
 
 Clip* Harness::findClip(const std::string& path) { return lv::findClip(root(), path); }
 

@@ -40,4 +40,11 @@ std::shared_ptr<Clip> SymbolLibrary::create(const std::string& name) const {
     return clip;
 }
 
+bool SymbolLibrary::build(Clip& clip, const std::string& name) const {
+    const SymbolDef* def = symbol(name);
+    if (!def) return false;
+    clip.initFromSymbol(def, this);
+    return true;
+}
+
 }  // namespace lv

@@ -42,6 +42,8 @@ public:
     // Builds a clip of the symbol (or picture) on its first frame; entry scripts are not run yet.
     // Null for an unknown name.
     std::shared_ptr<Clip> create(const std::string& name) const;
+    // Builds a clip made by hand as a clip of that timeline symbol; false for an unknown one.
+    bool build(Clip& clip, const std::string& name) const;
 
 private:
     std::map<std::string, SymbolDef, std::less<>> symbols_;

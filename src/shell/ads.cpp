@@ -9,21 +9,16 @@
 
 namespace lv {
 
-Ads::Ads(Services& services) : services_(services), rooms_(*this) {}
+Ads::Ads(Services& services) : services_(services) {}
 
 std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
-    library.registerFactory(kSymbol, [&services] { return std::make_shared<Ads>(services); });
-    registerPanelBehaviours(library);
-    auto ads = std::dynamic_pointer_cast<Ads>(library.create(kSymbol));
-    if (!ads) return nullptr;
+    auto ads = std::make_shared<Ads>(services);
+    // Each part binds its own clips, to itself, before the first frame builds any of them.
+    registerPanelBehaviours(library, *ads);
     ads->rooms_.registerBehaviours(library);
+    if (!library.build(*ads, kSymbol)) return nullptr;
     services.ads.init(services.settings.bannerUnit);
     return ads;
-}
-
-Ads* Ads::of(const Clip* c) {
-    while (c && c->parent()) c = c->parent();
-    return const_cast<Ads*>(dynamic_cast<const Ads*>(c));
 }
 
 void Ads::onFrame(int frame) {
@@ -76,24 +71,6 @@ void Ads::recordLastFrame(int frame) {
     MyVar::lastFrame = frame;
     services_.store.set("lastFrame", Value(frame));
     progressChanged();
-}
-
-nlohmann::json Ads::state() const {
-    nlohmann::json out = liveGame(*this);
-    out["frame"] = currentFrame();
-    out["held"] = array;
-    return out;
-}
-
-bool Ads::set(const std::string& key, const nlohmann::json& value, std::string* error) {
-    return setLiveKey(key, value, *this, error);
-}
-
-bool Ads::give(int item, std::string* error) {
-    *error = "cannot give item ";
-    *error += std::to_string(item);
-    *error += ": there is no inventory bar yet";
-    return false;
 }
 
 }  // namespace lv

@@ -7,9 +7,9 @@
 #include "engine/clip.hpp"
 #include "engine/device.hpp"
 #include "engine/timers.hpp"
-#include "rooms/room_host.hpp"
 #include "rooms/rooms.hpp"
-#include "shell/developer_hooks.hpp"
+#include "shell/developer_tools.hpp"
+#include "shell/room_link.hpp"
 #include "shell/services.hpp"
 #include "state/ads_fields.hpp"
 
@@ -18,7 +18,9 @@ namespace lv {
 class SymbolLibrary;
 struct StoredGame;
 
-class Ads : public Clip, public AdsFields, public DeveloperHooks, public RoomHost {
+// Its own fields (AdsFields) are what it is, like its timeline; every subsystem is a part it owns,
+// built with a narrow link to it, so no part reaches the whole object.
+class Ads : public Clip, public AdsFields {
 public:
     static constexpr const char* kSymbol = "Ads";
     static constexpr int kBootFrame = 1;
@@ -28,8 +30,6 @@ public:
     explicit Ads(Services& services);
     // Binds the game's behaviours to their symbols and builds the main object (scripts not yet run).
     static std::shared_ptr<Ads> create(SymbolLibrary& library, Services& services);
-    // The main object a clip of the game belongs to, or null.
-    static Ads* of(const Clip* c);
 
     void onFrame(int frame) override;
 
@@ -60,7 +60,7 @@ public:
     void rateFun();
     void showInstructionsOverlay(bool shown);
     void closeTitleMenu();
-    void coomonfunscalls() override;
+    void coomonfunscalls();
     // The exit dialog: saves a running game first, then ends the application.
     void exitGame();
 
@@ -69,7 +69,7 @@ public:
     void EnabledFunc();
 
     // Sound
-    void playSound(const std::string& name) override;
+    void playSound(const std::string& name);
     void soundFun_new();
     void BgonFun();
     void toggleSound(Clip& toggle);
@@ -82,17 +82,15 @@ public:
     Rooms& rooms() { return rooms_; }
     Services& services() { return services_; }
 
-    // RoomHost
-    Clip& mainClip() override { return *this; }
-    void mainViewSetup() override;
-    void recordLastFrame(int frame) override;
-    void progressChanged() override;
+    // The main view's own first steps: pointer shown, rate button armed, pickup counter reset.
+    void mainViewSetup();
+    // The view's frame as the last game frame, in the record and in the store's memory.
+    void recordLastFrame(int frame);
+    // The record changed in a way the player would hate to lose: saved shortly, changes coalesced.
+    void progressChanged();
     static constexpr double kAutosaveDelayMs = 500;
 
-    // DeveloperHooks
-    nlohmann::json state() const override;
-    bool set(const std::string& key, const nlohmann::json& value, std::string* error) override;
-    bool give(int item, std::string* error) override;
+    DeveloperHooks& developerTools() { return developerTools_; }
 
 private:
     void bootEntry();
@@ -107,7 +105,9 @@ private:
     void disarmNetworkWatch();
 
     Services& services_;
-    Rooms rooms_;
+    RoomLink roomLink_{*this};
+    Rooms rooms_{roomLink_};
+    DeveloperTools developerTools_{*this};
     bool autosaveDue_ = false;
     TimerId networkPoll_ = 0;
 };

@@ -15,20 +15,19 @@ namespace {
 class ArmsOnEntry : public Clip {
 public:
     using Action = std::function<void(Ads&, Clip& control)>;
-    ArmsOnEntry(const char* control, PointerKind kind, Action action)
-        : control_(control), kind_(kind), action_(std::move(action)) {}
+    ArmsOnEntry(Ads& ads, const char* control, PointerKind kind, Action action)
+        : ads_(ads), control_(control), kind_(kind), action_(std::move(action)) {}
 
     void onFrame(int) override {
         stop();
         Clip* c = *control_ ? child(control_) : this;
         if (!c) return;
         c->setButtonMode(true);
-        c->on(kind_, "action", [this, c](const PointerEvent&) {
-            if (Ads* ads = Ads::of(this)) action_(*ads, *c);
-        });
+        c->on(kind_, "action", [this, c](const PointerEvent&) { action_(ads_, *c); });
     }
 
 private:
+    Ads& ads_;
     const char* control_;
     PointerKind kind_;
     Action action_;
@@ -37,20 +36,22 @@ private:
 // The in-game menu panel: the sound toggle shows the mute state, the close clip closes the menu.
 class GameMenuPanel : public Clip {
 public:
+    explicit GameMenuPanel(Ads& ads) : ads_(ads) {}
     void onFrame(int) override {
         stop();
-        Ads* ads = Ads::of(this);
-        if (!ads) return;
         if (Clip* toggle = child("bg_snd")) {
             toggle->setButtonMode(true);
-            toggle->on(PointerKind::Tap, "toggleSound", [ads, toggle](const PointerEvent&) { ads->toggleSound(*toggle); });
-            toggle->gotoAndStop(ads->ef_mut ? 2 : 1);
+            toggle->on(PointerKind::Tap, "toggleSound", [this, toggle](const PointerEvent&) { ads_.toggleSound(*toggle); });
+            toggle->gotoAndStop(ads_.ef_mut ? 2 : 1);
         }
         if (Clip* close = child("sytrhujcopy2_308")) {
             close->setButtonMode(true);
-            close->on(PointerKind::Tap, "menuTween", [ads](const PointerEvent&) { ads->menuTween(); });
+            close->on(PointerKind::Tap, "menuTween", [this](const PointerEvent&) { ads_.menuTween(); });
         }
     }
+
+private:
+    Ads& ads_;
 };
 
 // The network pop-up: "Try again" shows the frame that holds the re-check clip for a moment.
@@ -73,18 +74,22 @@ public:
 // Each time it is built, the connection is checked again.
 class ReCheckClip : public Clip {
 public:
+    explicit ReCheckClip(Ads& ads) : ads_(ads) {}
     void onFrame(int) override {
         stop();
-        if (Ads* ads = Ads::of(this)) ads->isConnectionOn();
+        ads_.isConnectionOn();
     }
+
+private:
+    Ads& ads_;
 };
 
 }  // namespace
 
-void registerPanelBehaviours(SymbolLibrary& library) {
-    library.registerSymbol<GameMenuPanel>("Symbol199copy7_289");
+void registerPanelBehaviours(SymbolLibrary& library, Ads& ads) {
+    library.registerFactory("Symbol199copy7_289", [&ads] { return std::make_shared<GameMenuPanel>(ads); });
     library.registerSymbol<NetworkPopUp>("ui_popUp");
-    library.registerSymbol<ReCheckClip>("Symbol6copy6_311");
+    library.registerFactory("Symbol6copy6_311", [&ads] { return std::make_shared<ReCheckClip>(ads); });
     struct Binding {
         const char* symbol;
         const char* control;
@@ -99,7 +104,7 @@ void registerPanelBehaviours(SymbolLibrary& library) {
         {"Symbol1copy14_10", "okBtn", PointerKind::Tap, [](Ads& a, Clip&) { a.exitGame(); }},
     };
     for (const Binding& b : bindings)
-        library.registerFactory(b.symbol, [b] { return std::make_shared<ArmsOnEntry>(b.control, b.kind, b.action); });
+        library.registerFactory(b.symbol, [b, &ads] { return std::make_shared<ArmsOnEntry>(ads, b.control, b.kind, b.action); });
 }
 
 }  // namespace lv

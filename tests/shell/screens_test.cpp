@@ -118,7 +118,7 @@ TEST_F(ScreensTest, HomeSavesAndContinueRestoresTheSameCloseUp) {
     enterView("f2");
     tap("Clip3/mv12");
     ASSERT_TRUE(MyVar::downPressed);
-    nlohmann::json before = game().state();
+    nlohmann::json before = h->hooks().state();
 
     tap("Down_btn");  // close and reopen to make sure the view comes back as it was left
     tap("Clip3/mv12");
@@ -136,7 +136,7 @@ TEST_F(ScreensTest, HomeSavesAndContinueRestoresTheSameCloseUp) {
     tap("loadbtn");
     EXPECT_EQ(label(), "f2");
     EXPECT_EQ(find("Clip3/mv12")->currentFrame(), 2);
-    nlohmann::json after = game().state();
+    nlohmann::json after = h->hooks().state();
     EXPECT_EQ(after, before);
     tap("Down_btn");
     EXPECT_TRUE(canTap("Clip3/mv12"));

@@ -90,7 +90,7 @@ protected:
     }
     void set(const std::string& key, const nlohmann::json& v) {
         std::string error;
-        ASSERT_TRUE(game().set(key, v, &error)) << error;
+        ASSERT_TRUE(h->hooks().set(key, v, &error)) << error;
     }
 };
 

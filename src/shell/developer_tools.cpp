@@ -1,0 +1,26 @@
+#include "shell/developer_tools.hpp"
+
+#include "shell/ads.hpp"
+#include "state/save_game.hpp"
+
+namespace lv {
+
+nlohmann::json DeveloperTools::state() const {
+    nlohmann::json out = liveGame(ads_);
+    out["frame"] = ads_.currentFrame();
+    out["held"] = ads_.array;
+    return out;
+}
+
+bool DeveloperTools::set(const std::string& key, const nlohmann::json& value, std::string* error) {
+    return setLiveKey(key, value, ads_, error);
+}
+
+bool DeveloperTools::give(int item, std::string* error) {
+    *error = "cannot give item ";
+    *error += std::to_string(item);
+    *error += ": there is no inventory bar yet";
+    return false;
+}
+
+}  // namespace lv
