@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/art_catalog.hpp"
+#include "platform/art_build.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (argc == 3 && !catalog->writeBuilt(argv[1], argv[2], &error)) {
+    if (argc == 3 && !lv::writeBuiltArt(*catalog, argv[1], argv[2], &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }

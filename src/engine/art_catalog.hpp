@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "engine/art_manifest.hpp"
 #include "engine/symbol.hpp"
 
 namespace lv {
@@ -19,17 +19,16 @@ public:
     // The source tree (pictures/*.svg plus symbols/*.json), as the build tool checks it.
     static std::optional<ArtCatalog> loadSources(const std::string& sourceDir, std::string* error);
 
-    // Writes what load() reads: outDir/manifest.json and copies of the symbol files of sourceDir.
-    bool writeBuilt(const std::string& sourceDir, const std::string& outDir, std::string* error) const;
-
     // A timeline symbol, or the one-frame symbol of a picture of that name; null when unknown.
     const SymbolDef* symbol(const std::string& name) const;
     const PictureInfo* picture(const std::string& name) const;
 
+    // What the built art dir records of this catalog: its pictures and symbol file names.
+    const ArtManifest& manifest() const { return manifest_; }
+
 private:
-    std::map<std::string, PictureInfo> pictures_;
+    ArtManifest manifest_;
     std::map<std::string, SymbolDef> symbols_;
-    std::vector<std::string> timelines_;  // names of the symbols that come from symbol files
 };
 
 }  // namespace lv

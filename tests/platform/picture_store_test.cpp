@@ -1,0 +1,105 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/art_catalog.hpp"
+#include "platform/art_build.hpp"
+#include "platform/picture_store.hpp"
+#include "support/good_art.hpp"
+#include "support/temp_dir.hpp"
+
+namespace lv {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::StartsWith;
+
+// The built "good" fixture with SDL-written pixels: dot is 8x8 at 1x, registration point at its
+// centre, and its columns fade in left to right; the 2x file is opaque all over.
+class PictureStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        std::optional<ArtCatalog> sources = ArtCatalog::loadSources(kArtFixtures + "/good", &error);
+        ASSERT_TRUE(sources) << error;
+        ASSERT_TRUE(writeBuiltArt(*sources, kArtFixtures + "/good", out_.path(), &error)) << error;
+        art_ = ArtCatalog::load(out_.path(), &error);
+        ASSERT_TRUE(art_) << error;
+        const std::uint8_t columnAlpha[8] = {0, 0, 0, 15, 16, 128, 255, 255};
+        writePng("1x", 8, [&](int x) { return columnAlpha[x]; });
+        writePng("2x", 16, [](int) { return std::uint8_t(255); });
+    }
+
+    template <typename Alpha>
+    void writePng(const std::string& density, int size, Alpha alpha) {
+        fs::create_directories(out_.path() + "/" + density);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr) << SDL_GetError();
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                auto* px = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                px[0] = 200, px[1] = 100, px[2] = 50, px[3] = alpha(x);
+            }
+        std::string path = out_.path() + "/" + density + "/dot.png";
+        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
+
+    TempDir out_;
+    std::optional<ArtCatalog> art_;
+};
+
+TEST_F(PictureStoreTest, OpaqueAtUsesTheOneXAlphaAtEveryDensity) {
+    struct Case {
+        double x, y;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {-3.5, 0, false},   // column 0, alpha 0
+        {-0.5, 0, false},   // column 3, alpha 15: fringe
+        {0.0, 0, true},     // column 4, alpha 16
+        {3.99, -4, true},   // last column, top row
+        {4.0, 0, false},    // just right of the picture
+        {2.0, -4.01, false}, // just above it
+        {2.0, 4.0, false},  // just below it
+    };
+    for (double scale : {1.0, 2.0}) {
+        PictureStore store(out_.path(), *art_, scale);
+        for (const Case& c : cases)
+            EXPECT_EQ(store.opaqueAt("dot", c.x, c.y), c.opaque) << "scale " << scale << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(PictureStoreTest, SurfaceDensityFollowsTheOutputScale) {
+    struct Case {
+        double scale;
+        int density;
+    };
+    for (Case c : {Case{1.0, 1}, Case{1.25, 2}, Case{2.0, 2}}) {
+        PictureStore store(out_.path(), *art_, c.scale);
+        EXPECT_EQ(store.density(), c.density);
+        std::string error;
+        SDL_Surface* dot = store.surface("dot", &error);
+        ASSERT_NE(dot, nullptr) << error;
+        EXPECT_EQ(dot->w, 8 * c.density);
+        EXPECT_EQ(dot->format->format, Uint32(SDL_PIXELFORMAT_RGBA32));
+        EXPECT_EQ(store.surface("dot"), dot) << "cached";
+    }
+}
+
+TEST_F(PictureStoreTest, MissingPngIsAnError) {
+    PictureStore store(out_.path(), *art_, 1.0);
+    std::string error;
+    EXPECT_EQ(store.surface("panel", &error), nullptr);
+    EXPECT_THAT(error, StartsWith(out_.path() + "/1x/panel.png: "));
+    EXPECT_FALSE(store.opaqueAt("panel", 1, 1));
+    EXPECT_EQ(store.surface("nope", &error), nullptr);
+    EXPECT_EQ(error, out_.path() + "/1x/nope.png: picture \"nope\" is not in the art catalog");
+}
+
+}  // namespace
+}  // namespace lv
