@@ -134,11 +134,12 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
     Device* device = rt->device_.get();
     rt->stage_.timers().every(kNetworkPollMs, [device] { device->pollNetwork(); });
     rt->stage_.setRoot(rt->game_);
-    // The ads are drawn over every screen.
+    // The ads are drawn over every screen, in the tier the game's input lock does not reach.
     SimulatedAdService* adService = rt->ads_.get();
     rt->library_->registerFactory(AdOverlay::kSymbol, [adService] { return std::make_shared<AdOverlay>(*adService); });
     if (auto overlay = std::dynamic_pointer_cast<AdOverlay>(rt->library_->create(AdOverlay::kSymbol))) {
-        rt->game_->addChild(overlay);
+        overlay->setName(AdOverlay::kName);
+        rt->stage_.overlay()->addChild(overlay);
         AdOverlay* o = overlay.get();
         // The simulated ads run on the game's clock, in steps, like every other timer.
         rt->stage_.timers().every(kAdRefreshMs, [o, adService] {
