@@ -199,9 +199,10 @@ void Tweens::update(double now) {
         if (it == list_.end() || it->heldSince) continue;  // killed, replaced, or paused
         TweenId sequence = it->sequence;
         auto target = it->target.lock();
-        if (!target) {
+        // A sequence's clips are gone once off the stage, as the owners of timers are.
+        if (!target || (sequence && !target->onStage())) {
             list_.erase(it);
-            if (sequence) dropSequence(sequence);  // its clip is gone: nothing more of it runs
+            if (sequence) dropSequence(sequence);  // nothing more of it runs
             continue;
         }
         double t = it->duration <= 0 ? 1.0 : (now - it->start) / it->duration;
