@@ -93,4 +93,24 @@ void BM_ThousandTweenSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandTweenSteps)->Unit(benchmark::kMillisecond);
 
+// An ad break: the game's tweens and timers on hold; each frame should cost next to nothing.
+void BM_FrameWithPausedGame(benchmark::State& state) {
+    lv::Stage stage;
+    stage.setRoot(std::make_shared<lv::Clip>());
+    for (int i = 0; i < 20; ++i) {
+        lv::Clip* c = stage.root()->addChild(std::make_shared<lv::Clip>());
+        lv::TweenSpec s;
+        s.x = 500;
+        stage.tweens().to(*c, 1000, s, stage.nowMs());
+        stage.timers().every(250, [] {}, c);
+    }
+    stage.pause(*stage.root());
+    for (auto _ : state) {
+        stage.advance(lv::Stage::kFrameMs);
+        benchmark::DoNotOptimize(stage.msUntilNextWork());
+    }
+    state.SetLabel("20 tweens and 20 timers paused");
+}
+BENCHMARK(BM_FrameWithPausedGame);
+
 }  // namespace

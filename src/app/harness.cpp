@@ -71,7 +71,7 @@ Harness::~Harness() {
 
 DeveloperHooks& Harness::hooks() { return runtime_->game().developerTools(); }
 
-Clip* Harness::findClip(const std::string& path) { return lv::findClip(root(), path); }
+Clip* Harness::findClip(const std::string& path) { return lv::findClip(stage(), path); }
 
 bool Harness::tapPoint(Clip* clip, Point* at, std::string* error) {
     if (!shownOnScreen(clip)) {
@@ -106,7 +106,7 @@ bool Harness::tapClip(const std::string& path, std::string* error) {
         *error = "no clip at " + quoted(path);
         return false;
     }
-    if (stage().inputLocked()) {
+    if (!stage().receivesInput(*clip)) {
         *error = "input is locked";
         return false;
     }

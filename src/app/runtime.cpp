@@ -130,11 +130,12 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
         return nullptr;
     }
     rt->stage_.setRoot(rt->game_);
-    // The ads are drawn over every screen.
+    // The ads are drawn over every screen, in the tier the game's input lock does not reach.
     SimulatedAdService* adService = rt->ads_.get();
     rt->library_->registerFactory(AdOverlay::kSymbol, [adService] { return std::make_shared<AdOverlay>(*adService); });
     if (auto overlay = std::dynamic_pointer_cast<AdOverlay>(rt->library_->create(AdOverlay::kSymbol))) {
-        rt->game_->addChild(overlay);
+        overlay->setName(AdOverlay::kName);
+        rt->stage_.overlay()->addChild(overlay);
         AdOverlay* o = overlay.get();
         // The simulated ads run on the game's clock, like every other timer.
         rt->adTicker_ = std::make_unique<AdTicker>(*adService, rt->stage_, [o] { o->sync(); });

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/clip.hpp"
+#include "engine/stage.hpp"
 
 namespace lv {
 
@@ -40,6 +41,14 @@ Clip* findClip(Clip* root, const std::string& path) {
     std::string name;
     while (c && std::getline(parts, name, '/')) c = name.empty() ? nullptr : c->child(name);
     return c;
+}
+
+Clip* findClip(const Stage& stage, const std::string& path) {
+    bool anywhere = path.rfind("**/", 0) == 0;
+    Clip* first = anywhere ? stage.overlay() : stage.root();
+    Clip* second = anywhere ? stage.root() : stage.overlay();
+    if (Clip* c = findClip(first, path)) return c;
+    return findClip(second, path);
 }
 
 }  // namespace lv

@@ -5,10 +5,11 @@
 
 namespace lv {
 
-Stage::Stage() = default;
+Stage::Stage() : overlay_(std::make_shared<Clip>()) { overlay_->attachTo(this); }
 
 Stage::~Stage() {
     if (root_) root_->attachTo(nullptr);
+    overlay_->attachTo(nullptr);
 }
 
 void Stage::setRoot(std::shared_ptr<Clip> root) {
@@ -70,6 +71,19 @@ bool Stage::hasStageRelease(const std::string& key) const {
 
 // ---------------------------------------------------------------- time
 
+void Stage::pause(const Clip& clip) {
+    if (paused_.add(clip)) syncPaused();
+}
+
+void Stage::resume(const Clip& clip) {
+    if (paused_.remove(clip)) syncPaused();
+}
+
+void Stage::syncPaused() {
+    timers_.syncPaused(now_);
+    tweens_.syncPaused(now_);
+}
+
 void Stage::registerPlaying(Clip* c) {
     for (const auto& w : playing_)
         if (w.lock().get() == c) return;
@@ -109,7 +123,7 @@ std::optional<double> Stage::msUntilNextWork() const {
     auto earliest = [&](double t) {
         if (!due || t < *due) due = t;
     };
-    if (!tweens_.empty()) earliest(now_ + kFrameMs / 2);  // tweens draw at up to 60 frames a second
+    if (tweens_.running()) earliest(now_ + kFrameMs / 2);  // tweens draw at up to 60 frames a second
     if (needsFrameTicks()) earliest((static_cast<double>(ticksDone_) + 1) * kFrameMs);
     if (!due) return std::nullopt;
     return std::max(0.0, *due - now_);
@@ -146,8 +160,8 @@ void Stage::advance(double ms) {
 // ---------------------------------------------------------------- input
 
 namespace {
-Clip* deepestHit(Clip* c, Point p) {
-    if (!c->visible()) return nullptr;
+Clip* deepestHit(Clip* c, Point p, const Clip* ignoring) {
+    if (c == ignoring || !c->visible()) return nullptr;
     if (Clip* m = c->mask(); m && !m->bounds().contains(p)) return nullptr;
     // A clip used as a mask is not drawn, so it is not hit either; the masks are found once per clip.
     std::vector<const Clip*> masks;
@@ -156,15 +170,14 @@ Clip* deepestHit(Clip* c, Point p) {
     for (int i = c->numChildren() - 1; i >= 0; --i) {
         Clip* k = c->childAt(i);
         if (std::find(masks.begin(), masks.end(), k) != masks.end()) continue;
-        if (Clip* hit = deepestHit(k, p)) return hit;
+        if (Clip* hit = deepestHit(k, p, ignoring)) return hit;
     }
     return c->contentHit(p) ? c : nullptr;
 }
-}  // namespace
 
-Clip* Stage::hitTarget(Point p) const {
-    if (!root_) return nullptr;
-    Clip* leaf = deepestHit(root_.get(), p);
+// The clip of one tier's tree that receives a pointer at p.
+Clip* tierTarget(Clip* tier, Point p, const Clip* ignoring) {
+    Clip* leaf = deepestHit(tier, p, ignoring);
     if (!leaf) return nullptr;
     std::vector<Clip*> chain;  // root first
     for (Clip* c = leaf; c; c = c->parent()) chain.insert(chain.begin(), c);
@@ -174,6 +187,12 @@ Clip* Stage::hitTarget(Point p) const {
         if (!c->mouseChildren()) return c->mouseEnabled() ? c : target;
     }
     return target;
+}
+}  // namespace
+
+Clip* Stage::hitTarget(Point p, const Clip* ignoring) const {
+    if (Clip* t = tierTarget(overlay_.get(), p, ignoring)) return t;
+    return root_ ? tierTarget(root_.get(), p, ignoring) : nullptr;
 }
 
 Rect Stage::measureText(const std::string& text, const TextStyle& style) const {
@@ -190,7 +209,7 @@ void Stage::dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* p
     for (Clip* c = target; c; c = c->parent()) chain.push_back(c->shared_from_this());
     PointerEvent e{p, target, nullptr};
     for (auto& c : chain) {
-        if (inputLocked_) return;  // a handler may lock input for what follows
+        if (!receivesInput(*target)) return;  // a handler may lock input for what follows
         // A tap belongs to the clips that both the press and the release landed on.
         if (pressed && c.get() != pressed && !c->isAncestorOf(pressed)) continue;
         if (!c->onStage()) continue;
@@ -218,9 +237,8 @@ void Stage::pointerDown(Point p) {
     pointer_ = p;
     pressTarget_.reset();
     markDirty();
-    if (inputLocked_) return;
     Clip* t = hitTarget(p);
-    if (!t) return;
+    if (!t || !receivesInput(*t)) return;
     pressTarget_ = t->shared_from_this();
     dispatchChain(PointerKind::Press, t, p);
 }
@@ -229,7 +247,8 @@ void Stage::pointerMove(Point p) {
     bool moved = p.x != pointer_.x || p.y != pointer_.y;
     pointer_ = p;
     if (moved && !pointerVisible_) markDirty();
-    if (!inputLocked_) dispatchChain(PointerKind::Move, hitTarget(p), p);
+    if (Clip* t = hitTarget(p); t && receivesInput(*t)) dispatchChain(PointerKind::Move, t, p);
+    // The game's drags follow the pointer even while its input is locked.
     runStageHandlers(stageMove_, p);
 }
 
@@ -237,19 +256,21 @@ void Stage::pointerUp(Point p) {
     pointer_ = p;
     std::shared_ptr<Clip> pressed = std::move(pressTarget_);
     pressTarget_.reset();
-    Clip* t = inputLocked_ ? nullptr : hitTarget(p);
+    Clip* t = hitTarget(p);
+    if (t && !receivesInput(*t)) t = nullptr;
     std::shared_ptr<Clip> keep = t ? t->shared_from_this() : nullptr;
     if (t) dispatchChain(PointerKind::Release, t, p);
     runStageHandlers(stageRelease_, p);
-    if (t && pressed && pressed->onStage() && t->onStage() && !inputLocked_)
+    if (t && pressed && pressed->onStage() && t->onStage() && receivesInput(*t))
         dispatchChain(PointerKind::Tap, t, p, pressed.get());
     markDirty();
 }
 
 Cursor Stage::cursor() const {
     if (!pointerVisible_) return Cursor::Hidden;
-    if (inputLocked_) return Cursor::Arrow;
-    for (Clip* c = hitTarget(pointer_); c; c = c->parent())
+    Clip* t = hitTarget(pointer_);
+    if (!t || !receivesInput(*t)) return Cursor::Arrow;
+    for (Clip* c = t; c; c = c->parent())
         if (c->buttonMode()) return Cursor::Hand;
     return Cursor::Arrow;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The stage: root of the display tree, the virtual clock and everything it drives
-// (timers, tweens, playing timelines, per-frame handlers) and pointer dispatch.
+// The stage: the game's display tree and the overlay tier above it, the virtual clock and
+// everything it drives (timers, tweens, playing timelines, per-frame handlers) and pointer dispatch.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/clip.hpp"
+#include "engine/paused_clips.hpp"
 #include "engine/timers.hpp"
 #include "engine/tween.hpp"
 
@@ -39,6 +40,10 @@ public:
 
     void setRoot(std::shared_ptr<Clip> root);  // runs the root's entry scripts
     Clip* root() const { return root_.get(); }
+    // Ads, dialogs and pop-ups: an empty root of their own, drawn above the game and hit before it.
+    // The input lock holds the game's tree only, never this tier.
+    Clip* overlay() const { return overlay_.get(); }
+    bool inOverlay(const Clip& c) const { return &c == overlay_.get() || overlay_->isAncestorOf(&c); }
 
     // ---- time
     double nowMs() const { return now_; }
@@ -47,6 +52,11 @@ public:
     std::optional<double> msUntilNextWork() const;
     TimerQueue& timers() { return timers_; }
     Tweens& tweens() { return tweens_; }
+    // Holds the tweens and timers of `clip` and every clip inside it (also those started while it is
+    // paused) until it is resumed; they then go on with the time they had left. Pausing a paused
+    // subtree or resuming a running one does nothing.
+    void pause(const Clip& clip);
+    void resume(const Clip& clip);
 
     // ---- per-frame and stage-wide handlers; an owner clip ends them when it leaves the stage
     void onEnterFrame(const std::string& key, std::function<void()> fn, const Clip* owner = nullptr);
@@ -66,11 +76,15 @@ public:
     Point pointer() const { return pointer_; }
     void setInputLocked(bool locked) { inputLocked_ = locked; }
     bool inputLocked() const { return inputLocked_; }
+    // Whether pointer input reaches c now: the lock stops the game's tree, not the overlay tier.
+    bool receivesInput(const Clip& c) const { return !inputLocked_ || inOverlay(c); }
     void setPointerVisible(bool v) { pointerVisible_ = v; markDirty(); }
     bool pointerVisible() const { return pointerVisible_; }
     Cursor cursor() const;
-    // Deepest clip whose content is hit at p, honouring visibility, masks and mouse flags.
-    Clip* hitTarget(Point p) const;
+    // Deepest clip whose content is hit at p, honouring visibility, masks and mouse flags; the
+    // overlay tier first. `ignoring` and the clips inside it are passed over, so a dragged clip
+    // finds what it is dropped on.
+    Clip* hitTarget(Point p, const Clip* ignoring = nullptr) const;
 
     // ---- services the tree asks for
     void setPictureAlpha(const PictureAlpha* a) { pictureAlpha_ = a; }
@@ -100,16 +114,19 @@ private:
     template <class Fn>
     static bool alive(const Keyed<Fn>& k);
 
+    void syncPaused();
     bool needsFrameTicks() const;
     void frameTick();
     void dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* stopBelow = nullptr);
     void runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p);
 
     std::shared_ptr<Clip> root_;
+    std::shared_ptr<Clip> overlay_;
     double now_ = 0;
     long long ticksDone_ = 0;
-    TimerQueue timers_;
-    Tweens tweens_;
+    PausedClips paused_;  // before the queues that read it
+    TimerQueue timers_{paused_};
+    Tweens tweens_{paused_};
     std::vector<std::weak_ptr<Clip>> playing_;
     std::vector<Keyed<std::function<void()>>> enterFrame_;
     std::vector<Keyed<PointerHandler>> stageMove_, stageRelease_;

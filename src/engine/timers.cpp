@@ -14,6 +14,7 @@ TimerId TimerQueue::add(double ms, double interval, std::function<void()> fn, co
     if (owner) {
         t.owner = owner->weak_from_this();
         t.hasOwner = true;
+        if (paused_.holds(owner)) t.heldSince = now_;
     }
     TimerId id = nextId_++;
     timers_.emplace(id, std::move(t));
@@ -40,10 +41,23 @@ bool TimerQueue::ownerGone(const Timer& t) const {
     return !o || !o->onStage();
 }
 
+void TimerQueue::syncPaused(double now) {
+    for (auto& [id, t] : timers_) {
+        if (!t.hasOwner) continue;
+        bool hold = paused_.holds(t.owner.lock().get());
+        if (hold && !t.heldSince) {
+            t.heldSince = now;
+        } else if (!hold && t.heldSince) {
+            t.due += now - *t.heldSince;
+            t.heldSince.reset();
+        }
+    }
+}
+
 std::optional<double> TimerQueue::nextDue() const {
     std::optional<double> best;
     for (const auto& [id, t] : timers_)
-        if (!best || t.due < *best) best = t.due;
+        if (!t.heldSince && (!best || t.due < *best)) best = t.due;
     return best;
 }
 
@@ -52,8 +66,10 @@ void TimerQueue::runDue(double now) {
     for (;;) {
         // Earliest due timer; the map order breaks ties by creation.
         auto next = timers_.end();
-        for (auto it = timers_.begin(); it != timers_.end(); ++it)
-            if (it->second.due <= now && (next == timers_.end() || it->second.due < next->second.due)) next = it;
+        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+            const Timer& t = it->second;
+            if (!t.heldSince && t.due <= now && (next == timers_.end() || t.due < next->second.due)) next = it;
+        }
         if (next == timers_.end()) return;
         if (ownerGone(next->second)) {
             timers_.erase(next);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/paused_clips.hpp"
+
 namespace lv {
 
 class Clip;
@@ -13,6 +15,9 @@ using TimerId = std::uint64_t;
 
 class TimerQueue {
 public:
+    // Timers owned by clips that `paused` holds wait, keeping the time they have left.
+    explicit TimerQueue(const PausedClips& paused) : paused_(paused) {}
+
     // owner: the timer dies with this clip (when it is destroyed or leaves the stage). May be null.
     TimerId every(double ms, std::function<void()> fn, const Clip* owner = nullptr);
     TimerId after(double ms, std::function<void()> fn, const Clip* owner = nullptr);
@@ -21,7 +26,9 @@ public:
     void clear();
 
     void setNow(double nowMs) { now_ = nowMs; }
-    std::optional<double> nextDue() const;
+    // Holds the timers of clips paused since the last call and lets go of those resumed, at `now`.
+    void syncPaused(double now);
+    std::optional<double> nextDue() const;  // of the timers not on hold
     // Runs every timer due at or before `now`, in due order (ties by creation order).
     void runDue(double now);
     std::size_t size() const { return timers_.size(); }
@@ -33,10 +40,12 @@ private:
         std::function<void()> fn;
         std::weak_ptr<const Clip> owner;
         bool hasOwner = false;
+        std::optional<double> heldSince;
     };
     TimerId add(double ms, double interval, std::function<void()> fn, const Clip* owner);
     bool ownerGone(const Timer& t) const;
 
+    const PausedClips& paused_;
     std::map<TimerId, Timer> timers_;
     TimerId nextId_ = 1;
     double now_ = 0;

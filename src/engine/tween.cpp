@@ -58,11 +58,17 @@ Point bezierPoint(Point start, const std::vector<Point>& through, double t) {
 }
 
 TweenId Tweens::to(Clip& clip, double seconds, TweenSpec spec, double nowMs) {
+    return start(clip, seconds, std::move(spec), nowMs, 0);
+}
+
+TweenId Tweens::start(Clip& clip, double seconds, TweenSpec spec, double nowMs, TweenId sequence) {
     Running r;
     r.id = nextId_++;
     r.target = clip.weak_from_this();
     r.start = nowMs;
     r.duration = std::max(0.0, seconds) * 1000.0;
+    r.sequence = sequence;
+    if (paused_.holds(&clip)) r.heldSince = nowMs;
     if (spec.x || !spec.bezier.empty()) r.channels |= kX;
     if (spec.y || !spec.bezier.empty()) r.channels |= kY;
     if (spec.scaleX) r.channels |= kScaleX;
@@ -82,25 +88,66 @@ TweenId Tweens::to(Clip& clip, double seconds, TweenSpec spec, double nowMs) {
     }
     r.spec = std::move(spec);
 
-    // The newest tween owns each property it names.
-    for (Running& other : list_)
-        if (other.target.lock().get() == &clip) other.channels &= ~r.channels;
-    list_.erase(std::remove_if(list_.begin(), list_.end(), [](const Running& o) { return o.channels == 0; }),
-                list_.end());
+    // The newest tween owns each property it names; one left with no property has ended.
+    std::vector<TweenId> endedSteps;
+    for (auto it = list_.begin(); it != list_.end();) {
+        bool takenOver = (it->channels & r.channels) && it->target.lock().get() == &clip;
+        if (takenOver) it->channels &= ~r.channels;
+        if (!takenOver || it->channels != 0) {
+            ++it;
+            continue;
+        }
+        if (it->sequence) endedSteps.push_back(it->sequence);
+        it = list_.erase(it);
+    }
+    TweenId id = r.id;
     list_.push_back(std::move(r));
-    return list_.back().id;
+    for (TweenId s : endedSteps) stepEnded(s, nowMs);
+    return id;
 }
 
-void Tweens::killAll() { list_.clear(); }
+void Tweens::killAll() {
+    list_.clear();
+    sequences_.clear();
+}
+
+void Tweens::killOf(const Clip& clip) {
+    auto inside = [&clip](const std::weak_ptr<Clip>& w) {
+        auto c = w.lock();
+        return c && (c.get() == &clip || clip.isAncestorOf(c.get()));
+    };
+    list_.erase(std::remove_if(list_.begin(), list_.end(), [&](const Running& r) { return inside(r.target); }),
+                list_.end());
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                    [&](const Sequence& s) { return std::any_of(s.clips.begin(), s.clips.end(), inside); }),
+                     sequences_.end());
+}
+
+void Tweens::syncPaused(double now) {
+    for (Running& r : list_) {
+        bool hold = paused_.holds(r.target.lock().get());
+        if (hold && !r.heldSince) {
+            r.heldSince = now;
+        } else if (!hold && r.heldSince) {
+            r.start += now - *r.heldSince;
+            r.heldSince.reset();
+        }
+    }
+}
 
 bool Tweens::active(TweenId id) const {
-    return std::any_of(list_.begin(), list_.end(), [&](const Running& r) { return r.id == id; });
+    return std::any_of(list_.begin(), list_.end(), [&](const Running& r) { return r.id == id; }) ||
+           std::any_of(sequences_.begin(), sequences_.end(), [&](const Sequence& s) { return s.id == id; });
+}
+
+bool Tweens::running() const {
+    return std::any_of(list_.begin(), list_.end(), [](const Running& r) { return !r.heldSince; });
 }
 
 std::optional<double> Tweens::nextEnd() const {
     std::optional<double> best;
     for (const Running& r : list_)
-        if (!best || r.start + r.duration < *best) best = r.start + r.duration;
+        if (!r.heldSince && (!best || r.start + r.duration < *best)) best = r.start + r.duration;
     return best;
 }
 
@@ -149,10 +196,13 @@ void Tweens::update(double now) {
     for (const Running& r : list_) order.push_back(r.id);
     for (TweenId id : order) {
         auto it = std::find_if(list_.begin(), list_.end(), [&](const Running& r) { return r.id == id; });
-        if (it == list_.end()) continue;  // killed or replaced by an earlier completion
+        if (it == list_.end() || it->heldSince) continue;  // killed, replaced, or paused
+        TweenId sequence = it->sequence;
         auto target = it->target.lock();
-        if (!target) {
+        // A sequence's clips are gone once off the stage, as the owners of timers are.
+        if (!target || (sequence && !target->onStage())) {
             list_.erase(it);
+            if (sequence) dropSequence(sequence);  // nothing more of it runs
             continue;
         }
         double t = it->duration <= 0 ? 1.0 : (now - it->start) / it->duration;
@@ -162,6 +212,7 @@ void Tweens::update(double now) {
             std::function<void()> fn = std::move(it->spec.onComplete);
             list_.erase(it);
             if (fn) fn();
+            if (sequence) stepEnded(sequence, now);
         }
     }
 }

@@ -87,14 +87,16 @@ void Renderer::draw(const Stage& stage) {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    if (const Clip* root = stage.root()) {
-        masks_.clear();
-        collectMasks(*root);
-        std::sort(masks_.begin(), masks_.end());
-        space_ = nullptr;
-        spaceToPixels_ = {scale_, 0, 0, scale_, 0, 0};
-        drawClip(*root, spaceToPixels_, 1);
-    }
+    // The game first, then the overlay tier over it.
+    const Clip* tiers[] = {stage.root(), stage.overlay()};
+    masks_.clear();
+    for (const Clip* tier : tiers)
+        if (tier) collectMasks(*tier);
+    std::sort(masks_.begin(), masks_.end());
+    space_ = nullptr;
+    spaceToPixels_ = {scale_, 0, 0, scale_, 0, 0};
+    for (const Clip* tier : tiers)
+        if (tier) drawClip(*tier, spaceToPixels_, 1);
     if (frame_ % kSweepEvery == 0) {
         textures_.sweep(frame_);
         glows_.sweep(frame_);

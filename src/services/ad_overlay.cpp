@@ -2,20 +2,18 @@
 
 #include <cmath>
 
-#include "engine/stage.hpp"
-
 namespace lv {
 
 void AdOverlay::onFrame(int) {
     stop();
     // Taps on the full-screen ad go no further: its picture covers the game and has no handler.
-    Stage* s = stage();
-    if (!s) return;
-    s->onStageRelease("adClose", [this](const PointerEvent& e) {
-        Clip* close = child("close");
-        if (close && close->visible() && close->hitTestPoint(e.stage, true)) ads_.closeCurrent();
-        sync();
-    }, this);
+    if (Clip* close = child("close")) {
+        close->setButtonMode(true);
+        close->on(PointerKind::Tap, "adClose", [this](const PointerEvent&) {
+            ads_.closeCurrent();
+            sync();
+        });
+    }
     sync();
 }
 

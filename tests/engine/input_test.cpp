@@ -33,12 +33,22 @@ struct InputTest : ::testing::Test {
         stage.setPictureAlpha(&alpha);
         a = stage.root()->child("a");
         b = stage.root()->child("b");
-        for (Clip* c : {a, b})
-            for (PointerKind k : {PointerKind::Press, PointerKind::Tap, PointerKind::Release})
-                c->on(k, "log", [this, c, k](const PointerEvent&) {
-                    const char* kinds[] = {"press", "tap", "move", "release"};
-                    log.push_back(c->name() + ":" + kinds[static_cast<int>(k)]);
-                });
+        for (Clip* c : {a, b}) logTouches(c);
+    }
+    void logTouches(Clip* c) {
+        for (PointerKind k : {PointerKind::Press, PointerKind::Tap, PointerKind::Release})
+            c->on(k, "log", [this, c, k](const PointerEvent&) {
+                const char* kinds[] = {"press", "tap", "move", "release"};
+                log.push_back(c->name() + ":" + kinds[static_cast<int>(k)]);
+            });
+    }
+    // A square clip named `name` at x under `parent`.
+    Clip* addSquare(Clip* parent, const std::string& name, double x) {
+        auto c = std::make_shared<Clip>();
+        c->setName(name);
+        c->setPicture(lib.picture("sq"));
+        c->setX(x);
+        return parent->addChild(c);
     }
     void tapAt(Point down, Point up) {
         stage.pointerDown(down);
@@ -78,6 +88,53 @@ TEST_F(InputTest, InputLockBlocksClipsButNotStageHandlersAndLastCallWins) {
     tapAt({75, 50}, {75, 50});
     EXPECT_EQ(log.size(), 3u);
     EXPECT_EQ(stageReleases, 2);
+}
+
+TEST_F(InputTest, OverlayTierIsHitFirstAndTheLockDoesNotReachIt) {
+    Clip* pop = addSquare(stage.overlay(), "pop", 0);  // over a
+    logTouches(pop);
+    pop->setButtonMode(true);
+    EXPECT_EQ(stage.hitTarget({75, 50}), pop);
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "unlocked");
+        log.clear();
+        stage.setInputLocked(locked);
+        tapAt({75, 50}, {75, 50});
+        tapAt({275, 50}, {275, 50});
+        std::vector<std::string> expected{"pop:press", "pop:release", "pop:tap"};
+        if (!locked) expected.insert(expected.end(), {"b:press", "b:release", "b:tap"});
+        EXPECT_EQ(log, expected);
+        stage.pointerMove({75, 50});
+        EXPECT_EQ(stage.cursor(), Cursor::Hand);
+    }
+}
+
+TEST_F(InputTest, StageDragHandlersFollowThePointerWhileLocked) {
+    std::vector<std::string> drag;
+    int clipMoves = 0;
+    a->on(PointerKind::Move, "count", [&](const PointerEvent&) { ++clipMoves; });
+    stage.onStageMove("drag", [&](const PointerEvent& e) { drag.push_back("move " + std::to_string(int(e.stage.x))); });
+    stage.onStageRelease("drop", [&](const PointerEvent& e) { drag.push_back("drop " + std::to_string(int(e.stage.x))); });
+    stage.pointerDown({75, 50});
+    stage.setInputLocked(true);
+    stage.pointerMove({80, 50});
+    stage.pointerMove({275, 50});
+    stage.pointerUp({275, 50});
+    EXPECT_EQ(drag, (std::vector<std::string>{"move 80", "move 275", "drop 275"}));
+    EXPECT_EQ(clipMoves, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:press"}));
+}
+
+TEST_F(InputTest, DropTargetSkipsTheDraggedClipAndWhatIsInsideIt) {
+    Clip* dragged = addSquare(stage.root(), "dragged", 0);  // over a
+    Clip* inside = addSquare(dragged, "inside", 200);     // over b
+    EXPECT_EQ(stage.hitTarget({75, 50}), dragged);
+    EXPECT_EQ(stage.hitTarget({75, 50}, dragged), a);
+    EXPECT_EQ(stage.hitTarget({275, 50}), inside);
+    EXPECT_EQ(stage.hitTarget({275, 50}, dragged), b);
+    EXPECT_EQ(stage.hitTarget({275, 50}, inside), b);
+    b->setVisible(false);
+    EXPECT_EQ(stage.hitTarget({275, 50}, dragged), nullptr);
 }
 
 TEST_F(InputTest, LockTakenInsideAPressHandlerStopsTheTap) {

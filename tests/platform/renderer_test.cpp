@@ -104,6 +104,14 @@ TEST_F(RendererTest, PictureShowsWhereItIsPlacedOnBlack) {
     EXPECT_TRUE(black(15, 35));
 }
 
+TEST_F(RendererTest, OverlayTierIsDrawnAboveTheGame) {
+    add(stage.overlay(), blue, 10, 10);
+    add(root(), red, 20, 10);  // added later, still under the overlay
+    draw();
+    EXPECT_EQ(at(25, 15).b, 255);
+    EXPECT_EQ(at(35, 15).r, 255);
+}
+
 TEST_F(RendererTest, OutputScaleScalesTheWholeStage) {
     renderer->setOutputScale(2);
     add(root(), red, 10, 10);  // covers 20..60 in pixels

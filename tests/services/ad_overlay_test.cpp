@@ -30,10 +30,9 @@ TEST_F(AdOverlayTest, FullScreenAdClosesOnlyAfterItsWaitEvenWithInputLocked) {
     h->wait(5000);
     ASSERT_TRUE(shown("**/close"));
     game().DisabledFunc();  // the game may hold the lock around its ad break
-    Point p;
-    std::string error;
-    ASSERT_TRUE(h->tapPoint(find("**/close"), &p, &error)) << error;
-    h->tap(p);
+    EXPECT_FALSE(canTap("play_btn"));  // the game under the ad gets nothing
+    EXPECT_EQ(find("**/close"), find("adOverlay/close"));
+    tap("**/close");  // as a player would: the harness checks the lock and what covers it
     EXPECT_FALSE(ads.screen().fullScreen);
     h->wait(300);
     EXPECT_FALSE(shown("**/full"));

@@ -61,7 +61,7 @@ protected:
         Point p;
         if (!c || !h->tapPoint(c, &p, &error)) return false;
         for (Clip* t = h->stage().hitTarget(p); t; t = t->parent())
-            if (t->hasHandlers(PointerKind::Tap) || t->hasHandlers(PointerKind::Press)) return !h->stage().inputLocked();
+            if (t->hasHandlers(PointerKind::Tap) || t->hasHandlers(PointerKind::Press)) return h->stage().receivesInput(*t);
         return false;
     }
     bool shown(const std::string& path) {

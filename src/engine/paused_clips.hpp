@@ -1,0 +1,22 @@
+#pragma once
+// The clip subtrees whose tweens and timers are on hold (an ad break, the game in the background).
+#include <memory>
+#include <vector>
+
+namespace lv {
+
+class Clip;
+
+class PausedClips {
+public:
+    bool add(const Clip& root);     // false when that subtree is already paused
+    bool remove(const Clip& root);  // false when it was not paused
+    // Whether c is a paused root or inside one; null (work without an owner) is never held.
+    bool holds(const Clip* c) const;
+    bool empty() const { return roots_.empty(); }
+
+private:
+    std::vector<std::weak_ptr<const Clip>> roots_;
+};
+
+}  // namespace lv
