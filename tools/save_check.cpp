@@ -7,7 +7,6 @@
 
 #include "engine/store.hpp"
 #include "platform/file_store.hpp"
-#include "state/my_var.hpp"
 #include "state/save_game.hpp"
 
 int main(int argc, char** argv) {
@@ -21,7 +20,6 @@ int main(int argc, char** argv) {
     const std::string copyDir = dir + "/.check";
     std::filesystem::create_directories(copyDir);
     std::filesystem::copy_file(file, copyDir + "/Larkvane.json", std::filesystem::copy_options::overwrite_existing);
-    lv::MyVar::reset_fun();  // the constant tables a save must match
     lv::FileStore store(copyDir, "Larkvane");
     std::filesystem::remove_all(copyDir);
     if (store.openProblem()) return std::printf("corrupt: %s\n", store.openProblem()->c_str()), 1;

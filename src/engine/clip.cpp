@@ -401,11 +401,6 @@ LineSurface& Clip::lines() {
     return *lines_;
 }
 
-double Clip::value(const std::string& key, double fallback) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? fallback : it->second;
-}
-
 // ---------------------------------------------------------------- geometry
 
 Affine Clip::localTransform() const { return Affine::fromParts(x_, y_, scaleX_, scaleY_, rotation_); }

@@ -183,10 +183,6 @@ public:
     void setTabEnabled(bool on) { tabEnabled_ = on; }
     bool tabEnabled() const { return tabEnabled_; }
 
-    // Small named numbers that game code attaches to plain clips (stacking slot, hotspot number...).
-    double value(const std::string& key, double fallback = 0) const;
-    void setValue(const std::string& key, double v) { values_[key] = v; }
-
     // ---- engine internals
     void initFromSymbol(const SymbolDef* def, const SymbolLibrary* library);
     void attachTo(Stage* s);
@@ -236,7 +232,6 @@ private:
 
     std::map<PointerKind, std::vector<Handler>> handlers_;
     bool buttonMode_ = false, mouseEnabled_ = true, mouseChildren_ = true, tabEnabled_ = true;
-    std::map<std::string, double> values_;
 };
 
 }  // namespace lv

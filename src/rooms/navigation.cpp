@@ -129,7 +129,7 @@ void Rooms::innerArrow(Inner which) {
                 MyVar::NextbtnPressed = false;
                 break;
             case InnerStep::ReturnIfSwitched:
-                if (MyVar::OpenArr[1] == "true") MyVar::NextbtnPressed = true;
+                if (MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched)) MyVar::NextbtnPressed = true;
                 break;
         }
         goTo(m.to);

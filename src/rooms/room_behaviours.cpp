@@ -21,7 +21,7 @@ public:
         Clip* arrow = child(arrowName_);
         if (!arrow) return;
         // The way up opens only once the tower unit has been switched; judged when the clip is built.
-        bool open = !needsSwitch_ || MyVar::OpenArr[1] == "true";
+        bool open = !needsSwitch_ || MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched);
         arrow->setVisible(open);
         if (!open) return;
         arrow->setButtonMode(true);
@@ -53,7 +53,7 @@ public:
         if (frame != 2) return;
         rooms_.setMClip(this);
         MyVar::cframe = 4;
-        if (MyVar::OpenArr[1] == "true") {
+        if (MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched)) {
             if (Clip* box = child("box")) box->setVisible(false);
             if (Clip* door1 = child("door1")) door1->gotoAndStop(2);
         }
@@ -65,7 +65,7 @@ public:
         if (MyVar::Line_Done) {
             if (Clip* box1 = child("box1")) box1->setVisible(false);
             if (Clip* door = child("door")) door->gotoAndStop(2);
-            if (Clip* box = child("box")) box->setVisible(MyVar::OpenArr[1] != "true");
+            if (Clip* box = child("box")) box->setVisible(!MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched));
         }
         for (auto [name, which] : {std::pair{"InnerLeft_btn", Rooms::Inner::Left}, std::pair{"InnerRight_btn", Rooms::Inner::Right}}) {
             Clip* arrow = child(name);

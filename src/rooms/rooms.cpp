@@ -30,20 +30,28 @@ void Rooms::Bg_Fun(const ViewInfo& view) {
     if (!v) return;
     for (int n = view.firstHotspot; n <= view.lastHotspot; ++n) {
         Clip* hs = v->child(hotspotName(n));
-        if (!hs || hs->currentFrame() != 1 || MyVar::FrmArr[static_cast<std::size_t>(n)] != "false" ||
-            !opensAsCloseUp(view, n))
-            continue;
-        hs->setValue("ind", v->childIndex(hs));
+        if (!hs || hs->currentFrame() != 1 || MyVar::isTrue(MyVar::FrmArr, n) || !opensAsCloseUp(view, n)) continue;
+        rememberSlot(*hs, n);
         hs->setTabEnabled(false);
         hs->setButtonMode(true);
-        hs->setValue("cont", n);
-        hs->on(PointerKind::Tap, openHandlerKey(view), [this, &view](const PointerEvent& e) {
-            if (e.currentTarget) openCloseUp(*e.currentTarget, view);
+        hs->on(PointerKind::Tap, openHandlerKey(view), [this, n, &view](const PointerEvent& e) {
+            if (e.currentTarget) openCloseUp(*e.currentTarget, n, view);
         });
     }
 }
 
-void Rooms::openCloseUp(Clip& hs, const ViewInfo& view) {
+void Rooms::rememberSlot(Clip& hs, int n) {
+    if (Clip* v = hs.parent()) slots_[static_cast<std::size_t>(n)] = {hs.weak_from_this(), v->childIndex(&hs)};
+}
+
+void Rooms::putBack(Clip* hs) {
+    if (!hs || !hs->parent()) return;
+    // A hotspot raised without being armed (the junction opening itself) has no slot to go back to.
+    for (const HotspotSlot& s : slots_)
+        if (s.clip.lock().get() == hs) hs->parent()->setChildIndex(hs, s.index);
+}
+
+void Rooms::openCloseUp(Clip& hs, int n, const ViewInfo& view) {
     setMClip(&hs);
     hs.off(PointerKind::Tap, openHandlerKey(view));
     hs.setButtonMode(false);
@@ -51,7 +59,7 @@ void Rooms::openCloseUp(Clip& hs, const ViewInfo& view) {
     if (hs.currentFrame() == 1) {
         MyVar::cframe = host_.mainClip().currentFrame();
         MyVar::downPressed = true;
-        MyVar::TopCount = static_cast<int>(hs.value("cont"));
+        MyVar::TopCount = n;
         host_.progressChanged();
         BlackTweenFun1();
     }
@@ -72,10 +80,6 @@ void Rooms::Down_btnFun() {
     const ViewInfo* view = currentView();
     Clip* m = MClip();
     if (m) m->gotoAndStop(1);
-    auto putBack = [](Clip* c) {
-        // A hotspot raised without being armed (the junction opening itself) has no slot to go back to.
-        if (c && c->parent() && c->value("ind", -1) >= 0) c->parent()->setChildIndex(c, static_cast<int>(c->value("ind")));
-    };
     if (view && view->index == 1) {
         Clip* junction = hotspot(*view, 5);
         if (junction && junction->currentFrame() == 2)
@@ -99,10 +103,8 @@ void Rooms::viewEntry(const ViewInfo& view) {
         if (hs) {
             setMClip(hs);
             hs->gotoAndStop(2);
-            if (Clip* v = hs->parent()) {
-                hs->setValue("ind", v->childIndex(hs));
-                v->raiseToTop(hs);
-            }
+            rememberSlot(*hs, MyVar::TopCount);
+            if (Clip* v = hs->parent()) v->raiseToTop(hs);
         } else {
             // A stored close-up that is not in this view: show the view with nothing open.
             MyVar::downPressed = false;

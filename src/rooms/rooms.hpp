@@ -1,6 +1,7 @@
 #pragma once
 // The eight views: arming hotspots, opening and closing close-ups, restoring an open close-up on
 // entry, and the arrows between views.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,7 @@ public:
     // Entry script of a view frame.
     void viewEntry(const ViewInfo& view);
     void Bg_Fun(const ViewInfo& view);                 // arms the view's hotspots
-    void openCloseUp(Clip& hotspot, const ViewInfo& view);  // the open handler bg<k>_fun
+    void openCloseUp(Clip& hotspot, int n, const ViewInfo& view);  // the open handler bg<k>_fun of hotspot n
     void BlackTweenFun1();
     void Down_btnFun();
     void BlackTweenFun();
@@ -49,12 +50,22 @@ public:
     void innerArrow(Inner which);
 
 private:
+    // Where a hotspot stood among its view's children before a close-up raised it, for the down
+    // arrow to put it back. Kept per clip: a view built again has new hotspots with no slot yet.
+    struct HotspotSlot {
+        std::weak_ptr<Clip> clip;
+        int index = 0;
+    };
+
+    void rememberSlot(Clip& hotspot, int n);
+    void putBack(Clip* hotspot);
     Clip* arrow(const char* name) const;
     void leaveJunction();
     void goTo(const char* label);
 
     RoomHost& host_;
     std::weak_ptr<Clip> mclip_;
+    std::array<HotspotSlot, kHotspots + 1> slots_;  // by hotspot number
 };
 
 }  // namespace lv

@@ -26,7 +26,7 @@ void Ads::coomonfunscalls() {
     arm("menubg/more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
     arm("menubg/hm_btn", PointerKind::Tap, "mg_btn", &Ads::mg_btn);
     services_.ads.showBanner();
-    if (MyVar::OpenArr[10] == "true") gotoAndStop("finalpages");
+    if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop("finalpages");
     EnabledFunc();
 }
 

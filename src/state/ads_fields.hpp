@@ -1,6 +1,6 @@
 #pragma once
-// The state fields of the main game object: held items, clock, score, sound and game-running flags,
-// and the handful of constant fields that exist only to be saved.
+// The state fields of the main game object: held items, clock, score, sound and game-running flags.
+// The constant keys saved beside them ("clueArr", "ksk", ...) are held by the table of save keys alone.
 #include <string>
 #include <vector>
 
@@ -24,11 +24,6 @@ struct AdsFields {
     int zm = 0;              // completed opening tweens of a pickup
     int gid = 0;             // the play clock's timer id (meaningless after a restart)
 
-    // Saved, never changed by play.
-    std::vector<std::string> clueArr{""};
-    std::vector<std::string> backArray, puzzlearry, arr, dummyarry;
-    int ksk = 0, objectTaken = 0, gesec = 0, sub = 0, mm = 0;
-
     // Back to the start of a new game; the clock, countdown and running flags are not touched.
     void resetvaribl() {
         array.clear();
@@ -36,12 +31,6 @@ struct AdsFields {
         ef_mut = false;
         score = timerunss = ans = 0;
         total = 41;
-        clueArr = {""};
-        backArray.clear();
-        puzzlearry.clear();
-        arr.clear();
-        dummyarry.clear();
-        ksk = objectTaken = gesec = sub = mm = 0;
     }
 };
 

@@ -9,6 +9,10 @@ namespace lv {
 using FlagArr = std::vector<std::string>;  // "" at index 0, then "true" / "false" per entry
 using ItemTable = std::vector<int>;        // 0 (stored as the empty text) at index 0, then item numbers
 
+// The entries of OpenArr the rooms read. FrmArr is read by hotspot number.
+inline constexpr int kTowerUnitSwitched = 1;  // the way up and back through the junction is open
+inline constexpr int kFrontDoorOpen = 10;     // the game is won: Continue leads to the escape screen
+
 struct MyVar {
     // Flag arrays
     static inline FlagArr FrmArr, RemoteTakeArr, RemoteHitArr, SpannerHitArr, CutterTakeArr, ScrewdriverTakeArr,
@@ -34,17 +38,19 @@ struct MyVar {
     // View and close-up state
     static inline bool downPressed;
     static inline int TopCount;
-    static inline int cframe = 1;
+    static inline int cframe;
     static inline int lastFrame;
     static inline bool NextbtnPressed;
     // Service flags (never stored)
     static inline bool monopen, monVal, Hint_clicked, screenDismiss, yes_Clicked, no_Clicked;
 
-    // Every field back to its start value; lists are replaced by new lists. Also what a process
-    // does first, before anything reads the record.
+    // Every field back to its start value, the saved ones as the table of save keys gives them;
+    // lists are replaced by new lists. Also what a process does first, before anything reads the record.
     static void reset_fun();
     // "true" at a flag entry; an index outside the array reads as not set.
     static bool isTrue(const FlagArr& arr, int index);
+    // Sets a flag entry to "true" or "false"; an index outside the array changes nothing.
+    static void setFlag(FlagArr& arr, int index, bool on);
 };
 
 }  // namespace lv

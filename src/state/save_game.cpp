@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/store.hpp"
-#include "state/save_keys.hpp"
 
 namespace lv {
 
@@ -50,27 +49,35 @@ std::optional<Json> fromStore(const SaveKey& k, const Value& v) {
 
 void putGame(Store& store, const AdsFields& fields) {
     store.setMeta(kSaveFormat, kSaveVersion);
-    for (const SaveKey& k : saveKeys()) store.set(k.key, toStore(k, k.read(fields)));
+    for (const SaveKey& k : saveKeys()) store.set(k.key, toStore(k, readKey(k, fields)));
 }
 
-StoredGame readGame(const Store& store) {
+StoredGame readGame(const Store& store) { return readGame(store, saveKeys(), kSaveVersion); }
+
+StoredGame readGame(const Store& store, const SaveKeys& keys, int version) {
     StoredGame g;
     auto meta = store.meta();
     if (!meta || meta->format != kSaveFormat) {
         g.problem = "not a Larkvane save";
         return g;
     }
-    if (meta->version != kSaveVersion) {
+    if (meta->version > version) {
+        g.problem = "save format version " + std::to_string(meta->version) + " is newer than this game (" +
+                    std::to_string(version) + ")";
+        return g;
+    }
+    if (meta->version < 1) {
         g.problem = "save format version " + std::to_string(meta->version) + " is not known";
         return g;
     }
     g.values = Json::object();
-    for (const SaveKey& k : saveKeys()) {
-        if (!store.has(k.key)) {
+    for (const SaveKey& k : keys) {
+        const bool added = k.since > meta->version;  // after this save was written: it cannot hold it
+        if (!added && !store.has(k.key)) {
             g.problem = "key \"" + k.key + "\" is missing";
             return g;
         }
-        auto v = fromStore(k, store.get(k.key));
+        auto v = added ? std::optional<Json>(k.reset) : fromStore(k, store.get(k.key));
         std::string why = v ? k.check(*v) : "holds something that is not an item number";
         if (!why.empty()) {
             g.problem = "key \"" + k.key + "\": " + why;
@@ -82,15 +89,17 @@ StoredGame readGame(const Store& store) {
     return g;
 }
 
-void applyGame(const StoredGame& game, AdsFields& fields) {
+void applyGame(const StoredGame& game, AdsFields& fields) { applyGame(game, saveKeys(), fields); }
+
+void applyGame(const StoredGame& game, const SaveKeys& keys, AdsFields& fields) {
     if (!game.ok()) return;
-    for (const SaveKey& k : saveKeys()) k.write(fields, game.values.at(k.key));
+    for (const SaveKey& k : keys) writeKey(k, game.values.at(k.key), fields);
     fields.once = false;  // never stored: the set-up runs again after every load
 }
 
 Json liveGame(const AdsFields& fields) {
     Json out = Json::object();
-    for (const SaveKey& k : saveKeys()) out[k.key] = k.read(fields);
+    for (const SaveKey& k : saveKeys()) out[k.key] = readKey(k, fields);
     return out;
 }
 
@@ -115,7 +124,7 @@ bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, st
     }
     Json next = value;
     if (index) {
-        next = k->read(fields);
+        next = readKey(*k, fields);
         if (!next.is_array() || *index >= next.size()) {
             *error = "'" + key + "' is outside the list";
             return false;
@@ -126,7 +135,7 @@ bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, st
         *error = "'" + key + "': " + why;
         return false;
     }
-    k->write(fields, next);
+    writeKey(*k, next, fields);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "state/ads_fields.hpp"
+#include "state/save_keys.hpp"
 
 namespace lv {
 
@@ -23,12 +24,16 @@ struct StoredGame {
     bool ok() const { return problem.empty(); }
 };
 
-// Reads and checks every key. A store without the save format's mark, with a key missing or a value
-// of the wrong type or range, fails as a whole.
+// Reads and checks every key. A save of an older format version loads, the keys added since taking
+// their reset values; a store without the save format's mark, of a newer version, with a key of its
+// version missing or a value of the wrong type or range, fails as a whole.
 StoredGame readGame(const Store& store);
+// The same against another table and version: how the tests try formats this game has not had yet.
+StoredGame readGame(const Store& store, const SaveKeys& keys, int version);
 
 // Takes a checked game into the record and the main object's fields ("once" reads as false).
 void applyGame(const StoredGame& game, AdsFields& fields);
+void applyGame(const StoredGame& game, const SaveKeys& keys, AdsFields& fields);
 
 // The live value of every key, as the developer tools show it.
 nlohmann::json liveGame(const AdsFields& fields);

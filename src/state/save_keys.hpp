@@ -1,32 +1,47 @@
 #pragma once
-// The stored form of a game: every key the save writes, in order, with where its value lives in the
-// record (or the main object's fields), the value's shape, and the check a loaded value must pass.
-#include <functional>
+// The one table of saved fields: every key the save writes, in order, with where its value lives,
+// its value in a new game, the check a loaded value must pass and the save format version that
+// first wrote it. `MyVar::reset_fun` and the save both work from it.
 #include <nlohmann/json.hpp>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "state/ads_fields.hpp"
+#include "state/my_var.hpp"
+#include "state/save_checks.hpp"
 
 namespace lv {
 
+// A field of the progress record, a field of the main object, or nowhere: a constant that the
+// stored form has always held.
+using RecordField = std::variant<int*, bool*, FlagArr*, ItemTable*>;
+using MainField = std::variant<int AdsFields::*, double AdsFields::*, std::string AdsFields::*,
+                               std::vector<int> AdsFields::*>;
+using KeyHome = std::variant<std::monostate, RecordField, MainField>;
+
 struct SaveKey {
     std::string key;
-    // The live value, as JSON: flags as ["", "true", ...], item tables as ["", 21, ...], none as null.
-    std::function<nlohmann::json(const AdsFields&)> read;
-    // Empty when `v` is a value this key can hold; otherwise why not.
-    std::function<std::string(const nlohmann::json& v)> check;
-    // Stores a checked value. Keys whose value never changes ignore it.
-    std::function<void(AdsFields&, const nlohmann::json& v)> write;
+    int since = 1;  // the save format version that first wrote this key
+    KeyHome home;
+    // The value of a new game, as JSON (flags as ["", "false", ...], item tables as ["", 21, ...]);
+    // also what a key takes when a save written before `since` lacks it.
+    nlohmann::json reset;
+    Check check;
     bool listOfItems = false;  // a list of item numbers (kept as texts in the store)
 };
 
+using SaveKeys = std::vector<SaveKey>;
+
 // All 135 keys in save order.
-const std::vector<SaveKey>& saveKeys();
+const SaveKeys& saveKeys();
 const SaveKey* findSaveKey(const std::string& key);
 
-// Checks that concern several keys at once (an open close-up must belong to the stored view).
-// `values` maps keys to checked values. Empty when consistent.
-std::string checkTogether(const nlohmann::json& values);
+// The live value of a key, as JSON; a constant reads as its reset value.
+nlohmann::json readKey(const SaveKey& k, const AdsFields& fields);
+// Stores a checked value where the key lives; a constant has nowhere to go.
+void writeKey(const SaveKey& k, const nlohmann::json& v, AdsFields& fields);
+// Every record field of `keys` back to its reset value.
+void resetRecordFields(const SaveKeys& keys);
 
 }  // namespace lv

@@ -20,3 +20,17 @@ TEST(MyVar, ResetGivesFreshListsOfTheRightLength) {
     EXPECT_FALSE(MyVar::isTrue(MyVar::FrmArr, 4));
     EXPECT_FALSE(MyVar::isTrue(MyVar::FrmArr, 99));
 }
+
+TEST(MyVar, FlagsAreSetAndReadByIndexWithinTheArray) {
+    MyVar::reset_fun();
+    MyVar::setFlag(MyVar::OpenArr, kFrontDoorOpen, true);
+    MyVar::setFlag(MyVar::OpenArr, 0, true);   // the unused entry stays ""
+    MyVar::setFlag(MyVar::OpenArr, 11, true);  // beyond the array: nothing
+    EXPECT_EQ(MyVar::OpenArr, (FlagArr{"", "false", "false", "false", "false", "false", "false", "false", "false",
+                                       "false", "true"}));
+    EXPECT_TRUE(MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen));
+    EXPECT_FALSE(MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched));
+    MyVar::setFlag(MyVar::OpenArr, kFrontDoorOpen, false);
+    EXPECT_FALSE(MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen));
+    MyVar::reset_fun();
+}

@@ -70,52 +70,129 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryKey) {
     EXPECT_FALSE(fresh.once);
 }
 
-// Each case damages one stored value; the whole game must be refused.
+// The store as it is, less one key.
+MemoryStore withoutKey(const Store& s, const std::string& gone) {
+    MemoryStore out;
+    if (auto meta = s.meta()) out.setMeta(meta->format, meta->version);
+    for (const std::string& key : s.keys())
+        if (key != gone) out.set(key, s.get(key));
+    return out;
+}
+
+// Each case damages a good save in one way; the whole game must be refused, by the check named.
 TEST_F(SaveGameTest, DamagedStoreIsRefusedAsAWhole) {
     struct Case {
         const char* what;
-        std::function<void(Store&)> damage;
+        std::function<void(MemoryStore&)> damage;
+        const char* reason;
     };
     const std::vector<Case> cases = {
-        {"missing key", [](Store& s) { s.setAside("x"); }},
-        {"no format mark", [](Store& s) { s.setMeta("other", 1); }},
-        {"unknown version", [](Store& s) { s.setMeta(kSaveFormat, 99); }},
-        {"wrong type", [](Store& s) { s.set("score", Value("lots")); }},
-        {"bool as integer", [](Store& s) { s.set("downPressed", Value(1)); }},
-        {"flag list too short", [](Store& s) { s.set("OpenArr", Value(Value::List{"", "true"})); }},
-        {"flag not a flag", [](Store& s) {
+        {"missing key", [](MemoryStore& s) { s = withoutKey(s, "score"); }, "key \"score\" is missing"},
+        {"no format mark", [](MemoryStore& s) { s.setMeta("other", 1); }, "not a Larkvane save"},
+        {"newer version", [](MemoryStore& s) { s.setMeta(kSaveFormat, 99); },
+         "save format version 99 is newer than this game (1)"},
+        {"version before the first", [](MemoryStore& s) { s.setMeta(kSaveFormat, 0); },
+         "save format version 0 is not known"},
+        {"wrong type", [](MemoryStore& s) { s.set("score", Value("lots")); }, "key \"score\": not an integer"},
+        {"bool as integer", [](MemoryStore& s) { s.set("downPressed", Value(1)); },
+         "key \"downPressed\": not true or false"},
+        {"flag list too short", [](MemoryStore& s) { s.set("OpenArr", Value(Value::List{"", "true"})); },
+         "key \"OpenArr\": not a list of 11 flags"},
+        {"flag not a flag",
+         [](MemoryStore& s) {
              Value::List l(34, "false");
              l[0] = "";
              l[3] = "yes";
              s.set("FrmArr", Value(l));
-         }},
-        {"flag entry 0 used", [](Store& s) { s.set("CardTakeArr", Value(Value::List{"true", "true"})); }},
-        {"held item twice", [](Store& s) { s.set("array", Value(Value::List{"3", "3"})); }},
-        {"held item out of range", [](Store& s) { s.set("array", Value(Value::List{"42"})); }},
-        {"held item not a number", [](Store& s) { s.set("array", Value(Value::List{"x1"})); }},
-        {"lastFrame not a game frame", [](Store& s) { s.set("lastFrame", Value(3)); }},
-        {"counter beyond its bound", [](Store& s) { s.set("KnifeHitCount", Value(10)); }},
-        {"taken flag beyond 1", [](Store& s) { s.set("nailNum", Value(2)); }},
-        {"item table changed", [](Store& s) { s.set("PaperArr", Value(Value::List{"", "1"})); }},
-        {"close-up of another view", [](Store& s) { s.set("TopCount", Value(3)); }},
-        {"constant changed", [](Store& s) { s.set("bgf", Value(2)); }},
-        {"clock text", [](Store& s) { s.set("min", Value("1;")); }},
-        {"countdown negative", [](Store& s) { s.set("timeCnt", Value(-1.0)); }},
+         },
+         "key \"FrmArr\": entry 3 is not \"true\" or \"false\""},
+        {"flag entry 0 used", [](MemoryStore& s) { s.set("CardTakeArr", Value(Value::List{"true", "true"})); },
+         "key \"CardTakeArr\": entry 0 is not empty"},
+        {"held item twice", [](MemoryStore& s) { s.set("array", Value(Value::List{"3", "3"})); },
+         "key \"array\": holds item 3 twice"},
+        {"held item out of range", [](MemoryStore& s) { s.set("array", Value(Value::List{"42"})); },
+         "key \"array\": holds something that is not an item number 1..41"},
+        {"held item not a number", [](MemoryStore& s) { s.set("array", Value(Value::List{"x1"})); },
+         "key \"array\": holds something that is not an item number"},
+        {"lastFrame not a game frame", [](MemoryStore& s) { s.set("lastFrame", Value(3)); },
+         "key \"lastFrame\": outside 4..12"},
+        {"counter beyond its bound", [](MemoryStore& s) { s.set("KnifeHitCount", Value(10)); },
+         "key \"KnifeHitCount\": outside 0..9"},
+        {"taken flag beyond 1", [](MemoryStore& s) { s.set("nailNum", Value(2)); }, "key \"nailNum\": outside 0..1"},
+        {"item table changed", [](MemoryStore& s) { s.set("PaperArr", Value(Value::List{"", "1"})); },
+         "key \"PaperArr\": must be [\"\",21,22,27,28,29]"},
+        {"close-up of another view", [](MemoryStore& s) { s.set("TopCount", Value(3)); },
+         "TopCount 3 is no hotspot of the stored view"},
+        {"constant changed", [](MemoryStore& s) { s.set("bgf", Value(2)); }, "key \"bgf\": must be 1"},
+        {"clock text", [](MemoryStore& s) { s.set("min", Value("1;")); }, "key \"min\": not a clock text"},
+        {"countdown negative", [](MemoryStore& s) { s.set("timeCnt", Value(-1.0)); }, "key \"timeCnt\": out of range"},
         // An open close-up's down arrow goes to cframe: the title or the boot frame would wipe the game.
-        {"open close-up returning to the title", [](Store& s) { openCloseUp(s, 6, 2, 12); }},
-        {"open close-up returning to the boot frame", [](Store& s) { openCloseUp(s, 6, 1, 12); }},
-        {"open close-up returning to another view", [](Store& s) { openCloseUp(s, 6, 4, 2); }},
-        {"open close-up with no hotspot", [](Store& s) { openCloseUp(s, 6, 6, 0); }},
-        {"open close-up of a hotspot that never opens", [](Store& s) { openCloseUp(s, 4, 4, 3); }},
-        {"open close-up of another view", [](Store& s) { openCloseUp(s, 6, 6, 15); }},
+        {"open close-up returning to the title", [](MemoryStore& s) { openCloseUp(s, 6, 2, 12); },
+         "an open close-up returns to frame 2, not to its view 6"},
+        {"open close-up returning to the boot frame", [](MemoryStore& s) { openCloseUp(s, 6, 1, 12); },
+         "an open close-up returns to frame 1, not to its view 6"},
+        {"open close-up returning to another view", [](MemoryStore& s) { openCloseUp(s, 6, 4, 2); },
+         "an open close-up returns to frame 4, not to its view 6"},
+        {"open close-up with no hotspot", [](MemoryStore& s) { openCloseUp(s, 6, 6, 0); },
+         "TopCount 0 is no close-up of the view at frame 6"},
+        {"open close-up of a hotspot that never opens", [](MemoryStore& s) { openCloseUp(s, 4, 4, 3); },
+         "TopCount 3 is no close-up of the view at frame 4"},
+        {"open close-up of another view", [](MemoryStore& s) { openCloseUp(s, 6, 6, 15); },
+         "TopCount 15 is no close-up of the view at frame 6"},
     };
     for (const Case& c : cases) {
         MemoryStore s;
         putGame(s, fields);
         ASSERT_TRUE(readGame(s).ok()) << c.what;
         c.damage(s);
-        StoredGame g = readGame(s);
-        EXPECT_FALSE(g.ok()) << c.what;
+        EXPECT_EQ(readGame(s).problem, c.reason) << c.what;
+    }
+}
+
+// A game whose format has gained a key since the save was written (and a field of a test's own
+// for it): an older save loads with the key at its reset value, while a key the save's own
+// version wrote is still required.
+TEST_F(SaveGameTest, KeysAddedSinceASaveTakeTheirResetValues) {
+    int lanternLit = 2;
+    SaveKeys v2 = saveKeys();
+    v2.push_back(SaveKey{"lanternLit", 2, RecordField(&lanternLit), 0, intIn(0, 3)});
+    struct Case {
+        const char* what;
+        int version;      // of the save
+        int lanternKey;   // stored value of the new key, or -1 for none
+        const char* gone; // a key left out of the save
+        const char* reason;
+        int loaded;       // the field after a good load
+    };
+    for (const Case& c : std::vector<Case>{
+             {"an older save without the new key", 1, -1, "", "", 0},
+             {"an older save with a key its version lacked", 1, 3, "", "", 0},
+             {"a save of the new version", 2, 3, "", "", 3},
+             {"an older save without one of its own keys", 1, -1, "score", "key \"score\" is missing", 2},
+             {"a save of the new version without the new key", 2, -1, "", "key \"lanternLit\" is missing", 2},
+             {"a save of a version after the new one", 3, 3, "", "save format version 3 is newer than this game (2)", 2},
+         }) {
+        lanternLit = 2;
+        MemoryStore written;
+        putGame(written, fields);
+        written.setMeta(kSaveFormat, c.version);
+        if (c.lanternKey >= 0) written.set("lanternLit", Value(c.lanternKey));
+        MemoryStore s = withoutKey(written, c.gone);
+        StoredGame g = readGame(s, v2, 2);
+        EXPECT_EQ(g.problem, c.reason) << c.what;
+        applyGame(g, v2, fields);
+        EXPECT_EQ(lanternLit, c.loaded) << c.what;
+    }
+}
+
+// Whatever a save written before a key existed loads as must pass that key's check; only
+// lastFrame, which a game has from its first view on, starts outside it.
+TEST_F(SaveGameTest, ResetValuesPassTheirChecks) {
+    for (const SaveKey& k : saveKeys()) {
+        if (k.key == "lastFrame")
+            EXPECT_FALSE(k.check(k.reset).empty());
+        else
+            EXPECT_EQ(k.check(k.reset), "") << k.key;
     }
 }
 
