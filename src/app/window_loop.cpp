@@ -10,7 +10,9 @@
 namespace lv {
 
 namespace {
-constexpr double kMaxStepMs = 1000;   // a stalled process does not fast-forward the game
+// A stalled or suspended process does not fast-forward the game by more than this beyond the sleep
+// it chose.
+constexpr double kMaxStallMs = 1000;
 constexpr int kIdleWakeMs = 60000;    // nothing due: sleep until input (or a minute passes)
 }  // namespace
 
@@ -150,6 +152,11 @@ void WindowLoop::updateCursor() {
     if (c != Cursor::Hidden) SDL_SetCursor(c == Cursor::Hand ? hand_ : arrow_);
 }
 
+double clockStepMs(double elapsedMs, int plannedSleepMs) {
+    // A planned sleep is time that really passed with nothing due, however long it was.
+    return std::clamp(elapsedMs, 0.0, plannedSleepMs + kMaxStallMs);
+}
+
 int WindowLoop::msUntilWork() const {
     const Stage& stage = runtime_->stage();
     if (stage.dirty()) return 0;
@@ -157,9 +164,10 @@ int WindowLoop::msUntilWork() const {
     return kIdleWakeMs;
 }
 
-void WindowLoop::waitForWork() const {
+void WindowLoop::waitForWork() {
+    plannedSleepMs_ = msUntilWork();
     // Null: wait for an event without taking it, so step() handles it with the rest.
-    SDL_WaitEventTimeout(nullptr, msUntilWork());
+    SDL_WaitEventTimeout(nullptr, plannedSleepMs_);
 }
 
 bool WindowLoop::step() {
@@ -167,8 +175,9 @@ bool WindowLoop::step() {
     while (SDL_PollEvent(&e))
         if (!handle(e)) return false;
     Uint64 now = SDL_GetTicks64();
-    runtime_->advance(std::min(kMaxStepMs, static_cast<double>(now - lastTicks_)));
+    runtime_->advance(clockStepMs(static_cast<double>(now - lastTicks_), plannedSleepMs_));
     lastTicks_ = now;
+    plannedSleepMs_ = 0;
     if (runtime_->quitRequested()) return false;
     updateCursor();
     if (runtime_->stage().dirty()) draw();

@@ -16,6 +16,10 @@ namespace lv {
 
 class Renderer;
 
+// How far the game's clock moves for `elapsedMs` of real time after a sleep planned to last
+// `plannedSleepMs`: all of it, unless the process stalled well beyond the plan.
+double clockStepMs(double elapsedMs, int plannedSleepMs);
+
 class WindowLoop {
 public:
     static std::unique_ptr<WindowLoop> open(const Options& options, std::string* error);
@@ -25,7 +29,7 @@ public:
     // Never waits, so a browser's frame callback can drive it. False once the game should end.
     bool step();
     // The desktop driver's sleep between steps: until input arrives or work falls due.
-    void waitForWork() const;
+    void waitForWork();
     // Milliseconds from opening until the first frame was on screen.
     double firstFrameMs() const { return firstFrameMs_; }
 
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Renderer> draw_;
     Uint64 lastTicks_ = 0;
+    int plannedSleepMs_ = 0;  // how long the last wait meant to sleep
     std::chrono::steady_clock::time_point opened_;
     double firstFrameMs_ = -1;
     std::optional<SDL_FingerID> finger_;  // the one finger that acts as the pointer

@@ -1,4 +1,5 @@
 // A screen nobody touches costs nothing: the clock has work at most once a second.
+#include "app/window_loop.hpp"
 #include "support/game_fixture.hpp"
 
 using namespace lv;
@@ -33,6 +34,27 @@ TEST_F(IdleWakeTest, AStillRoomWakesAtMostOnceASecond) {
     toMainView();
     h->wait(3000);  // the banner has loaded
     EXPECT_LE(wakesOver(20000), 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClockStep, FollowsRealTimeUnlessTheProcessStalled) {
+    const struct {
+        double elapsed;
+        int planned;
+        double step;
+    } cases[] = {
+        {16, 0, 16},        // a busy frame
+        {1990, 1986, 1990}, // a planned sleep until the next timer
+        {60000, 60000, 60000},
+        {900, 0, 900},
+        {5000, 0, 1000},    // stalled: at most a second beyond the plan
+        {65000, 60000, 61000},
+        {-3, 0, 0},         // a clock that went back
+    };
+    for (const auto& c : cases) EXPECT_EQ(clockStepMs(c.elapsed, c.planned), c.step) << c.elapsed << " " << c.planned;
 }
 
 }  // namespace
