@@ -36,6 +36,11 @@ MixerSound::MixerSound() {
     open_ = true;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kMusicChannel + 1);
+}
+
+void MixerSound::prepare() {
+    if (!open_ || prepared_) return;
+    prepared_ = true;
     for (const SoundRecipe& recipe : soundRecipes()) {
         Clip& clip = clips_.emplace_back(Clip{std::string(recipe.name), recipe.music, recipe.make(), nullptr});
         const auto bytes = static_cast<Uint32>(clip.pcm.samples.size() * sizeof(clip.pcm.samples[0]));
@@ -54,6 +59,7 @@ MixerSound::~MixerSound() {
 
 void MixerSound::play(const std::string& name, int loops) {
     if (!open_) return;
+    prepare();
     const auto clip = std::find_if(clips_.begin(), clips_.end(), [&](const Clip& c) { return c.name == name; });
     if (clip == clips_.end()) {
         if (reportedUnknown_.insert(name).second) SDL_Log("No sound called %s", name.c_str());
