@@ -11,11 +11,23 @@
 
 namespace {
 
+constexpr int kFrameMs = 17;  // work due within a frame keeps the frames coming
+
 void frame(void* running) {
     auto* loop = static_cast<lv::WindowLoop*>(running);
     const bool drawnBefore = loop->firstFrameMs() >= 0;
-    if (!loop->step()) emscripten_cancel_main_loop();
+    if (!loop->step()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
     if (!drawnBefore && loop->firstFrameMs() >= 0) EM_ASM(Module.larkvaneFirstFrame());
+    // A still screen needs no frames: the page wakes the loop on input or when work falls due,
+    // as the desktop loop sleeps between steps.
+    const int idle = loop->msUntilWork();
+    if (idle > kFrameMs) {
+        emscripten_pause_main_loop();
+        EM_ASM({ Module.larkvaneSleep($0); }, idle);
+    }
 }
 
 }  // namespace
@@ -24,6 +36,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void lv_page_hidden(lv::WindowLoop* loop) { loop->background(); }
 EMSCRIPTEN_KEEPALIVE void lv_page_shown(lv::WindowLoop* loop) { loop->foreground(); }
+EMSCRIPTEN_KEEPALIVE void lv_wake() { emscripten_resume_main_loop(); }
 
 #ifdef LARKVANE_WEB_TESTING
 // The developer state as JSON, for the browser test; the caller frees it.

@@ -12,7 +12,7 @@ const HALL_CLOSEUP = 2, MV2 = [686, 214];  // the brass box on the pipe: hotspot
 
 const server = await serve(root, 0);
 const url = `http://127.0.0.1:${server.address().port}/test/`;
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'] });
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 const failures = [];
 try {
   const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, hasTouch: true });

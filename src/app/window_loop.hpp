@@ -34,6 +34,8 @@ public:
     bool step();
     // The desktop driver's sleep between steps: until input arrives or work falls due.
     void waitForWork() const;
+    // How long the loop may sleep before its next step unless input arrives; 0 to draw now.
+    int msUntilWork() const;
     // Milliseconds from opening until the first frame was on screen.
     double firstFrameMs() const { return firstFrameMs_; }
     // The page was hidden or shown while no frame runs: the game saves or resumes at once.
@@ -48,7 +50,6 @@ private:
     void layout();
     void draw();
     void updateCursor();
-    int msUntilWork() const;
 
     SdlSession sdl_;
     SDL_Window* window_ = nullptr;
