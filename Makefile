@@ -1,9 +1,9 @@
-# The two commands of the README: `make play` and `make test`.
+# The commands of the README: `make play` and `make test`; `make web` and `make test-web` for the browser.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLARKVANE_WERROR=ON
 
-.PHONY: deps build play test bench asan clean
+.PHONY: deps build play test bench asan web test-web clean
 
 deps:
 	@tools/install-deps.sh
@@ -30,5 +30,18 @@ asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# The browser page in build-web/: its SDL is built from Debian's sources once, its art comes
+# from the desktop build.
+web: deps
+	@tools/install-deps.sh --web
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target larkvane_art
+	@BUILD=$(BUILD) web/build.sh
+
+test-web: web
+	@BUILD=$(BUILD) web/build.sh --testing
+	@cd web && npm ci --no-audit --no-fund --silent
+	node web/test.mjs build-web
+
 clean:
-	rm -rf $(BUILD) build-asan build-bench
+	rm -rf $(BUILD) build-asan build-bench build-web

@@ -9,6 +9,11 @@ packages=(
   librsvg2-bin fonts-comfortaa fonts-lato
 )
 if [ "${1:-}" = "--bench" ]; then packages+=(xvfb xauth xdotool bc); fi
+# The browser build and its test: the compiler, the picture squeezer, the browser to drive.
+if [ "${1:-}" = "--web" ]; then
+  packages=(emscripten pngquant chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

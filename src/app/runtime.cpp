@@ -105,13 +105,16 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
     } else {
         rt->network_ = std::make_unique<GetifaddrsSource>();
         rt->device_ = std::make_unique<SdlDevice>(*rt->network_);
-        if (setup.mute)
+        if (setup.mute) {
             rt->sound_ = std::make_unique<RecordingSound>();
-        else
-            rt->sound_ = std::make_unique<MixerSound>();
+        } else {
+            auto mixer = std::make_unique<MixerSound>();
+            rt->mixer_ = mixer.get();
+            rt->sound_ = std::move(mixer);
+        }
         rt->pages_ = std::make_unique<SdlPageOpener>();
     }
-    rt->store_ = std::make_unique<FileStore>(saveFolder(setup.saveDir), kStoreName);
+    rt->store_ = std::make_unique<FileStore>(saveFolder(setup.saveDir), kStoreName, setup.afterSave);
     SimulatedAdConfig ads;
     ads.fillRate = rt->config_.ads.fill;
     ads.forceFailure = rt->config_.ads.failAll;
@@ -152,6 +155,10 @@ Device& Runtime::device() { return *device_; }
 void Runtime::advance(double ms) { stage_.advance(ms); }
 
 void Runtime::lifecycle(LifecycleEvent event) { game_->lifecycle(event); }
+
+void Runtime::afterFirstFrame() {
+    if (mixer_) mixer_->prepare();
+}
 
 bool Runtime::quitRequested() { return device_->exitRequested(); }
 

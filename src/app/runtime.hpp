@@ -1,6 +1,7 @@
 #pragma once
 // Everything one run of the game needs, window or not: the art, the stage, the services and the
 // main game object. The window loop and the headless harness both drive a Runtime.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ namespace lv {
 class Ads;
 class FileStore;
 class SoundService;
+class MixerSound;
 class PageOpener;
 class SimulatedAdService;
 class AdTicker;
@@ -32,6 +34,7 @@ struct RuntimeSetup {
     bool headless = false;   // recorded sound and pages, a fixed network
     bool mute = false;
     double outputScale = 1;  // output pixels per design unit, picks the picture density
+    std::function<void()> afterSave;  // a browser copies the save folder to lasting storage
 };
 
 class Runtime {
@@ -54,6 +57,8 @@ public:
     // Lets ms of virtual time pass for everything the clock drives.
     void advance(double ms);
     void lifecycle(LifecycleEvent event);
+    // What may wait until the first frame is on screen: making the sounds.
+    void afterFirstFrame();
     bool quitRequested();
     // Saves what must survive a closing window or a SIGTERM.
     void shutdown();
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<FileStore> store_;
     std::unique_ptr<SoundService> sound_;
+    MixerSound* mixer_ = nullptr;  // sound_, when it plays through the device
     std::unique_ptr<PageOpener> pages_;
     std::unique_ptr<SimulatedAdService> ads_;
     std::unique_ptr<RatingService> rating_;

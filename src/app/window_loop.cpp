@@ -16,7 +16,7 @@ constexpr double kMaxStallMs = 1000;
 constexpr int kIdleWakeMs = 60000;    // nothing due: sleep until input (or a minute passes)
 }  // namespace
 
-std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string* error) {
+std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string* error, WindowHost host) {
     std::unique_ptr<WindowLoop> w(new WindowLoop());
     // A finger must not also arrive as a synthetic mouse, nor the mouse as a finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -27,7 +27,7 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     w->opened_ = std::chrono::steady_clock::now();
     if (!w->sdl_.start(true, !options.mute, error)) return nullptr;
     treatHangUpAsTerminate();
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = host.designSizeCanvas ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_ = SDL_CreateWindow("Larkvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(std::lround(Stage::kWidth * options.scale)),
@@ -51,6 +51,7 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     rs.configFile = options.configFile;
     rs.mute = options.mute;
     rs.outputScale = std::min(ow / Stage::kWidth, oh / Stage::kHeight);
+    rs.afterSave = std::move(host.afterSave);
     w->runtime_ = Runtime::boot(rs, error);
     if (!w->runtime_) return nullptr;
     w->draw_ = std::make_unique<Renderer>(w->renderer_, w->runtime_->pictures(), w->runtime_->text());
@@ -140,6 +141,7 @@ void WindowLoop::draw() {
     if (firstFrameMs_ < 0) {
         firstFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened_).count();
         if (SDL_getenv("LARKVANE_TIMING")) SDL_Log("first frame after %.0f ms", firstFrameMs_);
+        runtime_->afterFirstFrame();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,9 +21,16 @@ class Renderer;
 // `plannedSleepMs`: all of it, unless the process stalled well beyond the plan.
 double clockStepMs(double elapsedMs, int plannedSleepMs);
 
+// What differs between a desktop window and a browser page.
+struct WindowHost {
+    // A page's canvas keeps the design size in 1x pixels (the art it ships) and CSS stretches it.
+    bool designSizeCanvas = false;
+    std::function<void()> afterSave;  // a page copies its save folder to lasting storage
+};
+
 class WindowLoop {
 public:
-    static std::unique_ptr<WindowLoop> open(const Options& options, std::string* error);
+    static std::unique_ptr<WindowLoop> open(const Options& options, std::string* error, WindowHost host = {});
     ~WindowLoop();
 
     // One iteration: takes the waiting events, moves the clock on and draws when something changed.
@@ -30,8 +38,14 @@ public:
     bool step();
     // The desktop driver's sleep between steps: until input arrives or work falls due.
     void waitForWork();
+    // How long the loop may sleep before its next step unless input arrives; 0 to draw now.
+    int msUntilWork() const;
     // Milliseconds from opening until the first frame was on screen.
     double firstFrameMs() const { return firstFrameMs_; }
+    // The page was hidden or shown while no frame runs: the game saves or resumes at once.
+    void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
+    void foreground() { runtime_->lifecycle(LifecycleEvent::Activate); }
+    Runtime& runtime() { return *runtime_; }
 
 private:
     WindowLoop() = default;
@@ -40,7 +54,6 @@ private:
     void layout();
     void draw();
     void updateCursor();
-    int msUntilWork() const;
 
     SdlSession sdl_;
     SDL_Window* window_ = nullptr;

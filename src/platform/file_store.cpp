@@ -25,7 +25,8 @@ std::string asideSuffix(const std::string& why) {
 
 }  // namespace
 
-FileStore::FileStore(const std::string& dir, const std::string& name) : path_(joinPath(dir, name + ".json")) {
+FileStore::FileStore(const std::string& dir, const std::string& name, std::function<void()> afterWrite)
+    : path_(joinPath(dir, name + ".json")), afterWrite_(std::move(afterWrite)) {
     removeLeftovers();
     std::string text;
     std::string problem;
@@ -58,7 +59,10 @@ FileStore::FileStore(const std::string& dir, const std::string& name) : path_(jo
 
 bool FileStore::flush() {
     std::string error;
-    if (writeFileAtomically(path_, serialized(), &error)) return true;
+    if (writeFileAtomically(path_, serialized(), &error)) {
+        if (afterWrite_) afterWrite_();
+        return true;
+    }
     // A failed write never touches what is already there, but there may be nothing there at all.
     struct stat info {};
     const bool saveOnDisk = ::lstat(path_.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -73,6 +77,7 @@ bool FileStore::setAside(const std::string& why) {
     const bool moved = moveAside(path_, asideSuffix(why), &movedTo, &error);
     forget();
     if (moved) {
+        if (afterWrite_) afterWrite_();
         SDL_Log("Store: %s kept aside as %s", path_.c_str(), movedTo.c_str());
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // The store on disk: one JSON file, written atomically.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace lv {
 // the temp files a write cut short by a crash left beside the file.
 class FileStore : public MemoryStore {
 public:
-    FileStore(const std::string& dir, const std::string& name);
+    // afterWrite runs after every change to the folder (a save, a file kept aside).
+    FileStore(const std::string& dir, const std::string& name, std::function<void()> afterWrite = {});
     FileStore(const FileStore&) = delete;
     FileStore& operator=(const FileStore&) = delete;
 
@@ -28,6 +30,7 @@ private:
     void removeLeftovers();
 
     std::string path_;
+    std::function<void()> afterWrite_;
     std::optional<std::string> openProblem_;
 };
 

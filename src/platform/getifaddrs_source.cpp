@@ -1,15 +1,26 @@
 #include "platform/getifaddrs_source.hpp"
 
 #include <SDL.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#endif
 
 namespace lv {
 
+#ifdef __EMSCRIPTEN__
+// A page sees no interfaces, only whether the browser is online.
+std::vector<NetworkInterface> GetifaddrsSource::interfaces() const {
+    return {{"browser", EM_ASM_INT(return navigator.onLine ? 1 : 0;) != 0}};
+}
+#else
 std::vector<NetworkInterface> GetifaddrsSource::interfaces() const {
     ifaddrs* all = nullptr;
     if (getifaddrs(&all) != 0) {
@@ -31,5 +42,6 @@ std::vector<NetworkInterface> GetifaddrsSource::interfaces() const {
     freeifaddrs(all);
     return found;
 }
+#endif
 
 }  // namespace lv

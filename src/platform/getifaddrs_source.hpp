@@ -4,7 +4,8 @@
 
 namespace lv {
 
-// The machine's interfaces from getifaddrs, loopback left out, one entry per name.
+// The machine's interfaces from getifaddrs, loopback left out, one entry per name; in a browser,
+// one interface that is active while the browser is online.
 class GetifaddrsSource final : public NetworkSource {
 public:
     std::vector<NetworkInterface> interfaces() const override;

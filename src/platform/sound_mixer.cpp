@@ -5,8 +5,33 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace lv {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// A page's audio context costs the tab a few per cent of a core while it runs, sound or silence:
+// it is suspended whenever the last channel falls quiet and resumed by the next play.
+void suspendOutput() {
+    EM_ASM({
+        if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.suspend();
+    });
+}
+
+void suspendWhenQuiet(int endingChannel) {
+    // The channel ending may still count as playing while its callback runs.
+    if (Mix_Playing(-1) - Mix_Playing(endingChannel) == 0) suspendOutput();
+}
+
+void resumeOutput() {
+    EM_ASM({
+        if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.resume();
+    });
+}
+#endif
 
 constexpr int kMusicChannel = 0;  // reserved, so effects never cut the music off
 constexpr int kChannels = 16;     // enough for quick taps to overlap
@@ -36,6 +61,15 @@ MixerSound::MixerSound() {
     open_ = true;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kMusicChannel + 1);
+#ifdef __EMSCRIPTEN__
+    Mix_ChannelFinished(suspendWhenQuiet);
+    suspendOutput();
+#endif
+}
+
+void MixerSound::prepare() {
+    if (!open_ || prepared_) return;
+    prepared_ = true;
     for (const SoundRecipe& recipe : soundRecipes()) {
         Clip& clip = clips_.emplace_back(Clip{std::string(recipe.name), recipe.music, recipe.make(), nullptr});
         const auto bytes = static_cast<Uint32>(clip.pcm.samples.size() * sizeof(clip.pcm.samples[0]));
@@ -54,6 +88,7 @@ MixerSound::~MixerSound() {
 
 void MixerSound::play(const std::string& name, int loops) {
     if (!open_) return;
+    prepare();
     const auto clip = std::find_if(clips_.begin(), clips_.end(), [&](const Clip& c) { return c.name == name; });
     if (clip == clips_.end()) {
         if (reportedUnknown_.insert(name).second) SDL_Log("No sound called %s", name.c_str());
@@ -63,6 +98,9 @@ void MixerSound::play(const std::string& name, int loops) {
     const int channel = clip->music ? kMusicChannel : -1;
     if (Mix_PlayChannel(channel, clip->chunk.get(), mixerLoops(loops)) < 0)
         SDL_Log("Sound %s not played: %s", name.c_str(), Mix_GetError());
+#ifdef __EMSCRIPTEN__
+    resumeOutput();  // after the play: replacing a sound ends one, which may have suspended it
+#endif
 }
 
 void MixerSound::stopAll() {

@@ -18,7 +18,7 @@ int mixerLoops(int plays);
 
 class MixerSound final : public SoundService {
 public:
-    MixerSound();  // opens the device and synthesizes every sound
+    MixerSound();  // opens the device; the sounds are made by prepare()
     ~MixerSound() override;
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
@@ -27,6 +27,10 @@ public:
     // channel was playing. Unknown names are logged once and ignored.
     void play(const std::string& name, int loops = 0) override;
     void stopAll() override;
+
+    // Synthesizes every sound, once. Play does it too when nothing has yet, but the window calls
+    // it after the first frame so the tens of milliseconds it takes never delay the first picture.
+    void prepare();
 
     // False when no audio device could be opened; play and stopAll then do nothing.
     bool audible() const { return open_; }
@@ -43,6 +47,7 @@ private:
     };
 
     bool open_ = false;
+    bool prepared_ = false;
     std::vector<Clip> clips_;
     std::set<std::string> reportedUnknown_;
 };

@@ -1,0 +1,67 @@
+// Larkvane in a browser page: the page's animation-frame callback drives the window loop, and the
+// page tells the game when it is hidden (the game saves) or shown again.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/window_loop.hpp"
+#include "shell/ads.hpp"
+
+namespace {
+
+constexpr int kFrameMs = 17;  // work due within a frame keeps the frames coming
+
+void frame(void* running) {
+    auto* loop = static_cast<lv::WindowLoop*>(running);
+    const bool drawnBefore = loop->firstFrameMs() >= 0;
+    if (!loop->step()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    if (!drawnBefore && loop->firstFrameMs() >= 0) EM_ASM(Module.larkvaneFirstFrame());
+    // A still screen needs no frames: the page wakes the loop on input or when work falls due,
+    // as the desktop loop sleeps between steps.
+    const int idle = loop->msUntilWork();
+    if (idle > kFrameMs) {
+        emscripten_pause_main_loop();
+        EM_ASM({ Module.larkvaneSleep($0); }, idle);
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void lv_page_hidden(lv::WindowLoop* loop) { loop->background(); }
+EMSCRIPTEN_KEEPALIVE void lv_page_shown(lv::WindowLoop* loop) { loop->foreground(); }
+EMSCRIPTEN_KEEPALIVE void lv_wake() { emscripten_resume_main_loop(); }
+
+#ifdef LARKVANE_WEB_TESTING
+// The developer state as JSON, for the browser test; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* lv_state(lv::WindowLoop* loop) {
+    return strdup(loop->runtime().game().developerTools().state().dump().c_str());
+}
+#endif
+}
+
+int main() {
+    lv::Options options;
+    options.scale = 1;
+    options.saveDir = "/saves";  // the page mounts its IndexedDB folder here before main runs
+    lv::WindowHost host;
+    host.designSizeCanvas = true;
+    host.afterSave = [] { EM_ASM(Module.larkvaneSaved()); };
+    std::string error;
+    auto loop = lv::WindowLoop::open(options, &error, std::move(host));
+    if (!loop) {
+        std::fprintf(stderr, "larkvane: %s\n", error.c_str());
+        return 1;
+    }
+    // The loop lives as long as the page; main returns while the frames go on.
+    lv::WindowLoop* running = loop.release();
+    EM_ASM({ Module.larkvaneStarted($0); }, running);
+    emscripten_set_main_loop_arg(frame, running, 0, 0);
+    return 0;
+}

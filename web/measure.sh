@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Prints the browser build's figures: download size, page load to the first frame, and the idle
+# CPU of the tab, then the desktop build's idle figures (bench/idle.sh) beside them.
+# Run after make web: web/measure.sh [desktop binary]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out=$root/build-web
+[ -f "$out/index.wasm" ] || { echo "no $out/index.wasm: run make web first"; exit 1; }
+(cd "$root/web" && npm ci --no-audit --no-fund --silent)
+bytes=$(stat -c %s "$out/index.wasm" "$out/index.data" "$out/index.js" | awk '{ s += $1 } END { print s }')
+printf '%-30s %.2f MB (.wasm %s, .data %s, .js %s bytes)\n' "download (.wasm + .data + .js)" \
+  "$(echo "$bytes / 1048576" | bc -l)" "$(stat -c %s "$out/index.wasm")" "$(stat -c %s "$out/index.data")" \
+  "$(stat -c %s "$out/index.js")"
+node "$root/web/measure.mjs" "$out"
+echo "desktop, for comparison:"
+"$root/tools/install-deps.sh" --bench
+"$root/bench/idle.sh" "${1:-$root/build/larkvane}"

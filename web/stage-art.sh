@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Copies the desktop build's art into build-web/art for the page: the 1x pictures only (the canvas
+# is drawn at the design size), squeezed to 256-colour palettes by pngquant, with the manifest,
+# symbols, pages and config beside them. Only pictures newer than their squeezed copy are redone.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+from=${1:-$root/build/art}
+to=$root/build-web/art
+mkdir -p "$to/1x"
+for png in "$from"/1x/*.png; do
+  out=$to/1x/$(basename "$png")
+  [ "$out" -nt "$png" ] && continue
+  echo "$png"
+done | xargs -r -P "$(nproc)" -I{} sh -c '
+  out="$1/$(basename "$2")"
+  # Quality 90-100 keeps the clues crisp; a picture that cannot reach it is kept as rendered.
+  pngquant --quality=90-100 --speed 1 --strip --force --output "$out.tmp" "$2" && mv "$out.tmp" "$out" \
+    || { rm -f "$out.tmp"; cp "$2" "$out"; }' _ "$to/1x" {}
+# Pictures that left the art leave the page too.
+for png in "$to"/1x/*.png; do
+  [ -e "$from/1x/$(basename "$png")" ] || rm -f "$png"
+done
+rm -rf "$to/symbols" "$to/pages" "$to/config"
+cp -r "$from/symbols" "$from/pages" "$to/"
+[ -d "$from/config" ] && cp -r "$from/config" "$to/"
+cp "$from/manifest.json" "$to/"

@@ -1,0 +1,98 @@
+// The browser test: plays the test build (build-web/test) in Debian's headless Chromium with real
+// touch events, opens a close-up in the hall, reloads the page and checks that Continue brings the
+// same close-up back from IndexedDB. Reads the game through the test build's state query.
+import { chromium } from 'playwright-core';
+import { resolve } from 'node:path';
+import { serve } from './serve.mjs';
+
+const root = resolve(process.argv[2] ?? 'build-web');
+const TITLE = 2, INSTRUCTIONS = 3, HALL = 4;
+const PLAY = [244, 252], NEXT = [664, 440], CONTINUE = [244, 336];
+const HALL_CLOSEUP = 2, MV2 = [686, 214];  // the brass box on the pipe: hotspot mv2
+
+const server = await serve(root, 0);
+const url = `http://127.0.0.1:${server.address().port}/test/`;
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+const failures = [];
+try {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, hasTouch: true });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => failures.push(`page error: ${e.message}`));
+
+  const state = () => page.evaluate(() => {
+    const text = Module._lv_state(Module.larkvaneLoop);
+    const json = JSON.parse(Module.UTF8ToString(text));
+    Module._free(text);
+    return json;
+  });
+  // Polls the game until `ok` holds; the deadline is generous, only there so a hang fails.
+  const until = async (what, ok) => {
+    for (let i = 0; i < 300; ++i) {
+      const s = await state();
+      if (ok(s)) return s;
+      await page.waitForTimeout(50);
+    }
+    throw new Error(`gave up waiting for ${what}; state: ${JSON.stringify(await state()).slice(0, 300)}`);
+  };
+  const boot = async () => {
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.firstFrameMs !== undefined, null, { timeout: 30000 });
+  };
+  // Design units to page pixels through the canvas as the page stretched it.
+  const at = async ([x, y]) => {
+    const box = await page.locator('#canvas').boundingBox();
+    return [box.x + x * box.width / 800, box.y + y * box.height / 480];
+  };
+  const touch = async (point) => page.touchscreen.tap(...await at(point));
+  const click = async (point) => page.mouse.click(...await at(point));
+  const savedInBrowser = () => page.evaluate(() => new Promise((done) => {
+    const open = indexedDB.open('/saves');
+    open.onerror = () => done(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done(null); return; }
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/saves/Larkvane.json');
+      get.onsuccess = () => {
+        db.close();
+        done(get.result ? JSON.parse(new TextDecoder().decode(get.result.contents)).keys : null);
+      };
+      get.onerror = () => { db.close(); done(null); };
+    };
+  }));
+
+  await page.goto(url);
+  await boot();
+  await until('the title after the splash', (s) => s.frame === TITLE);
+  await touch(PLAY);
+  await until('the instructions', (s) => s.frame === INSTRUCTIONS);
+  await touch(NEXT);
+  await until('the hall', (s) => s.frame === HALL);
+  await touch(MV2);
+  await until(`close-up ${HALL_CLOSEUP}`, (s) => s.TopCount === HALL_CLOSEUP);
+  // The game saves half a second after the close-up opens, then copies the save to IndexedDB.
+  for (let i = 0; i < 100; ++i) {
+    const saved = await savedInBrowser();
+    if (saved && saved.TopCount === HALL_CLOSEUP && saved.lastFrame === HALL) break;
+    if (i === 99) throw new Error(`the close-up never reached IndexedDB: ${JSON.stringify(saved)?.slice(0, 200)}`);
+    await page.waitForTimeout(50);
+  }
+
+  await page.reload();
+  await boot();
+  await until('the title again', (s) => s.frame === TITLE);
+  await click(CONTINUE);  // the mouse, this time: both are the one pointer
+  const back = await until('the hall after Continue', (s) => s.frame === HALL);
+  if (back.TopCount !== HALL_CLOSEUP || !back.downPressed)
+    failures.push(`Continue opened close-up ${back.TopCount} (down arrow ${back.downPressed}), not ${HALL_CLOSEUP}`);
+  await page.screenshot({ path: resolve(root, 'test', 'continued.png') });
+} catch (e) {
+  failures.push(e.message);
+} finally {
+  await browser.close();
+  server.close();
+}
+for (const f of failures) console.error(`FAILED: ${f}`);
+console.log(failures.length === 0
+  ? 'played in Chromium: splash, title, Play (touch), instructions, Next (touch), hall, close-up 2 (touch), ' +
+    'saved to IndexedDB, reload, Continue (mouse): close-up 2 is back'
+  : `the browser test failed (${failures.length})`);
+process.exit(failures.length === 0 ? 0 : 1);
