@@ -15,6 +15,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang 14, the browser build's).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // Item tables keep 0 at index 0 but store it as the empty text, like the flag arrays.
 Json itemTableJson(const ItemTable& t) {
