@@ -16,6 +16,7 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     // Each part binds its own clips, to itself, before the first frame builds any of them.
     registerPanelBehaviours(library, *ads);
     ads->rooms_.registerBehaviours(library);
+    ads->inventory_.registerBehaviours(library);
     if (!library.build(*ads, kSymbol)) return nullptr;
     services.ads.init(services.settings.bannerUnit);
     return ads;

@@ -7,8 +7,10 @@
 #include "engine/clip.hpp"
 #include "engine/device.hpp"
 #include "engine/timers.hpp"
+#include "inventory/inventory.hpp"
 #include "rooms/rooms.hpp"
 #include "shell/developer_tools.hpp"
+#include "shell/inventory_link.hpp"
 #include "shell/room_link.hpp"
 #include "shell/services.hpp"
 #include "state/ads_fields.hpp"
@@ -79,7 +81,22 @@ public:
     void loadFun(const StoredGame& game);
     bool storedGameOffered();
 
+    // The inventory's services, by the names the content calls them.
+    void RemFun() { inventory_.RemFun(); }
+    void subtakeInv(int n) { inventory_.subtakeInv(n); }
+    void subtakeInv1(int n) { inventory_.subtakeInv1(n); }
+    void ItextFun() { inventory_.ItextFun(); }
+    void coomonremo() { inventory_.coomonremo(); }
+    void Paper1TakeFun() { inventory_.Paper1TakeFun(); }
+    void IconTakeFun() { inventory_.IconTakeFun(); }
+    void DiamondHitChkFun() { inventory_.DiamondHitChkFun(); }
+    void PaperHitChkFun() { inventory_.PaperHitChkFun(); }
+    void panel_close() { inventory_.panel_close(); }
+    // The escape has begun: the navigation, the menu and the items no longer answer.
+    void allremovedfuns();
+
     Rooms& rooms() { return rooms_; }
+    Inventory& inventory() { return inventory_; }
     Services& services() { return services_; }
 
     // The main view's own first steps: pointer shown, rate button armed, pickup counter reset.
@@ -107,6 +124,8 @@ private:
     Services& services_;
     RoomLink roomLink_{*this};
     Rooms rooms_{roomLink_};
+    InventoryLink inventoryLink_{*this};
+    Inventory inventory_{inventoryLink_};
     DeveloperTools developerTools_{*this};
     bool autosaveDue_ = false;
     TimerId networkPoll_ = 0;

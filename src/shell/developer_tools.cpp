@@ -17,10 +17,7 @@ bool DeveloperTools::set(const std::string& key, const nlohmann::json& value, st
 }
 
 bool DeveloperTools::give(int item, std::string* error) {
-    *error = "cannot give item ";
-    *error += std::to_string(item);
-    *error += ": there is no inventory bar yet";
-    return false;
+    return ads_.inventory().give(item, error);
 }
 
 }  // namespace lv

@@ -1,4 +1,5 @@
-// The game set-up that the first view after Next or Continue runs, and the main view's own steps.
+// The game set-up that the first view after Next or Continue runs, the main view's own steps, and the
+// disarming of what the set-up armed when the escape begins.
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
 
@@ -25,9 +26,18 @@ void Ads::coomonfunscalls() {
     arm("menubg/rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
     arm("menubg/more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
     arm("menubg/hm_btn", PointerKind::Tap, "mg_btn", &Ads::mg_btn);
+    if (Clip* bar = child("pannals")) bar->setButtonMode(true);
     services_.ads.showBanner();
+    inventory_.loopFun();
     if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop("finalpages");
-    EnabledFunc();
+    ItextFun();
+    inventory_.inventrys();
+}
+
+void Ads::allremovedfuns() {
+    for (const char* control : {"menubtn", "Right_btn", "Left_btn", "Up_btn", "Down_btn"})
+        if (Clip* c = child(control)) c->off(PointerKind::Press, std::string(control) + "Fun");
+    inventory_.disarmIcons();
 }
 
 }  // namespace lv

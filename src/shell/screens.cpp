@@ -104,6 +104,7 @@ void Ads::mg_btn() {
 
 void Ads::menubtnFun() {
     playSound("Button");
+    RemFun();
     gametimePause = true;
     setPanelY("menubg", 0);
 }

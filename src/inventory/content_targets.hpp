@@ -1,0 +1,18 @@
+#pragma once
+// The two content clips that accept whichever of several items is selected implement these; the
+// matching services find them in their close-ups and hand them the match.
+namespace lv {
+
+class DiamondHolder {
+public:
+    virtual ~DiamondHolder() = default;
+    virtual void DiamondHittedFun() = 0;
+};
+
+class PaperStripFrame {
+public:
+    virtual ~PaperStripFrame() = default;
+    virtual void PaperHittedFun() = 0;
+};
+
+}  // namespace lv

@@ -1,0 +1,79 @@
+#pragma once
+// The inventory bar `pannals`: the items held in pickup order, the pickup animations, selecting,
+// combining and using items up, and the examine panel with its clue pages.
+#include <memory>
+#include <string>
+
+#include "inventory/inventory_host.hpp"
+
+namespace lv {
+
+class Clip;
+class SymbolLibrary;
+
+class Inventory {
+public:
+    static constexpr int kItems = 41;
+    static constexpr int kCountedItem = 40;
+    // The strip's pages and how far it scrolls: the last reachable page starts at −1388.
+    static constexpr double kPage = 347;
+    static constexpr double kScrollUpAbove = -1300;
+    static constexpr double kScrollDownBelow = 0;
+
+    explicit Inventory(InventoryHost& host) : host_(host) {}
+    // Binds the bar, the item icons and the clue pages to this inventory.
+    void registerBehaviours(SymbolLibrary& library);
+
+    // The bar and pickup
+    void subtakeInv(int n);
+    void subtakeInv1(int n);
+    void NewScale();
+    void funloop();
+    void loopFun();
+    void RemFun();
+    void ItextFun();
+    void inventrys();
+    void scroll(Clip& bar, double by);
+    void armScrollArrows(Clip& bar);
+
+    // Selecting, combining, using up, examining
+    void pannalscontentclicks(Clip& icon);
+    bool inv_join1();
+    void inv_join2(int tapped, int selected, int result);
+    void pan_move(Clip& icon);
+    void panmove2(Clip& icon);
+    void PanelSpliceFun(int n);
+    void coomonremo();
+    void Paper1TakeFun() { takeAway(13); }
+    void IconTakeFun() { takeAway(kCountedItem); }
+    void DiamondHitChkFun();
+    void PaperHitChkFun();
+    void btncloserfuns();
+    void panel_close();
+    void reset_close();
+    // The escape takes the icons out of play (the rest of allremovedfuns is the main object's).
+    void disarmIcons();
+
+    // The developer command: item n lands in the bar as a finished pickup leaves it.
+    bool give(int n, std::string* error);
+
+    Clip* icon(int n) const;
+    Clip* marker(int slot) const;
+    Clip* content() const;
+    Clip* panel() const;
+
+private:
+    void openingTweenDone();
+    void flight();
+    void landed();
+    void takeAway(int n);
+    void removeFromOrder(int n);
+    int slotOf(int n) const;
+    void setMarkerFrame(int slot, int frame);
+    Clip* layer(const char* name) const;
+
+    InventoryHost& host_;
+    std::weak_ptr<Clip> anothermov_;  // the icon tapped last
+};
+
+}  // namespace lv

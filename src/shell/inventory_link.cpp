@@ -1,0 +1,15 @@
+#include "shell/inventory_link.hpp"
+
+#include "shell/ads.hpp"
+
+namespace lv {
+
+Clip& InventoryLink::mainClip() { return ads_; }
+Stage& InventoryLink::stage() { return ads_.services().stage; }
+AdsFields& InventoryLink::fields() { return ads_; }
+void InventoryLink::playSound(const std::string& name) { ads_.playSound(name); }
+void InventoryLink::DisabledFunc() { ads_.DisabledFunc(); }
+void InventoryLink::EnabledFunc() { ads_.EnabledFunc(); }
+void InventoryLink::progressChanged() { ads_.progressChanged(); }
+
+}  // namespace lv
