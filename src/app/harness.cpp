@@ -150,9 +150,13 @@ void Harness::drag(Point from, Point to, double ms) {
     release(to);
 }
 
-bool Harness::screenshot(const std::string& file, std::string* error) {
+void Harness::render() {
     draw_->draw(stage());
     SDL_RenderPresent(renderer_);
+}
+
+bool Harness::screenshot(const std::string& file, std::string* error) {
+    render();
     if (!saveScreenshot(renderer_, file)) {
         *error = "cannot write " + file;
         return false;

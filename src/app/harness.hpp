@@ -51,6 +51,8 @@ public:
     void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
     void resume() { runtime_->lifecycle(LifecycleEvent::Activate); }
     bool screenshot(const std::string& file, std::string* error);
+    // Draws the stage into the offscreen picture, as a window would show it.
+    void render();
 
 private:
     Harness() = default;
