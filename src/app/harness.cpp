@@ -44,8 +44,9 @@ std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* e
     rs.configFile = setup.configFile;
     rs.headless = true;
     rs.outputScale = 1;
+    // The pixel format of a desktop window, so frame times measured here are the ones players get.
     h->surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight),
-                                                 32, SDL_PIXELFORMAT_RGBA32);
+                                                 32, SDL_PIXELFORMAT_ARGB8888);
     h->renderer_ = h->surface_ ? SDL_CreateSoftwareRenderer(h->surface_) : nullptr;
     if (!h->renderer_) {
         *error = std::string("offscreen renderer: ") + SDL_GetError();
