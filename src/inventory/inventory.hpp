@@ -5,6 +5,7 @@
 #include <string>
 
 #include "inventory/inventory_host.hpp"
+#include "state/my_var.hpp"
 
 namespace lv {
 
@@ -63,6 +64,7 @@ public:
     Clip* panel() const;
 
 private:
+    int matchSelected(const ItemTable& candidates, int& matchedItem, FlagArr& matched);
     void openingTweenDone();
     void flight();
     void landed();

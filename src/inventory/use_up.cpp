@@ -47,38 +47,31 @@ void Inventory::takeAway(int n) {
     host_.progressChanged();
 }
 
+// Which of a matching place's candidates (indices 1..) is the selected current icon: it is
+// recorded as matched and its index returned; 0 when none is.
+int Inventory::matchSelected(const ItemTable& candidates, int& matchedItem, FlagArr& matched) {
+    Clip* current = anothermov_.lock().get();
+    if (!current || current->currentFrame() != 2) return 0;
+    for (std::size_t k = 1; k < candidates.size(); ++k) {
+        if (itemOf(current) != candidates[k]) continue;
+        matchedItem = candidates[k];
+        MyVar::setFlag(matched, static_cast<int>(k), true);
+        host_.progressChanged();
+        return static_cast<int>(k);
+    }
+    return 0;
+}
+
 // The diamond holder inside box 2 of hotspot 1 takes any of the four diamonds.
 void Inventory::DiamondHitChkFun() {
-    Clip* box = openContent(host_.mainClip(), "main", "Clip1/mv1/dd/box2", "a2");
-    auto* holder = dynamic_cast<DiamondHolder*>(box);
-    Clip* current = anothermov_.lock().get();
-    if (!holder || !current) return;
-    for (int k = 1; k < static_cast<int>(MyVar::DiamondArr.size()); ++k) {
-        int item = MyVar::DiamondArr[static_cast<std::size_t>(k)];
-        if (itemOf(current) != item || current->currentFrame() != 2) continue;
-        MyVar::DiamondCount = item;
-        MyVar::setFlag(MyVar::DiamondHitArr, k, true);
-        host_.progressChanged();
-        holder->DiamondHittedFun();
-        return;
-    }
+    auto* holder = dynamic_cast<DiamondHolder*>(openContent(host_.mainClip(), "main", "Clip1/mv1/dd/box2", "a2"));
+    if (holder && matchSelected(MyVar::DiamondArr, MyVar::DiamondCount, MyVar::DiamondHitArr)) holder->DiamondHittedFun();
 }
 
 // The strip frame of the exit door takes any of the five paper strips.
 void Inventory::PaperHitChkFun() {
-    Clip* box = openContent(host_.mainClip(), "f1", "Clip2/mv10/box1", "a4");
-    auto* frame = dynamic_cast<PaperStripFrame*>(box);
-    Clip* current = anothermov_.lock().get();
-    if (!frame || !current) return;
-    for (int k = 1; k < static_cast<int>(MyVar::PaperArr.size()); ++k) {
-        int item = MyVar::PaperArr[static_cast<std::size_t>(k)];
-        if (itemOf(current) != item || current->currentFrame() != 2) continue;
-        MyVar::PaperCount = item;
-        MyVar::setFlag(MyVar::PaperHitArr, k, true);
-        host_.progressChanged();
-        frame->PaperHittedFun();
-        return;
-    }
+    auto* frame = dynamic_cast<PaperStripFrame*>(openContent(host_.mainClip(), "f1", "Clip2/mv10/box1", "a4"));
+    if (frame && matchSelected(MyVar::PaperArr, MyVar::PaperCount, MyVar::PaperHitArr)) frame->PaperHittedFun();
 }
 
 }  // namespace lv
