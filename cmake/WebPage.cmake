@@ -6,7 +6,7 @@ set(LARKVANE_WEB_OUT ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "Where the page is
 option(LARKVANE_WEB_TESTING "Expose the developer state to the browser test" OFF)
 
 add_executable(larkvane_web web/main.cpp)
-target_link_libraries(larkvane_web PRIVATE lv_app lv_shell lv_rooms lv_services lv_state lv_platform lv_engine
+target_link_libraries(larkvane_web PRIVATE ${LARKVANE_GAME_LAYERS}
   SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SDL2::SDL2)
 set_target_properties(larkvane_web PROPERTIES OUTPUT_NAME index SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${LARKVANE_WEB_OUT})
