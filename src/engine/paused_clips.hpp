@@ -1,6 +1,7 @@
 #pragma once
 // The clip subtrees whose tweens and timers are on hold (an ad break, the game in the background).
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lv {
@@ -18,5 +19,16 @@ public:
 private:
     std::vector<std::weak_ptr<const Clip>> roots_;
 };
+
+// Puts one piece of work on hold or takes it off: released, its clock time (a timer's due time,
+// a tween's start) moves on by as long as it was held, so it keeps the time it had left.
+inline void holdOrRelease(bool hold, std::optional<double>& heldSince, double& clockTime, double now) {
+    if (hold && !heldSince) {
+        heldSince = now;
+    } else if (!hold && heldSince) {
+        clockTime += now - *heldSince;
+        heldSince.reset();
+    }
+}
 
 }  // namespace lv

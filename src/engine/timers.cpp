@@ -43,14 +43,7 @@ bool TimerQueue::ownerGone(const Timer& t) const {
 
 void TimerQueue::syncPaused(double now) {
     for (auto& [id, t] : timers_) {
-        if (!t.hasOwner) continue;
-        bool hold = paused_.holds(t.owner.lock().get());
-        if (hold && !t.heldSince) {
-            t.heldSince = now;
-        } else if (!hold && t.heldSince) {
-            t.due += now - *t.heldSince;
-            t.heldSince.reset();
-        }
+        if (t.hasOwner) holdOrRelease(paused_.holds(t.owner.lock().get()), t.heldSince, t.due, now);
     }
 }
 

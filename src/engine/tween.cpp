@@ -124,15 +124,7 @@ void Tweens::killOf(const Clip& clip) {
 }
 
 void Tweens::syncPaused(double now) {
-    for (Running& r : list_) {
-        bool hold = paused_.holds(r.target.lock().get());
-        if (hold && !r.heldSince) {
-            r.heldSince = now;
-        } else if (!hold && r.heldSince) {
-            r.start += now - *r.heldSince;
-            r.heldSince.reset();
-        }
-    }
+    for (Running& r : list_) holdOrRelease(paused_.holds(r.target.lock().get()), r.heldSince, r.start, now);
 }
 
 bool Tweens::active(TweenId id) const {
