@@ -32,7 +32,10 @@ enum class Cursor { Arrow, Hand, Hidden };
 
 class Stage {
 public:
-    static constexpr double kWidth = 800, kHeight = 480;
+    // The play area, and below it a strip of its own for the banner ad, so an ad never covers a
+    // control; the whole surface is kWidth x kHeight.
+    static constexpr double kWidth = 800, kPlayHeight = 480, kBannerHeight = 50;
+    static constexpr double kHeight = kPlayHeight + kBannerHeight;
     static constexpr double kFrameMs = 1000.0 / 30.0;
 
     Stage();

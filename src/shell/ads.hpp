@@ -9,6 +9,7 @@
 #include "engine/timers.hpp"
 #include "inventory/inventory.hpp"
 #include "rooms/rooms.hpp"
+#include "services/ad_calls.hpp"
 #include "shell/developer_tools.hpp"
 #include "shell/inventory_link.hpp"
 #include "shell/room_link.hpp"
@@ -22,7 +23,7 @@ struct StoredGame;
 
 // Its own fields (AdsFields) are what it is, like its timeline; every subsystem is a part it owns,
 // built with a narrow link to it, so no part reaches the whole object.
-class Ads : public Clip, public AdsFields {
+class Ads : public Clip, public AdsFields, public AdCalls {
 public:
     static constexpr const char* kSymbol = "Ads";
     static constexpr int kBootFrame = 1;
@@ -65,6 +66,23 @@ public:
     void coomonfunscalls();
     // The exit dialog: saves a running game first, then ends the application.
     void exitGame();
+
+    // Advertising (the operations the rest of the game calls) and the rating page.
+    void showSmartBanner() override;
+    void banner_new();  // a smart banner, only while a game is played
+    void showAdBottomCenter() override;
+    void destroyAd() override;
+    void showInterstitialAd() override;
+    void preloadInterstitialAd() override;
+    void showPendingInterstitial() override;
+    void preloadRewardedVideoAd() override;
+    void showPendingRewardedVideo() override;
+    void showRatingsPageNow();
+
+    // The walkthrough: its button, the prompt's answer, and the prompt closed.
+    void walk_fun();
+    void playVideo();
+    void playnofun();
 
     // Input lock: one switch, the last call wins.
     void DisabledFunc();

@@ -27,7 +27,7 @@ void Ads::coomonfunscalls() {
     arm("menubg/more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
     arm("menubg/hm_btn", PointerKind::Tap, "mg_btn", &Ads::mg_btn);
     if (Clip* bar = child("pannals")) bar->setButtonMode(true);
-    services_.ads.showBanner();
+    showSmartBanner();
     inventory_.loopFun();
     if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop("finalpages");
     ItextFun();

@@ -65,8 +65,8 @@ void Ads::isConnectionOn() {
         if (watched && MyVar::monVal) {
             MyVar::monVal = false;
             if (gametimeStart) {
-                services_.ads.destroyBanner();
-                services_.ads.showBanner();
+                destroyAd();
+                showSmartBanner();
                 soundFun_new();
             }
         }

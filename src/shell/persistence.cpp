@@ -44,7 +44,7 @@ void Ads::loadbtn_fun() {
     gametimeStart = true;
     gametimePause = false;
     once = false;
-    services_.ads.showBanner();
+    showSmartBanner();
     loadFun(game);
     armNetworkWatch();
     gotoAndStop(MyVar::lastFrame);

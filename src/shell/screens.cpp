@@ -40,7 +40,7 @@ void Ads::escapeEntry() {
     services_.stage.setPointerVisible(true);
     services_.sound.stopAll();
     arm("again_btn", PointerKind::Press, "playNow", &Ads::playNow);
-    services_.ads.destroyBanner();
+    destroyAd();
     if (Clip* t = child("total_txt")) t->setText(std::to_string(score));
     // The room controls stay placed for the views around this screen, but here they do nothing.
     for (const char* control : {"Right_btn", "Left_btn", "Up_btn", "Down_btn", "menubtn", "walk_btn"})
@@ -77,7 +77,7 @@ void Ads::nxtpage() {
     timeCnt = 0;
     ef_mut = false;
     armNetworkWatch();
-    services_.ads.showBanner();
+    showSmartBanner();
     gotoAndStop("main");
 }
 
@@ -88,14 +88,14 @@ void Ads::playNow() {
     disarmNetworkWatch();
     services_.store.clear();
     gametimeStart = false;
-    services_.ads.destroyBanner();
+    destroyAd();
     gotoAndStop("playpage");
 }
 
 void Ads::mg_btn() {
     playSound("Button");
     gametimeStart = false;
-    services_.ads.destroyBanner();
+    destroyAd();
     services_.sound.stopAll();
     setPanelY("menubg", kHiddenPanelY);
     saveFun();
@@ -126,6 +126,6 @@ void Ads::showInstructionsOverlay(bool shown) { setPanelY("insbg", shown ? 0 : k
 
 void Ads::inst_fun() { services_.pages.open(services_.settings.publisherPage); }
 
-void Ads::rateFun() { services_.rating.showRatingsPageNow(); }
+void Ads::rateFun() { showRatingsPageNow(); }
 
 }  // namespace lv
