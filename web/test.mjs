@@ -40,7 +40,7 @@ try {
   // Design units to page pixels through the canvas as the page stretched it.
   const at = async ([x, y]) => {
     const box = await page.locator('#canvas').boundingBox();
-    return [box.x + x * box.width / 800, box.y + y * box.height / 480];
+    return [box.x + x * box.width / 800, box.y + y * box.height / 530];
   };
   const touch = async (point) => page.touchscreen.tap(...await at(point));
   const click = async (point) => page.mouse.click(...await at(point));
