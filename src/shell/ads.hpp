@@ -83,6 +83,8 @@ public:
     void walk_fun();
     void playVideo();
     void playnofun();
+    // A rewarded video closed while the walkthrough was locked: it opens, for the rest of the run.
+    void rewardedVideoClosed();
 
     // Input lock: one switch, the last call wins.
     void DisabledFunc();

@@ -6,5 +6,6 @@ namespace lv {
 void Ads::walk_fun() { services_.pages.open(services_.settings.walkthroughPage); }
 void Ads::playVideo() {}
 void Ads::playnofun() {}
+void Ads::rewardedVideoClosed() {}
 
 }  // namespace lv
