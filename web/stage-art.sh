@@ -22,5 +22,7 @@ for png in "$to"/1x/*.png; do
 done
 rm -rf "$to/symbols" "$to/pages" "$to/config"
 cp -r "$from/symbols" "$from/pages" "$to/"
+# The walkthrough's pictures are for the page a browser opens, not for the game's own files.
+rm -rf "$to/pages/walkthrough"
 [ -d "$from/config" ] && cp -r "$from/config" "$to/"
 cp "$from/manifest.json" "$to/"
