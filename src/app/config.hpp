@@ -1,5 +1,6 @@
 #pragma once
 // Build settings that may be overridden by a JSON file: ad units, page addresses, ad simulation.
+#include <optional>
 #include <string>
 
 #include "shell/settings.hpp"
@@ -9,10 +10,11 @@ namespace lv {
 using Config = GameSettings;
 
 // Defaults point at the pages in `pagesDir`. A file, when given, overrides any of them; an unreadable
-// or malformed file, or an address that is not http, https or file, is an error (message in *error).
+// or malformed file, or a value out of its range, is an error (message in *error, naming the key).
 bool loadConfig(const std::string& file, const std::string& pagesDir, Config* out, std::string* error);
 
-// Only web and local pages are opened from settings.
-bool isOpenableAddress(const std::string& url);
+// The address a page setting names, ready to open: http and https addresses as they are, local
+// .html pages (file:// or an absolute path) as file:// addresses; nothing for anything else.
+std::optional<std::string> openableAddress(const std::string& setting);
 
 }  // namespace lv

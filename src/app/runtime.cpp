@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/page_opener.hpp"
@@ -15,9 +17,10 @@
 #include "platform/sound_mixer.hpp"
 #include "platform/text_renderer.hpp"
 #include "services/ad_overlay.hpp"
-#include "services/ad_service.hpp"
+#include "services/simulated_ad_service.hpp"
 #include "services/ad_ticker.hpp"
-#include "services/rating_service.hpp"
+#include "services/rating_overlay.hpp"
+#include "services/simulated_rating_service.hpp"
 #include "shell/ads.hpp"
 #include "shell/services.hpp"
 #include "state/my_var.hpp"
@@ -26,6 +29,7 @@ namespace lv {
 
 namespace {
 constexpr const char* kStoreName = "Larkvane";
+constexpr const char* kRatingStoreName = "LarkvaneRating";
 
 // Picture alpha for hit tests comes from the picture store's 1x masks.
 class StoreAlpha final : public PictureAlpha {
@@ -114,14 +118,10 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
         }
         rt->pages_ = std::make_unique<SdlPageOpener>();
     }
-    rt->store_ = std::make_unique<FileStore>(saveFolder(setup.saveDir), kStoreName, setup.afterSave);
-    SimulatedAdConfig ads;
-    ads.fillRate = rt->config_.ads.fill;
-    ads.forceFailure = rt->config_.ads.failAll;
-    ads.latencyMs = rt->config_.ads.latencyMs;
-    ads.seed = rt->config_.ads.seed;
-    rt->ads_ = std::make_unique<SimulatedAdService>(ads);
-    rt->rating_ = std::make_unique<SimulatedRatingService>(*rt->pages_, rt->config_.ratingPage);
+    const std::string folder = saveFolder(setup.saveDir);
+    rt->store_ = std::make_unique<FileStore>(folder, kStoreName, setup.afterSave);
+    rt->ads_ = std::make_unique<SimulatedAdService>(rt->config_.ads, *rt->pages_, rt->config_.publisherPage);
+    rt->openRating(folder);
     rt->services_.reset(new Services{rt->stage_, *rt->store_, *rt->sound_, *rt->device_, *rt->pages_,
                                      *rt->ads_, *rt->rating_, rt->config_, rt->log_});
 
@@ -133,17 +133,50 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
         return nullptr;
     }
     rt->stage_.setRoot(rt->game_);
-    // The ads are drawn over every screen, in the tier the game's input lock does not reach.
-    SimulatedAdService* adService = rt->ads_.get();
-    rt->library_->registerFactory(AdOverlay::kSymbol, [adService] { return std::make_shared<AdOverlay>(*adService); });
-    if (auto overlay = std::dynamic_pointer_cast<AdOverlay>(rt->library_->create(AdOverlay::kSymbol))) {
+    rt->addOverlays();
+    return rt;
+}
+
+void Runtime::openRating(const std::string& folder) {
+    // The prompt's counts outlive saves and new games, so they keep a store of their own.
+    if (setup_.headless)
+        ratingStore_ = std::make_unique<MemoryStore>();
+    else
+        ratingStore_ = std::make_unique<FileStore>(folder, kRatingStoreName, setup_.afterSave);
+    Device* device = device_.get();
+    rating_ = std::make_unique<SimulatedRatingService>(RatingPlatform{
+        *ratingStore_, *pages_, config_.ratingPage,
+        [device] {
+            const auto interfaces = device->networkInterfaces();
+            return std::any_of(interfaces.begin(), interfaces.end(), [](const NetworkInterface& i) { return i.active; });
+        },
+        [] {
+            using Days = std::chrono::duration<std::int64_t, std::ratio<86400>>;
+            return std::chrono::duration_cast<Days>(std::chrono::system_clock::now().time_since_epoch()).count();
+        }});
+}
+
+// The ads and the rating prompt are drawn over every screen, in the tier the game's input lock
+// does not reach; the ads above the prompt, as a phone's would be.
+void Runtime::addOverlays() {
+    SimulatedRatingService* rating = rating_.get();
+    library_->registerFactory(RatingOverlay::kSymbol, [rating] { return std::make_shared<RatingOverlay>(*rating); });
+    if (auto prompt = std::dynamic_pointer_cast<RatingOverlay>(library_->create(RatingOverlay::kSymbol))) {
+        prompt->setName(RatingOverlay::kName);
+        stage_.overlay()->addChild(prompt);
+        RatingOverlay* p = prompt.get();
+        rating_->setChangeListener([p] { p->sync(); });
+        p->sync();
+    }
+    SimulatedAdService* adService = ads_.get();
+    library_->registerFactory(AdOverlay::kSymbol, [adService] { return std::make_shared<AdOverlay>(*adService); });
+    if (auto overlay = std::dynamic_pointer_cast<AdOverlay>(library_->create(AdOverlay::kSymbol))) {
         overlay->setName(AdOverlay::kName);
-        rt->stage_.overlay()->addChild(overlay);
+        stage_.overlay()->addChild(overlay);
         AdOverlay* o = overlay.get();
         // The simulated ads run on the game's clock, like every other timer.
-        rt->adTicker_ = std::make_unique<AdTicker>(*adService, rt->stage_, [o] { o->sync(); });
+        adTicker_ = std::make_unique<AdTicker>(*adService, stage_, [o] { o->sync(); });
     }
-    return rt;
 }
 
 Runtime::~Runtime() {

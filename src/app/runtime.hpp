@@ -23,7 +23,8 @@ class MixerSound;
 class PageOpener;
 class SimulatedAdService;
 class AdTicker;
-class RatingService;
+class SimulatedRatingService;
+class Store;
 class TextRenderer;
 struct Services;
 
@@ -50,6 +51,7 @@ public:
     TextRenderer& text() { return *text_; }
     Device& device();
     SimulatedAdService& ads() { return *ads_; }
+    SimulatedRatingService& rating() { return *rating_; }
     SoundService& sound() { return *sound_; }
     PageOpener& pages() { return *pages_; }
     FakeNetworkSource* fakeNetwork() { return fakeNetwork_.get(); }  // headless runs only
@@ -66,6 +68,8 @@ public:
 private:
     Runtime() = default;
     class CatalogSource;
+    void openRating(const std::string& folder);
+    void addOverlays();
 
     RuntimeSetup setup_;
     Config config_;
@@ -82,7 +86,8 @@ private:
     MixerSound* mixer_ = nullptr;  // sound_, when it plays through the device
     std::unique_ptr<PageOpener> pages_;
     std::unique_ptr<SimulatedAdService> ads_;
-    std::unique_ptr<RatingService> rating_;
+    std::unique_ptr<Store> ratingStore_;
+    std::unique_ptr<SimulatedRatingService> rating_;
     std::unique_ptr<AdTicker> adTicker_;
     SdlLog log_;
     std::unique_ptr<Services> services_;

@@ -6,32 +6,55 @@ namespace lv {
 
 void AdOverlay::onFrame(int) {
     stop();
-    // Taps on the full-screen ad go no further: its picture covers the game and has no handler.
-    if (Clip* close = child("close")) {
-        close->setButtonMode(true);
-        close->on(PointerKind::Tap, "adClose", [this](const PointerEvent&) {
-            ads_.closeCurrent();
-            sync();
-        });
-    }
+    // Taps anywhere on a full-screen ad go no further: its picture covers the game.
+    for (const char* creative : {"smart_banner", "standard_banner", "ad_cta"})
+        armTap(creative, &SimulatedAdService::clickThrough);
+    armTap("ad_close", &SimulatedAdService::close);
     sync();
 }
 
+void AdOverlay::armTap(const char* name, void (SimulatedAdService::*action)()) {
+    Clip* c = child(name);
+    if (!c) return;
+    c->setButtonMode(true);
+    c->on(PointerKind::Tap, "adTap", [this, action](const PointerEvent&) { (ads_.*action)(); });
+}
+
 void AdOverlay::sync() {
-    AdScreen screen = ads_.screen();
-    if (Clip* banner = child("banner")) banner->setVisible(screen.bannerVisible && !screen.fullScreen);
-    bool full = screen.fullScreen.has_value();
-    if (Clip* f = child("full")) f->setVisible(full);
-    bool waiting = full && screen.timeLeftMs > 0;
-    if (Clip* close = child("close"))
-        close->setVisible(full && (!waiting || *screen.fullScreen == AdFormat::Rewarded));
-    if (Clip* countdown = child("countdown"); countdown) {
-        countdown->setVisible(waiting);
-        if (!waiting) return;
-        int seconds = static_cast<int>(std::ceil(screen.timeLeftMs / 1000));
-        countdown->setText(*screen.fullScreen == AdFormat::Rewarded ? "Reward in " + std::to_string(seconds) + " s"
-                                                                     : "Close in " + std::to_string(seconds) + " s");
-    }
+    const AdScreen screen = ads_.screen();
+    const bool full = screen.fullScreen.has_value();
+    const bool rewarded = screen.fullScreen == AdFormat::Rewarded;
+    const struct {
+        const char* name;
+        bool shown;
+    } parts[] = {
+        {"smart_banner", !full && screen.banner == BannerSize::Smart},
+        {"standard_banner", !full && screen.banner == BannerSize::Standard},
+        {"interstitial", screen.fullScreen == AdFormat::Interstitial},
+        {"rewarded", rewarded},
+        {"ad_cta", full},
+        {"progress_track", rewarded},
+        {"progress_fill", rewarded},
+        {"ad_close", full && screen.closeShown},
+    };
+    for (const auto& part : parts)
+        if (Clip* c = child(part.name)) c->setVisible(part.shown);
+    if (Clip* fill = child("progress_fill")) fill->setScaleX(screen.progress);
+    showCountdown(screen);
+}
+
+void AdOverlay::showCountdown(const AdScreen& screen) {
+    Clip* countdown = child("countdown");
+    if (!countdown) return;
+    const bool rewarded = screen.fullScreen == AdFormat::Rewarded;
+    const bool waiting = screen.fullScreen && !screen.closeShown;
+    countdown->setVisible(waiting || (rewarded && screen.closeShown));
+    if (!countdown->visible()) return;
+    const std::string seconds = std::to_string(static_cast<int>(std::ceil(screen.msLeft / 1000))) + " s";
+    if (!rewarded)
+        countdown->setText("Close in " + seconds);
+    else
+        countdown->setText(screen.closeShown ? "Reward earned" : "Reward in " + seconds);
 }
 
 }  // namespace lv

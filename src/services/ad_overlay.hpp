@@ -1,9 +1,9 @@
 #pragma once
-// Draws the simulated ads over the whole game: the banner strip and the full-screen ad with its
-// countdown and close button. It lives in the stage's overlay tier, so its close button works
-// even while the game has locked input.
+// Draws the simulated ads: the strip below the play area with its banner, and the full-screen
+// interstitial or rewarded video with its close button, progress bar and call to action. It lives
+// in the stage's overlay tier, so its buttons work even while the game has locked input.
 #include "engine/clip.hpp"
-#include "services/ad_service.hpp"
+#include "services/simulated_ad_service.hpp"
 
 namespace lv {
 
@@ -17,6 +17,9 @@ public:
     void sync();
 
 private:
+    void armTap(const char* name, void (SimulatedAdService::*action)());
+    void showCountdown(const AdScreen& screen);
+
     SimulatedAdService& ads_;
 };
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/stage.hpp"
-#include "services/ad_service.hpp"
+#include "services/simulated_ad_service.hpp"
 
 namespace lv {
 

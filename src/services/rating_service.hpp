@@ -1,43 +1,39 @@
 #pragma once
-// Asking the player to rate the game: the prompt's texts, and the store page to send them to.
-#include <optional>
+// Asking the player to rate the game: a prompt the service shows when it is due, and the store's
+// rating page.
+#include <functional>
 #include <string>
-
-#include "engine/page_opener.hpp"
 
 namespace lv {
 
-struct RatingPrompt {
+struct RatingSetup {
+    std::string appId;
     std::string title;
     std::string message;
     std::string rateButton;
     std::string laterButton;
+    std::string neverButton;
+    int daysUntilPrompt = 0;      // days after the first launch before the first prompt
+    int launchesUntilPrompt = 0;  // launches counted before the prompt is due
+    int daysUntilReminder = 0;    // days after "later" before it may be due again
 
-    bool operator==(const RatingPrompt&) const = default;
+    bool operator==(const RatingSetup&) const = default;
 };
+
+enum class RatingEvent { Rate, Later, Never, NoNetwork, Shown };
 
 class RatingService {
 public:
+    using Listener = std::function<void(RatingEvent)>;
+
     virtual ~RatingService() = default;
-    virtual void setup(const RatingPrompt& prompt) = 0;
+    virtual bool supported() const = 0;
+    virtual std::string version() const = 0;
+    virtual void setListener(Listener listener) = 0;
+    virtual void create(const RatingSetup& setup) = 0;
+    // The application was started: counts towards the prompt, and shows it when due.
+    virtual void reportLaunch() = 0;
     virtual void showRatingsPageNow() = 0;
-};
-
-// Keeps the prompt for an overlay to draw and opens the configured page through opener.
-class SimulatedRatingService final : public RatingService {
-public:
-    SimulatedRatingService(PageOpener& opener, std::string pageUrl)
-        : opener_(opener), pageUrl_(std::move(pageUrl)) {}
-
-    void setup(const RatingPrompt& prompt) override { prompt_ = prompt; }
-    void showRatingsPageNow() override;
-
-    const std::optional<RatingPrompt>& prompt() const { return prompt_; }
-
-private:
-    PageOpener& opener_;
-    std::string pageUrl_;
-    std::optional<RatingPrompt> prompt_;
 };
 
 }  // namespace lv

@@ -1,19 +1,26 @@
-// Advertising as the game asks for it. (Interim: straight onto the ad service.)
+// Advertising and rating as the game asks for them, through their parts.
 #include "shell/ads.hpp"
+#include "state/my_var.hpp"
 
 namespace lv {
 
-void Ads::showSmartBanner() { services_.ads.showBanner(); }
+void Ads::showSmartBanner() { advertising_.showSmartBanner(); }
 void Ads::banner_new() {
     if (gametimeStart) showSmartBanner();
 }
-void Ads::showAdBottomCenter() { services_.ads.showBanner(); }
-void Ads::destroyAd() { services_.ads.destroyBanner(); }
-void Ads::showInterstitialAd() { services_.ads.loadInterstitial(); }
-void Ads::preloadInterstitialAd() { services_.ads.loadInterstitial(); }
-void Ads::showPendingInterstitial() { services_.ads.showInterstitial(); }
-void Ads::preloadRewardedVideoAd() { services_.ads.loadRewarded(); }
-void Ads::showPendingRewardedVideo() { services_.ads.showRewarded(); }
-void Ads::showRatingsPageNow() { services_.rating.showRatingsPageNow(); }
+void Ads::showAdBottomCenter() { advertising_.showAdBottomCenter(); }
+void Ads::destroyAd() { advertising_.destroyAd(); }
+void Ads::showInterstitialAd() { advertising_.showInterstitialAd(); }
+void Ads::preloadInterstitialAd() { advertising_.preloadInterstitialAd(); }
+void Ads::showPendingInterstitial() { advertising_.showPendingInterstitial(); }
+void Ads::preloadRewardedVideoAd() { advertising_.preloadRewardedVideoAd(); }
+void Ads::showPendingRewardedVideo() { advertising_.showPendingRewardedVideo(); }
+void Ads::showRatingsPageNow() { rating_.showRatingsPageNow(); }
+
+bool AdvertisingLink::gamePlayed() const { return ads_.gametimeStart; }
+bool AdvertisingLink::walkthroughUnlocked() const { return MyVar::screenDismiss; }
+void AdvertisingLink::rewardedVideoClosed() { ads_.rewardedVideoClosed(); }
+void AdvertisingLink::setFtxt(const std::string& text) { ads_.ftxt = text; }
+Log& AdvertisingLink::log() { return ads_.services().log; }
 
 }  // namespace lv

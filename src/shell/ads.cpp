@@ -18,7 +18,8 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     ads->rooms_.registerBehaviours(library);
     ads->inventory_.registerBehaviours(library);
     if (!library.build(*ads, kSymbol)) return nullptr;
-    services.ads.init(services.settings.bannerUnit);
+    ads->advertising_.start(services.settings.bannerUnit);
+    ads->rating_.start();
     return ads;
 }
 

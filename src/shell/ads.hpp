@@ -10,6 +10,9 @@
 #include "inventory/inventory.hpp"
 #include "rooms/rooms.hpp"
 #include "services/ad_calls.hpp"
+#include "services/advertising.hpp"
+#include "services/rating.hpp"
+#include "shell/advertising_link.hpp"
 #include "shell/developer_tools.hpp"
 #include "shell/inventory_link.hpp"
 #include "shell/room_link.hpp"
@@ -78,6 +81,7 @@ public:
     void preloadRewardedVideoAd() override;
     void showPendingRewardedVideo() override;
     void showRatingsPageNow();
+    std::string ftxt;  // "success" once an ad has arrived; not saved
 
     // The walkthrough: its button, the prompt's answer, and the prompt closed.
     void walk_fun();
@@ -147,6 +151,9 @@ private:
     InventoryLink inventoryLink_{*this};
     Inventory inventory_{inventoryLink_};
     DeveloperTools developerTools_{*this};
+    AdvertisingLink advertisingLink_{*this};
+    Advertising advertising_{services_.ads, advertisingLink_};
+    Rating rating_{services_.rating, services_.log};
     bool autosaveDue_ = false;
     TimerId networkPoll_ = 0;
 };

@@ -2,14 +2,9 @@
 // Build settings the game reads: ad units, page addresses and the ad simulation.
 #include <string>
 
-namespace lv {
+#include "services/simulated_ad_config.hpp"
 
-struct AdSimulation {
-    double fill = 1.0;       // share of ad requests that get an ad
-    bool failAll = false;    // every request fails
-    double latencyMs = 600;  // time until a request answers
-    unsigned seed = 7;
-};
+namespace lv {
 
 struct GameSettings {
     std::string bannerUnit = "larkvane-banner-sim";
@@ -19,7 +14,7 @@ struct GameSettings {
     std::string privacyPage;
     std::string walkthroughPage;
     std::string ratingPage;
-    AdSimulation ads;
+    SimulatedAdConfig ads;
 };
 
 }  // namespace lv

@@ -32,13 +32,13 @@ TEST(Config, DefaultsPointAtTheShippedPages) {
 }
 
 TEST(Config, FileOverridesAndIsChecked) {
-    std::string good = writeTemp(R"({"bannerUnit":"b1","pages":{"privacy":"https://example.org/p"},"ads":{"fill":0.5}})");
+    std::string good = writeTemp(R"({"bannerUnit":"b1","pages":{"privacy":"https://example.org/p"},"ads":{"fill":"random","fillRate":0.5}})");
     Config c;
     std::string error;
     ASSERT_TRUE(loadConfig(good, "/p", &c, &error)) << error;
     EXPECT_EQ(c.bannerUnit, "b1");
     EXPECT_EQ(c.privacyPage, "https://example.org/p");
-    EXPECT_DOUBLE_EQ(c.ads.fill, 0.5);
+    EXPECT_DOUBLE_EQ(c.ads.fillRate, 0.5);
     std::remove(good.c_str());
     // Addresses that would run something, and malformed settings, are refused.
     for (const char* bad : {R"j({"pages":{"privacy":"javascript:alert(1)"}})j", R"({"pages":{"rating":"/bin/sh"}})",
@@ -80,6 +80,96 @@ TEST(Config, OnlyASmallShallowRegularFileIsRead) {
     }
     for (const std::string& f : {fifo, big, deep, bracketBomb}) std::remove(f.c_str());
     rmdir(folder);
+}
+
+}  // namespace
+
+namespace {
+
+struct Loaded {
+    bool ok;
+    Config config;
+    std::string error;
+};
+
+Loaded loadText(const std::string& text) {
+    const std::string f = writeTemp(text);
+    Loaded l;
+    l.ok = loadConfig(f, "/p", &l.config, &l.error);
+    std::remove(f.c_str());
+    if (!l.ok) l.error = l.error.substr(f.size() + 2);  // without "<file>: "
+    return l;
+}
+
+TEST(Config, AdSectionSetsTheSimulationWithinItsRanges) {
+    const Loaded good = loadText(R"({"ads":{"fill":"never","failureReason":"network error","latencyMs":1500,
+        "interstitialCloseMs":3000,"interstitialAutoCloseMs":8000,"rewardedMs":12000,"seed":42,"fillRate":0.25}})");
+    ASSERT_TRUE(good.ok) << good.error;
+    const SimulatedAdConfig& a = good.config.ads;
+    EXPECT_EQ(a.fill, AdFill::Never);
+    EXPECT_EQ(a.failureReason, "network error");
+    EXPECT_DOUBLE_EQ(a.latencyMs, 1500);
+    EXPECT_DOUBLE_EQ(a.interstitialCloseMs, 3000);
+    EXPECT_DOUBLE_EQ(a.interstitialAutoCloseMs, 8000);
+    EXPECT_DOUBLE_EQ(a.rewardedMs, 12000);
+    EXPECT_EQ(a.seed, 42u);
+    EXPECT_DOUBLE_EQ(a.fillRate, 0.25);
+    const SimulatedAdConfig defaults;
+    EXPECT_EQ(loadText(R"({"ads":{}})").config.ads.fill, defaults.fill);
+    EXPECT_DOUBLE_EQ(loadText("{}").config.ads.latencyMs, 600);
+
+    const struct {
+        const char* text;
+        const char* error;
+    } bad[] = {
+        {R"({"ads":{"fill":0.5}})", R"(ads.fill must be "always", "never" or "random")"},
+        {R"({"ads":{"fill":"sometimes"}})", R"(ads.fill must be "always", "never" or "random")"},
+        {R"({"ads":{"fillRate":1.5}})", "ads.fillRate must be a number from 0 to 1"},
+        {R"({"ads":{"latencyMs":-1}})", "ads.latencyMs must be a number from 0 to 60000"},
+        {R"({"ads":{"latencyMs":"600"}})", "ads.latencyMs must be a number from 0 to 60000"},
+        {R"({"ads":{"interstitialCloseMs":1e9}})", "ads.interstitialCloseMs must be a number from 0 to 60000"},
+        {R"({"ads":{"interstitialAutoCloseMs":0}})", "ads.interstitialAutoCloseMs must be a number from 500 to 120000"},
+        {R"({"ads":{"rewardedMs":true}})", "ads.rewardedMs must be a number from 1000 to 120000"},
+        {R"({"ads":{"seed":-3}})", "ads.seed must be a whole number from 0 to 4294967295"},
+        {R"({"ads":{"seed":2.5}})", "ads.seed must be a whole number from 0 to 4294967295"},
+        {R"({"ads":{"failureReason":""}})", "ads.failureReason must be text of 1 to 80 characters without control characters"},
+        {R"({"ads":{"failureReason":"a\nb"}})", "ads.failureReason must be text of 1 to 80 characters without control characters"},
+        {R"({"ads":{"failAll":true}})", "ads.failAll is not a setting"},
+        {R"({"ads":[]})", "ads must be an object"},
+    };
+    for (const auto& c : bad) {
+        const Loaded l = loadText(c.text);
+        EXPECT_FALSE(l.ok) << c.text;
+        EXPECT_EQ(l.error, c.error) << c.text;
+    }
+}
+
+TEST(Config, PagesAreWebAddressesOrLocalPagesOnly) {
+    const struct {
+        const char* setting;
+        const char* address;  // null: refused
+    } cases[] = {
+        {"https://example.org/rate", "https://example.org/rate"},
+        {"http://example.org/", "http://example.org/"},
+        {"file:///opt/larkvane/pages/rate.html", "file:///opt/larkvane/pages/rate.html"},
+        {"/opt/larkvane/pages/rate.htm", "file:///opt/larkvane/pages/rate.htm"},
+        {"https://", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"/bin/sh", nullptr},
+        {"file:///usr/bin/xterm", nullptr},
+        {"pages/rate.html", nullptr},
+        {"file://host/rate.html", nullptr},
+        {"https://example.org/a b", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(openableAddress(c.setting), c.address ? std::optional<std::string>(c.address) : std::nullopt)
+            << c.setting;
+        const Loaded l = loadText(std::string(R"({"pages":{"walkthrough":")") + c.setting + "\"}}");
+        EXPECT_EQ(l.ok, c.address != nullptr) << c.setting;
+        if (l.ok) EXPECT_EQ(l.config.walkthroughPage, c.address);
+        else EXPECT_NE(l.error.find("pages.walkthrough"), std::string::npos) << l.error;
+    }
 }
 
 }  // namespace

@@ -5,76 +5,77 @@
 #include <vector>
 
 #include "engine/page_opener.hpp"
-#include "services/ad_service.hpp"
-#include "services/rating_service.hpp"
+#include "services/simulated_ad_service.hpp"
 
 namespace lv {
 namespace {
 
 using Kind = AdEvent::Kind;
 
-// A simulated network with a recorded event log, initialised unless a test says otherwise.
+// A simulated network with a recorded list of event kinds, initialised unless a test says otherwise.
 struct Ads {
-    explicit Ads(SimulatedAdConfig config = {}, bool initialise = true) : service(config) {
+    explicit Ads(SimulatedAdConfig config = {}, bool initialise = true) : service(config, pages, "https://example.org/more") {
         service.setListener([this](const AdEvent& e) { events.push_back(e); });
         if (initialise) service.init("banner-unit");
     }
     bool load(AdFormat format) {
-        format == AdFormat::Interstitial ? service.loadInterstitial() : service.loadRewarded();
-        return ready(format);
+        return format == AdFormat::Interstitial ? service.loadInterstitial(false) : service.loadRewarded();
     }
     bool ready(AdFormat format) const {
-        return format == AdFormat::Interstitial ? service.isInterstitialReady() : service.isRewardedReady();
+        return format == AdFormat::Interstitial ? service.interstitialReady() : service.rewardedReady();
     }
-    bool show(AdFormat format) {
-        return format == AdFormat::Interstitial ? service.showInterstitial() : service.showRewarded();
+    void show(AdFormat format) {
+        format == AdFormat::Interstitial ? service.showInterstitial() : service.showRewarded();
     }
+    std::vector<Kind> kinds() const {
+        std::vector<Kind> k;
+        for (const AdEvent& e : events) k.push_back(e.kind);
+        return k;
+    }
+    RecordingPageOpener pages;
     SimulatedAdService service;
     std::vector<AdEvent> events;
 };
 
 constexpr AdFormat kFullScreen[] = {AdFormat::Interstitial, AdFormat::Rewarded};
 
-TEST(SimulatedAds, LoadIsReadyOnlyOnceTheLatencyHasPassed) {
+TEST(SimulatedAds, LoadIsReadyOnlyOnceTheLatencyHasPassedAndASecondLoadIsRefusedMeanwhile) {
     for (AdFormat format : kFullScreen) {
         Ads ads({.latencyMs = 500});
-        EXPECT_FALSE(ads.load(format));
+        EXPECT_TRUE(ads.load(format));
+        EXPECT_FALSE(ads.load(format)) << "a load of the same kind is under way";
         ads.service.advance(499);
         EXPECT_FALSE(ads.ready(format));
         EXPECT_TRUE(ads.events.empty());
         ads.service.advance(1);
         EXPECT_TRUE(ads.ready(format));
-        EXPECT_EQ(ads.events, (std::vector<AdEvent>{{Kind::Loaded, format, ""}}));
+        ASSERT_EQ(ads.kinds(), std::vector<Kind>{Kind::Received});
+        EXPECT_EQ(ads.events[0].format, format);
+        EXPECT_EQ(ads.events[0].width, 800);
+        EXPECT_EQ(ads.events[0].height, 530);
+        EXPECT_TRUE(ads.load(format)) << "a finished load does not block the next";
     }
 }
 
-TEST(SimulatedAds, UnfilledOrForcedLoadsFailAndMayBeRetried) {
-    const struct {
-        double fill;
-        bool forced;
-        const char* error;
-    } cases[] = {{0.0, false, "no fill"}, {1.0, true, "forced failure"}};
-    for (const auto& c : cases) {
-        Ads ads({.fillRate = c.fill, .forceFailure = c.forced, .latencyMs = 100});
-        ads.load(AdFormat::Rewarded);
-        ads.service.advance(100);
-        EXPECT_FALSE(ads.service.isRewardedReady());
-        EXPECT_EQ(ads.events, (std::vector<AdEvent>{{Kind::FailedToLoad, AdFormat::Rewarded, c.error}}));
-        ads.load(AdFormat::Rewarded);
-        ads.service.advance(100);
-        EXPECT_EQ(ads.events.size(), 2u) << "a failed load can be asked for again";
-    }
+TEST(SimulatedAds, UnfilledLoadsFailWithTheConfiguredReason) {
+    Ads ads({.fill = AdFill::Never, .failureReason = "network error", .latencyMs = 100});
+    ads.load(AdFormat::Rewarded);
+    ads.service.advance(100);
+    EXPECT_FALSE(ads.service.rewardedReady());
+    ASSERT_EQ(ads.kinds(), std::vector<Kind>{Kind::FailedToLoad});
+    EXPECT_EQ(ads.events[0].reason, "network error");
+    EXPECT_EQ(ads.events[0].format, AdFormat::Rewarded);
+    EXPECT_TRUE(ads.load(AdFormat::Rewarded)) << "a failed load can be asked for again";
 }
 
-TEST(SimulatedAds, FillFollowsTheSeed) {
+TEST(SimulatedAds, RandomFillFollowsTheSeedAndTheRate) {
     auto fills = [](std::uint64_t seed) {
-        Ads ads({.fillRate = 0.5, .seed = seed, .latencyMs = 0});
+        Ads ads({.fill = AdFill::Random, .fillRate = 0.5, .seed = seed, .latencyMs = 0});
         std::vector<bool> outcome;
         for (int i = 0; i < 200; ++i) {
             ads.load(AdFormat::Interstitial);
             ads.service.advance(0);
-            outcome.push_back(ads.service.showInterstitial());
-            ads.service.closeCurrent();
+            outcome.push_back(ads.service.interstitialReady());
         }
         return outcome;
     };
@@ -86,7 +87,7 @@ TEST(SimulatedAds, FillFollowsTheSeed) {
     EXPECT_LT(filled, 130);
 }
 
-TEST(SimulatedAds, ShowDoesNothingUnlessReady) {
+TEST(SimulatedAds, NothingLoadsOrShowsUnlessInitialisedAndReady) {
     const struct {
         const char* what;
         bool initialise;
@@ -102,96 +103,103 @@ TEST(SimulatedAds, ShowDoesNothingUnlessReady) {
             Ads ads({.latencyMs = 100}, c.initialise);
             if (c.load) ads.load(format);
             ads.service.advance(c.waitMs);
-            EXPECT_FALSE(ads.show(format)) << c.what;
+            ads.show(format);
             EXPECT_TRUE(ads.events.empty()) << c.what;
             EXPECT_FALSE(ads.service.screen().fullScreen) << c.what;
         }
     }
 }
 
-TEST(SimulatedAds, RewardOnlyForAVideoWatchedToTheEnd) {
+TEST(SimulatedAds, InterstitialOffersItsCloseButtonAt2sAndClosesItselfAt5s) {
+    Ads ads({.latencyMs = 0});
+    ads.service.loadInterstitial(true);  // shown as soon as it is loaded
+    ads.service.advance(0);
+    EXPECT_EQ(ads.service.screen().fullScreen, AdFormat::Interstitial);
     const struct {
-        AdFormat format;
+        double atMs;
+        bool open, closeShown;
+    } timeline[] = {{1999, true, false}, {2000, true, true}, {4999, true, true}, {5000, false, false}};
+    double now = 0;
+    for (const auto& t : timeline) {
+        ads.service.advance(t.atMs - now);
+        now = t.atMs;
+        EXPECT_EQ(ads.service.screen().fullScreen.has_value(), t.open) << t.atMs;
+        EXPECT_EQ(ads.service.screen().closeShown, t.closeShown) << t.atMs;
+    }
+    EXPECT_EQ(ads.kinds(), (std::vector<Kind>{Kind::Received, Kind::ScreenPresented, Kind::ScreenDismissed}));
+    EXPECT_FALSE(ads.service.busy());
+}
+
+TEST(SimulatedAds, RewardedVideoRewardsOnCompletionAndAnEarlyCloseGoesWithout) {
+    const struct {
         double watchMs;
         bool rewarded;
-    } cases[] = {
-        {AdFormat::Rewarded, 9999, false},
-        {AdFormat::Rewarded, 10000, true},
-        {AdFormat::Interstitial, 20000, false},
-    };
+    } cases[] = {{2500, false}, {4999, false}, {5000, true}, {9000, true}};
     for (const auto& c : cases) {
-        Ads ads({.latencyMs = 0, .interstitialMs = 3000, .rewardedMs = 10000});
-        ads.load(c.format);
+        Ads ads({.latencyMs = 0});
+        ads.load(AdFormat::Rewarded);
         ads.service.advance(0);
-        ASSERT_TRUE(ads.show(c.format));
-        ads.events.clear();
+        ads.show(AdFormat::Rewarded);
         ads.service.advance(c.watchMs);
-        ads.service.closeCurrent();
-        std::vector<AdEvent> expected;
-        if (c.rewarded) expected.push_back({Kind::RewardGranted, AdFormat::Rewarded, ""});
-        expected.push_back({Kind::Closed, c.format, ""});
-        EXPECT_EQ(ads.events, expected) << "watched " << c.watchMs;
+        EXPECT_EQ(ads.service.screen().closeShown, c.rewarded) << "the close button waits for the end";
+        EXPECT_DOUBLE_EQ(ads.service.screen().progress, std::min(c.watchMs / 5000, 1.0));
+        EXPECT_EQ(ads.service.busy(), !c.rewarded) << "a finished video waits for the player, not for time";
+        ads.service.close();  // the close button, or early the system's back key
+        std::vector<Kind> expected{Kind::Received, Kind::RewardedOpened, Kind::RewardedStarted};
+        if (c.rewarded) expected.push_back(Kind::RewardGranted);
+        expected.push_back(Kind::RewardedClosed);
+        EXPECT_EQ(ads.kinds(), expected) << c.watchMs;
+        EXPECT_EQ(ads.events.back().rewarded, c.rewarded) << c.watchMs;
         EXPECT_FALSE(ads.service.screen().fullScreen);
     }
 }
 
-TEST(SimulatedAds, OneFullScreenAdAtATimeWithItsCountdown) {
-    Ads ads({.latencyMs = 0, .interstitialMs = 3000});
+TEST(SimulatedAds, OneFullScreenAdAtATimeAndEachIsShownOnce) {
+    Ads ads({.latencyMs = 0});
     ads.load(AdFormat::Interstitial);
     ads.load(AdFormat::Rewarded);
     ads.service.advance(0);
-    ASSERT_TRUE(ads.service.showInterstitial());
-    EXPECT_FALSE(ads.service.showRewarded());
-    EXPECT_TRUE(ads.service.isRewardedReady()) << "the refused ad is kept for later";
-    ads.service.advance(1000);
-    const AdScreen screen = ads.service.screen();
-    EXPECT_EQ(screen.fullScreen, AdFormat::Interstitial);
-    EXPECT_DOUBLE_EQ(screen.timeLeftMs, 2000);
-    EXPECT_FALSE(ads.service.isInterstitialReady()) << "a shown ad is used up";
-}
-
-TEST(SimulatedAds, ListenerMayShowFromTheLoadedCallback) {
-    Ads ads({.latencyMs = 100, .interstitialMs = 3000});
-    ads.service.setListener([&](const AdEvent& e) {
-        ads.events.push_back(e);
-        if (e.kind == Kind::Loaded) ads.service.showInterstitial();
-    });
-    ads.load(AdFormat::Interstitial);
-    ads.service.advance(100);
+    ads.service.showInterstitial();
+    ads.service.showRewarded();
     EXPECT_EQ(ads.service.screen().fullScreen, AdFormat::Interstitial);
-    EXPECT_DOUBLE_EQ(ads.service.screen().timeLeftMs, 3000);
-    EXPECT_EQ(ads.events.back(), (AdEvent{Kind::Shown, AdFormat::Interstitial, ""}));
+    EXPECT_TRUE(ads.service.rewardedReady()) << "the refused ad is kept for later";
+    EXPECT_FALSE(ads.service.interstitialReady()) << "a shown ad is used up";
 }
 
-TEST(SimulatedAds, BannerAppearsWhenLoadedAndReloadsOnlyAfterDestroy) {
-    Ads ads({.latencyMs = 200});
-    ads.service.showBanner();
-    EXPECT_FALSE(ads.service.screen().bannerVisible);
-    ads.service.advance(200);
-    EXPECT_TRUE(ads.service.screen().bannerVisible);
-    EXPECT_EQ(ads.events, (std::vector<AdEvent>{{Kind::Loaded, AdFormat::Banner, ""},
-                                                {Kind::Shown, AdFormat::Banner, ""}}));
-    ads.service.hideBanner();
-    EXPECT_FALSE(ads.service.screen().bannerVisible);
-    ads.service.showBanner();
-    EXPECT_TRUE(ads.service.screen().bannerVisible) << "a hidden banner comes back at once";
-    ads.service.destroyBanner();
-    ads.service.showBanner();
-    EXPECT_FALSE(ads.service.screen().bannerVisible);
-    ads.service.advance(200);
-    EXPECT_TRUE(ads.service.screen().bannerVisible);
-    EXPECT_EQ(ads.service.bannerUnit(), "banner-unit");
+TEST(SimulatedAds, BannersOfBothSizesAppearWhenLoadedAndGoWhenDestroyed) {
+    const struct {
+        void (SimulatedAdService::*request)();
+        BannerSize size;
+        int width;
+    } cases[] = {{&SimulatedAdService::showSmartBanner, BannerSize::Smart, 800},
+                 {&SimulatedAdService::showStandardBanner, BannerSize::Standard, 320}};
+    for (const auto& c : cases) {
+        Ads ads({.latencyMs = 200});
+        (ads.service.*c.request)();
+        EXPECT_EQ(ads.service.screen().banner, BannerSize::None);
+        ads.service.advance(200);
+        EXPECT_EQ(ads.service.screen().banner, c.size);
+        ASSERT_EQ(ads.kinds(), std::vector<Kind>{Kind::Received});
+        EXPECT_EQ(ads.events[0].format, AdFormat::Banner);
+        EXPECT_EQ(ads.events[0].width, c.width);
+        EXPECT_EQ(ads.events[0].height, 50);
+        (ads.service.*c.request)();
+        ads.service.destroyBanner();
+        ads.service.advance(1000);
+        EXPECT_EQ(ads.service.screen().banner, BannerSize::None) << "a load under way dies with the banner";
+        EXPECT_EQ(ads.events.size(), 1u);
+    }
 }
 
-TEST(SimulatedRating, KeepsThePromptAndOpensTheConfiguredPage) {
-    RecordingPageOpener opener;
-    SimulatedRatingService rating(opener, "https://example.com/rate");
-    const RatingPrompt prompt{"Enjoying it?", "Tell others", "Rate", "Later"};
-    rating.setup(prompt);
-    EXPECT_EQ(rating.prompt(), prompt);
-    EXPECT_TRUE(opener.opened().empty());
-    rating.showRatingsPageNow();
-    EXPECT_EQ(opener.opened(), std::vector<std::string>{"https://example.com/rate"});
+TEST(SimulatedAds, TappingAnAdOpensThePublisherPageAndLeavesTheGame) {
+    Ads ads({.latencyMs = 0});
+    ads.service.clickThrough();
+    EXPECT_TRUE(ads.pages.opened().empty()) << "no ad shows, so there is nothing to tap";
+    ads.service.showSmartBanner();
+    ads.service.advance(0);
+    ads.service.clickThrough();
+    EXPECT_EQ(ads.pages.opened(), std::vector<std::string>{"https://example.org/more"});
+    EXPECT_EQ(ads.kinds().back(), Kind::LeftApplication);
 }
 
 }  // namespace
