@@ -58,15 +58,16 @@ TEST_F(ScreensTest, MenusOpenAndClose) {
     tap("menubg1/hm_btn");
     EXPECT_EQ(find("menubg1")->y(), -750);
     EXPECT_EQ(label(), "playpage");
+    tap("Symbol66copy2_41/mc");
+    EXPECT_EQ(find("insbg")->y(), 0);
+    tap("**/Symbol68copy2_47/mc");
+    EXPECT_EQ(find("insbg")->y(), -700);
 
     tap("play_btn");
     tap("menubtn1");
     tap("menubg1/hm_btn");  // on the instructions it only hides the menu
     EXPECT_EQ(label(), "instrcutionpage");
-    tap("Symbol66copy2_41/mc");
-    EXPECT_EQ(find("insbg")->y(), 0);
-    tap("**/Symbol68copy2_47/mc");
-    EXPECT_EQ(find("insbg")->y(), -700);
+    EXPECT_FALSE(find("Symbol66copy2_41"));  // the page is the help itself: no second copy over it
 
     tap("next_btn");
     tap("menubtn");
