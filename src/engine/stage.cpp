@@ -147,6 +147,8 @@ void Stage::advance(double ms) {
         timers_.setNow(now_);
         tweens_.update(now_);
         timers_.runDue(now_);
+        // A timeline started by this work counts its frames from now, not from the last work done.
+        if (!frames) ticksDone_ = std::max(ticksDone_, static_cast<long long>(std::floor(now_ / kFrameMs)));
         if (frames && tickAt <= now_) {
             ++ticksDone_;
             frameTick();

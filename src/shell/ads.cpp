@@ -17,6 +17,7 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     registerPanelBehaviours(library, *ads);
     ads->rooms_.registerBehaviours(library);
     ads->inventory_.registerBehaviours(library);
+    ads->adBreak_.registerBehaviours(library);
     if (!library.build(*ads, kSymbol)) return nullptr;
     ads->advertising_.start(services.settings.bannerUnit);
     ads->rating_.start();

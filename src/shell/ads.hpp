@@ -9,12 +9,16 @@
 #include "engine/timers.hpp"
 #include "inventory/inventory.hpp"
 #include "rooms/rooms.hpp"
+#include "services/ad_break.hpp"
 #include "services/ad_calls.hpp"
 #include "services/advertising.hpp"
+#include "services/play_clock.hpp"
 #include "services/rating.hpp"
+#include "shell/ad_break_link.hpp"
 #include "shell/advertising_link.hpp"
 #include "shell/developer_tools.hpp"
 #include "shell/inventory_link.hpp"
+#include "shell/play_clock_link.hpp"
 #include "shell/room_link.hpp"
 #include "shell/services.hpp"
 #include "state/ads_fields.hpp"
@@ -65,6 +69,11 @@ public:
     void inst_fun();
     void rateFun();
     void showInstructionsOverlay(bool shown);
+    // The in-game menu's small buttons: how to play, the walkthrough, and the player's pause.
+    void menuHelp();
+    void menuHint();
+    void pauseGame();
+    void resumeGame();
     void closeTitleMenu();
     void coomonfunscalls();
     // The exit dialog: saves a running game first, then ends the application.
@@ -116,11 +125,19 @@ public:
     void DiamondHitChkFun() { inventory_.DiamondHitChkFun(); }
     void PaperHitChkFun() { inventory_.PaperHitChkFun(); }
     void panel_close() { inventory_.panel_close(); }
-    // The escape has begun: the navigation, the menu and the items no longer answer.
+
+    // The clock and the ad-break countdown, by the names the game calls them.
+    void gametimer() { playClock_.gametimer(); }
+    void initAds() { adBreak_.initAds(); }
+    void timerFun() { adBreak_.timerFun(); }
+    // The escape has begun: the clock and the countdown stop, and the navigation, the menu and the
+    // items no longer answer.
     void allremovedfuns();
 
     Rooms& rooms() { return rooms_; }
     Inventory& inventory() { return inventory_; }
+    PlayClock& playClock() { return playClock_; }
+    AdBreak& adBreak() { return adBreak_; }
     Services& services() { return services_; }
 
     // The main view's own first steps: pointer shown, rate button armed, pickup counter reset.
@@ -141,6 +158,8 @@ private:
     void arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void setPanelY(const char* panel, double y);
+    // Both timers of a game stop: Home, the escape and the escape screen.
+    void stopGameTimers();
     void watchNetwork();
     void armNetworkWatch();
     void disarmNetworkWatch();
@@ -150,6 +169,10 @@ private:
     Rooms rooms_{roomLink_};
     InventoryLink inventoryLink_{*this};
     Inventory inventory_{inventoryLink_};
+    PlayClockLink playClockLink_{*this};
+    PlayClock playClock_{playClockLink_};
+    AdBreakLink adBreakLink_{*this};
+    AdBreak adBreak_{adBreakLink_, *this};
     DeveloperTools developerTools_{*this};
     AdvertisingLink advertisingLink_{*this};
     Advertising advertising_{services_.ads, advertisingLink_};

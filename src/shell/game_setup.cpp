@@ -21,6 +21,7 @@ void Ads::coomonfunscalls() {
         services_.sound.stopAll();
         services_.sound.play("bgSound", kLoopForever);
     }
+    playClock_.start();
     rooms_.armArrows();
     arm("menubtn", PointerKind::Press, "menubtnFun", &Ads::menubtnFun);
     arm("menubg/rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
@@ -35,9 +36,15 @@ void Ads::coomonfunscalls() {
 }
 
 void Ads::allremovedfuns() {
+    stopGameTimers();
     for (const char* control : {"menubtn", "Right_btn", "Left_btn", "Up_btn", "Down_btn"})
         if (Clip* c = child(control)) c->off(PointerKind::Press, std::string(control) + "Fun");
     inventory_.disarmIcons();
+}
+
+void Ads::stopGameTimers() {
+    adBreak_.stopCountdown();
+    playClock_.stop();
 }
 
 }  // namespace lv

@@ -17,11 +17,13 @@ void Ads::handleDeactivate() {
     services_.sound.stopAll();
     // Awake only while in front: a game left in the background must not keep the screen lit.
     services_.device.keepAwake(false);
+    adBreak_.handleDeactivate();
     if (gametimeStart) timedeactive = true;
     saveFun();
 }
 
 void Ads::onResume() {
+    adBreak_.onResume();
     timedeactive = false;
     services_.device.keepAwake(true);
     soundFun_new();

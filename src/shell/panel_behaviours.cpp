@@ -33,7 +33,8 @@ private:
     Action action_;
 };
 
-// The in-game menu panel: the sound toggle shows the mute state, the close clip closes the menu.
+// The in-game menu panel: the sound toggle shows the mute state; the close clip closes the menu and
+// each small button closes it on its way to help, the walkthrough or the pause.
 class GameMenuPanel : public Clip {
 public:
     explicit GameMenuPanel(Ads& ads) : ads_(ads) {}
@@ -44,9 +45,20 @@ public:
             toggle->on(PointerKind::Tap, "toggleSound", [this, toggle](const PointerEvent&) { ads_.toggleSound(*toggle); });
             toggle->gotoAndStop(ads_.ef_mut ? 2 : 1);
         }
-        if (Clip* close = child("sytrhujcopy2_308")) {
-            close->setButtonMode(true);
-            close->on(PointerKind::Tap, "menuTween", [this](const PointerEvent&) { ads_.menuTween(); });
+        const struct {
+            const char* control;
+            void (Ads::*action)();
+        } taps[] = {
+            {"sytrhujcopy2_308", &Ads::menuTween},
+            {"inst_btn", &Ads::menuHelp},
+            {"walk_btn", &Ads::menuHint},
+            {"pause_btn", &Ads::pauseGame},
+        };
+        for (const auto& t : taps) {
+            Clip* c = child(t.control);
+            if (!c) continue;
+            c->setButtonMode(true);
+            c->on(PointerKind::Tap, "action", [this, action = t.action](const PointerEvent&) { (ads_.*action)(); });
         }
     }
 

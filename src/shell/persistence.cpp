@@ -44,6 +44,8 @@ void Ads::loadbtn_fun() {
     gametimeStart = true;
     gametimePause = false;
     once = false;
+    // The countdown goes on from the seconds the save kept for it.
+    adBreak_.startCountdown();
     showSmartBanner();
     loadFun(game);
     armNetworkWatch();

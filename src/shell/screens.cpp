@@ -41,7 +41,9 @@ void Ads::escapeEntry() {
     services_.sound.stopAll();
     arm("again_btn", PointerKind::Press, "playNow", &Ads::playNow);
     destroyAd();
+    stopGameTimers();
     if (Clip* t = child("total_txt")) t->setText(std::to_string(score));
+    if (Clip* t = child("time_txt")) t->setText(PlayClock::clockText(timerunss));
     // The room controls stay placed for the views around this screen, but here they do nothing.
     for (const char* control : {"Right_btn", "Left_btn", "Up_btn", "Down_btn", "menubtn", "walk_btn"})
         if (Clip* c = child(control)) c->setVisible(false);
@@ -74,9 +76,9 @@ void Ads::playNow1() {
 void Ads::nxtpage() {
     gametimeStart = true;
     gameStatus = false;
-    timeCnt = 0;
     ef_mut = false;
     armNetworkWatch();
+    initAds();
     showSmartBanner();
     gotoAndStop("main");
 }
@@ -84,6 +86,7 @@ void Ads::nxtpage() {
 void Ads::playNow() {
     playSound("Button");
     resetvaribl();
+    adBreak_.stopCountdown();
     MyVar::reset_fun();
     disarmNetworkWatch();
     services_.store.clear();
@@ -97,6 +100,7 @@ void Ads::mg_btn() {
     gametimeStart = false;
     destroyAd();
     services_.sound.stopAll();
+    stopGameTimers();
     setPanelY("menubg", kHiddenPanelY);
     saveFun();
     gotoAndStop("playpage");
@@ -123,6 +127,36 @@ void Ads::hm_fun() { setPanelY("menubg1", -750); }
 void Ads::closeTitleMenu() { setPanelY("menubg1", kHiddenPanelY); }
 
 void Ads::showInstructionsOverlay(bool shown) { setPanelY("insbg", shown ? 0 : kHiddenPanelY); }
+
+void Ads::menuHelp() {
+    menuTween();
+    showInstructionsOverlay(true);
+}
+
+void Ads::menuHint() {
+    menuTween();
+    walk_fun();
+}
+
+// The clock and the countdown stand behind the card until the player taps it. The menu is closed,
+// so `gametimePause` is false again; nothing of the pause is saved.
+void Ads::pauseGame() {
+    menuTween();
+    Clip* card = child("pauseCard");
+    if (!card) return;
+    playClock_.hold();
+    adBreak_.hold();
+    card->setVisible(true);
+    arm(card, PointerKind::Tap, "resumeGame", &Ads::resumeGame);
+}
+
+void Ads::resumeGame() {
+    Clip* card = child("pauseCard");
+    if (!card || !card->visible()) return;
+    card->setVisible(false);
+    playClock_.release();
+    adBreak_.release();
+}
 
 void Ads::inst_fun() { services_.pages.open(services_.settings.publisherPage); }
 

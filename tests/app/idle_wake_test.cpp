@@ -9,13 +9,15 @@ namespace {
 
 class IdleWakeTest : public GameTest {
 protected:
-    // Lets `ms` pass as the window loop would, waking only when work is due; counts the wakes.
+    // Lets `ms` pass as the window loop would, waking only when work is due; counts the wakes that
+    // fall within those `ms`.
     int wakesOver(double ms) {
         int wakes = 0;
-        for (double passed = 0; passed < ms;) {
+        for (double passed = 0;;) {
             auto due = h->stage().msUntilNextWork();
             if (!due) break;
             const double step = std::max(*due, 1.0);
+            if (passed + step > ms) break;
             h->wait(step);
             passed += step;
             ++wakes;

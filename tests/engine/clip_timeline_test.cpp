@@ -153,6 +153,17 @@ TEST_F(TimelineTest, PlayingClipAdvancesAtThirtyFramesASecondAndLoops) {
     EXPECT_EQ(root->currentFrame(), 1);
 }
 
+// A timeline started by a timer after a still spell begins at that moment, not with the frames
+// the still spell would have had.
+TEST_F(TimelineTest, PlayStartedByATimerAfterAStillSpellStartsThen) {
+    Clip* root = boot("parent");
+    stage.timers().after(510, [&] { root->play(); });  // between two frame times
+    stage.advance(510 + Stage::kFrameMs / 2);
+    EXPECT_EQ(root->currentFrame(), 1);
+    stage.advance(Stage::kFrameMs);
+    EXPECT_EQ(root->currentFrame(), 2);
+}
+
 TEST_F(TimelineTest, StackingOrder) {
     Clip* root = boot("parent");
     root->gotoAndStop(3);  // kept, late
