@@ -164,6 +164,8 @@ void Stage::advance(double ms) {
 namespace {
 Clip* deepestHit(Clip* c, Point p, const Clip* ignoring) {
     if (c == ignoring || !c->visible()) return nullptr;
+    // Taken out of pointer input with everything in it: what lies below gets the pointer.
+    if (!c->mouseEnabled() && !c->mouseChildren()) return nullptr;
     if (Clip* m = c->mask(); m && !m->bounds().contains(p)) return nullptr;
     // A clip used as a mask is not drawn, so it is not hit either; the masks are found once per clip.
     std::vector<const Clip*> masks;

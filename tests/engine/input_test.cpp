@@ -76,6 +76,17 @@ TEST_F(InputTest, HiddenClipIsNotHit) {
     EXPECT_EQ(stage.hitTarget({75, 50}), nullptr);
 }
 
+TEST_F(InputTest, ClipOutOfPointerInputLetsTapsThroughToWhatLiesBelow) {
+    Clip* cover = addSquare(stage.root(), "cover", 0);  // above a, same place
+    cover->addChild(std::make_shared<Clip>());
+    logTouches(cover);
+    EXPECT_EQ(stage.hitTarget({75, 50}), cover);
+    cover->setMouseEnabled(false);
+    cover->setMouseChildren(false);
+    tapAt({75, 50}, {75, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:press", "a:release", "a:tap"}));
+}
+
 TEST_F(InputTest, InputLockBlocksClipsButNotStageHandlersAndLastCallWins) {
     int stageReleases = 0;
     stage.onStageRelease("count", [&](const PointerEvent&) { ++stageReleases; });
