@@ -18,7 +18,7 @@ struct AdEvent {
         LeftApplication,   // the player followed an ad out of the game
         RewardedOpened,
         RewardedStarted,
-        RewardedClosed,    // rewarded: the video was watched to its reward
+        RewardedClosed,    // format Rewarded; `rewarded`: it was watched to its reward
         RewardGranted,
     };
     Kind kind = Kind::Received;

@@ -66,7 +66,8 @@ void Advertising::nextInterstitial(const AdEvent&) { preloadInterstitialAd(); }
 
 void Advertising::rewardedClosed(const AdEvent& event) {
     if (host_.walkthroughUnlocked()) return;
-    if (event.rewarded) preloadRewardedVideoAd();
+    // The next video is asked for whether or not this one was watched to its end.
+    if (event.format == AdFormat::Rewarded) preloadRewardedVideoAd();
     host_.rewardedVideoClosed();
 }
 

@@ -22,7 +22,7 @@ public:
     explicit SimulatedRatingService(RatingPlatform platform) : platform_(std::move(platform)) {}
 
     bool supported() const override { return true; }
-    std::string version() const override { return "rating prompt 1.0"; }
+    std::string version() const override { return "house prompt 1.0"; }
     void setListener(Listener listener) override { listener_ = std::move(listener); }
     void create(const RatingSetup& setup) override { setup_ = setup; }
     void reportLaunch() override;

@@ -182,7 +182,7 @@ TEST(Advertising, AClosedRewardedVideoOpensTheWalkthroughOnceEvenWhenClosedEarly
         int walkthroughs;
     } cases[] = {
         {"watched", 5000, false, Lines{"Rewarded video closed."} + lines(kPreloadRewarded), 1},
-        {"closed early", 1000, false, {"Rewarded video closed."}, 1},
+        {"closed early", 1000, false, Lines{"Rewarded video closed."} + lines(kPreloadRewarded), 1},
         {"already unlocked", 5000, true, {"Rewarded video closed."}, 0},
     };
     for (const auto& c : cases) {

@@ -46,7 +46,7 @@ TEST(Rating, SetsThePromptUpWithTheGamesTextsAndCounts) {
     const RatingSetup expected{"123456",   "Rate This App", "If you like this app, please rate it!",
                                "Rate Now", "Ask Me Later",  "Don't ask again", 0, 3, 0};
     EXPECT_EQ(run.service.setup(), expected);
-    EXPECT_EQ(run.log.take(), Lines{"[Rating] Rating prompt rating prompt 1.0 set up."});
+    EXPECT_EQ(run.log.take(), Lines{"[Rating] Rating prompt house prompt 1.0 set up."});
     run.rating.showRatingsPageNow();
     EXPECT_EQ(run.log.take(), Lines{"[Rating] Showing ratings page now..."});
     EXPECT_EQ(d.pages.opened(), Lines{"https://example.org/rate"});
