@@ -2,6 +2,7 @@
 
 #include "engine/clip_path.hpp"
 #include "engine/symbol_library.hpp"
+#include "services/splash.hpp"
 #include "shell/panel_behaviours.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
@@ -17,6 +18,8 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     registerPanelBehaviours(library, *ads);
     ads->rooms_.registerBehaviours(library);
     ads->inventory_.registerBehaviours(library);
+    ads->walkthrough_.registerBehaviours(library);
+    Splash::registerBehaviour(library, ads->splashLink_);
     if (!library.build(*ads, kSymbol)) return nullptr;
     services.ads.init(services.settings.bannerUnit);
     return ads;
@@ -31,8 +34,8 @@ void Ads::onFrame(int frame) {
     if (const ViewInfo* view = viewAtFrame(frame)) rooms_.viewEntry(*view);
 }
 
+// The splash placed on this frame asks for the first ads and leads on to the title.
 void Ads::bootEntry() {
-    Stage& stage = services_.stage;
     setPerspective(Perspective{55, {275, 200}});
     watchNetwork();
     gametimePause = gameStatus = timedeactive = gametimeStart = false;
@@ -43,8 +46,6 @@ void Ads::bootEntry() {
     score = timerunss = 0;
     ef_mut = false;
     total = 41;
-    // The title follows the start-up wait.
-    stage.timers().after(kSplashMs, [this] { gotoAndStop("playpage"); }, this);
 }
 
 void Ads::DisabledFunc() { services_.stage.setInputLocked(true); }

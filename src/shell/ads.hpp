@@ -10,10 +10,13 @@
 #include "inventory/inventory.hpp"
 #include "rooms/rooms.hpp"
 #include "services/ad_calls.hpp"
+#include "services/walkthrough.hpp"
 #include "shell/developer_tools.hpp"
 #include "shell/inventory_link.hpp"
 #include "shell/room_link.hpp"
+#include "shell/splash_link.hpp"
 #include "shell/services.hpp"
+#include "shell/walkthrough_link.hpp"
 #include "state/ads_fields.hpp"
 
 namespace lv {
@@ -28,7 +31,6 @@ public:
     static constexpr const char* kSymbol = "Ads";
     static constexpr int kBootFrame = 1;
     static constexpr double kHiddenPanelY = -700;
-    static constexpr double kSplashMs = 4000;
 
     explicit Ads(Services& services);
     // Binds the game's behaviours to their symbols and builds the main object (scripts not yet run).
@@ -146,6 +148,9 @@ private:
     Rooms rooms_{roomLink_};
     InventoryLink inventoryLink_{*this};
     Inventory inventory_{inventoryLink_};
+    SplashLink splashLink_{*this};
+    WalkthroughLink walkthroughLink_{*this};
+    Walkthrough walkthrough_{walkthroughLink_};
     DeveloperTools developerTools_{*this};
     bool autosaveDue_ = false;
     TimerId networkPoll_ = 0;
