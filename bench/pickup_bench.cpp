@@ -8,6 +8,8 @@
 
 #include "app/harness.hpp"
 #include "engine/stage.hpp"
+#include "services/simulated_ad_service.hpp"
+#include "services/splash.hpp"
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
 
@@ -26,7 +28,8 @@ void BM_PickupFlightFrames(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    h->wait(Ads::kSplashMs + 100);
+    h->wait(Splash::kToTitleMs + SimulatedAdConfig{}.interstitialCloseMs);
+    h->tapClip("**/ad_close", &error);  // the interstitial the splash ends on
     h->tapClip("play_btn", &error);
     h->wait(50);
     h->tapClip("next_btn", &error);

@@ -9,6 +9,7 @@ const root = resolve(process.argv[2] ?? 'build-web');
 const TITLE = 2, INSTRUCTIONS = 3, HALL = 4;
 const PLAY = [244, 252], NEXT = [664, 440], CONTINUE = [244, 336];
 const HALL_CLOSEUP = 2, MV2 = [686, 214];  // the brass box on the pipe: hotspot mv2
+const AD_CLOSE = [760, 40], AD_CLOSABLE_MS = 5500;  // the interstitial the splash ends on
 
 const server = await serve(root, 0);
 const url = `http://127.0.0.1:${server.address().port}/test/`;
@@ -27,7 +28,7 @@ try {
   });
   // Polls the game until `ok` holds; the deadline is generous, only there so a hang fails.
   const until = async (what, ok) => {
-    for (let i = 0; i < 300; ++i) {
+    for (let i = 0; i < 600; ++i) {
       const s = await state();
       if (ok(s)) return s;
       await page.waitForTimeout(50);
@@ -43,6 +44,12 @@ try {
     return [box.x + x * box.width / 800, box.y + y * box.height / 530];
   };
   const touch = async (point) => page.touchscreen.tap(...await at(point));
+  // The splash ends on the title under an interstitial, which may be closed after a few seconds.
+  const pastTheSplash = async (what) => {
+    await until(what, (s) => s.frame === TITLE);
+    await page.waitForTimeout(AD_CLOSABLE_MS);
+    await touch(AD_CLOSE);
+  };
   const click = async (point) => page.mouse.click(...await at(point));
   const savedInBrowser = () => page.evaluate(() => new Promise((done) => {
     const open = indexedDB.open('/saves');
@@ -61,7 +68,7 @@ try {
 
   await page.goto(url);
   await boot();
-  await until('the title after the splash', (s) => s.frame === TITLE);
+  await pastTheSplash('the title after the splash');
   await touch(PLAY);
   await until('the instructions', (s) => s.frame === INSTRUCTIONS);
   await touch(NEXT);
@@ -78,7 +85,7 @@ try {
 
   await page.reload();
   await boot();
-  await until('the title again', (s) => s.frame === TITLE);
+  await pastTheSplash('the title again');
   await click(CONTINUE);  // the mouse, this time: both are the one pointer
   const back = await until('the hall after Continue', (s) => s.frame === HALL);
   if (back.TopCount !== HALL_CLOSEUP || !back.downPressed)

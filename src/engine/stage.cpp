@@ -47,6 +47,7 @@ bool Stage::alive(const Keyed<Fn>& k) {
 }
 
 void Stage::onEnterFrame(const std::string& key, std::function<void()> fn, const Clip* owner) {
+    startTicksNow();
     addKeyed(enterFrame_, key, std::move(fn), owner);
 }
 void Stage::offEnterFrame(const std::string& key) { removeKeyed(enterFrame_, key); }
@@ -85,17 +86,22 @@ void Stage::syncPaused() {
 }
 
 void Stage::registerPlaying(Clip* c) {
+    startTicksNow(c);
     for (const auto& w : playing_)
         if (w.lock().get() == c) return;
     playing_.push_back(c->weak_from_this());
 }
 
-bool Stage::needsFrameTicks() const {
+bool Stage::needsFrameTicks(const Clip* besides) const {
     if (!enterFrame_.empty()) return true;
-    return std::any_of(playing_.begin(), playing_.end(), [](const std::weak_ptr<Clip>& w) {
+    return std::any_of(playing_.begin(), playing_.end(), [besides](const std::weak_ptr<Clip>& w) {
         auto c = w.lock();
-        return c && c->isPlaying() && c->onStage();
+        return c && c.get() != besides && c->isPlaying() && c->onStage();
     });
+}
+
+void Stage::startTicksNow(const Clip* besides) {
+    if (!needsFrameTicks(besides)) ticksDone_ = std::max(ticksDone_, static_cast<long long>(std::floor(now_ / kFrameMs)));
 }
 
 void Stage::frameTick() {
@@ -132,8 +138,8 @@ std::optional<double> Stage::msUntilNextWork() const {
 void Stage::advance(double ms) {
     const double target = now_ + std::max(0.0, ms);
     for (;;) {
+        startTicksNow();
         bool frames = needsFrameTicks();
-        if (!frames) ticksDone_ = std::max(ticksDone_, static_cast<long long>(std::floor(now_ / kFrameMs)));
         double tickAt = (static_cast<double>(ticksDone_) + 1) * kFrameMs;
         std::optional<double> next;
         auto consider = [&](std::optional<double> t) {
@@ -147,8 +153,6 @@ void Stage::advance(double ms) {
         timers_.setNow(now_);
         tweens_.update(now_);
         timers_.runDue(now_);
-        // A timeline started by this work counts its frames from now, not from the last work done.
-        if (!frames) ticksDone_ = std::max(ticksDone_, static_cast<long long>(std::floor(now_ / kFrameMs)));
         if (frames && tickAt <= now_) {
             ++ticksDone_;
             frameTick();

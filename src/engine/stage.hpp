@@ -118,7 +118,9 @@ private:
     static bool alive(const Keyed<Fn>& k);
 
     void syncPaused();
-    bool needsFrameTicks() const;
+    bool needsFrameTicks(const Clip* besides = nullptr) const;
+    // Frames count from now for work that starts while nothing ticks: it never catches up on idle time.
+    void startTicksNow(const Clip* besides = nullptr);
     void frameTick();
     void dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* stopBelow = nullptr);
     void runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p);

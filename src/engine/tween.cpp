@@ -197,8 +197,9 @@ void Tweens::update(double now) {
             if (sequence) dropSequence(sequence);  // nothing more of it runs
             continue;
         }
-        double t = it->duration <= 0 ? 1.0 : (now - it->start) / it->duration;
-        bool done = t >= 1.0;
+        // Ended by the same sum nextEnd() reports, or rounding could keep it running at its end time.
+        bool done = now >= it->start + it->duration;
+        double t = done ? 1.0 : (now - it->start) / it->duration;
         apply(*it, *target, applyEase(it->spec.ease, done ? 1.0 : t));
         if (done) {
             std::function<void()> fn = std::move(it->spec.onComplete);

@@ -5,6 +5,7 @@ namespace lv {
 AdTicker::AdTicker(SimulatedAdService& ads, Stage& stage, std::function<void()> onChange)
     : ads_(ads), stage_(stage), onChange_(std::move(onChange)) {
     ads_.setChangeListener([this] { changed(); });
+    changed();  // what was asked for before the ticker existed (the boot frame's loads) moves on too
 }
 
 void AdTicker::changed() {

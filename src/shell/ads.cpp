@@ -2,6 +2,7 @@
 
 #include "engine/clip_path.hpp"
 #include "engine/symbol_library.hpp"
+#include "services/splash.hpp"
 #include "shell/panel_behaviours.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
@@ -18,6 +19,8 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     ads->rooms_.registerBehaviours(library);
     ads->inventory_.registerBehaviours(library);
     ads->adBreak_.registerBehaviours(library);
+    ads->walkthrough_.registerBehaviours(library);
+    Splash::registerBehaviour(library, ads->splashLink_);
     if (!library.build(*ads, kSymbol)) return nullptr;
     ads->advertising_.start(services.settings.bannerUnit);
     ads->rating_.start();
@@ -33,8 +36,8 @@ void Ads::onFrame(int frame) {
     if (const ViewInfo* view = viewAtFrame(frame)) rooms_.viewEntry(*view);
 }
 
+// The splash placed on this frame asks for the first ads and leads on to the title.
 void Ads::bootEntry() {
-    Stage& stage = services_.stage;
     setPerspective(Perspective{55, {275, 200}});
     watchNetwork();
     gametimePause = gameStatus = timedeactive = gametimeStart = false;
@@ -45,8 +48,6 @@ void Ads::bootEntry() {
     score = timerunss = 0;
     ef_mut = false;
     total = 41;
-    // The title follows the start-up wait.
-    stage.timers().after(kSplashMs, [this] { gotoAndStop("playpage"); }, this);
 }
 
 void Ads::DisabledFunc() { services_.stage.setInputLocked(true); }

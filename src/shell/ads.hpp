@@ -14,13 +14,16 @@
 #include "services/advertising.hpp"
 #include "services/play_clock.hpp"
 #include "services/rating.hpp"
+#include "services/walkthrough.hpp"
 #include "shell/ad_break_link.hpp"
 #include "shell/advertising_link.hpp"
 #include "shell/developer_tools.hpp"
 #include "shell/inventory_link.hpp"
 #include "shell/play_clock_link.hpp"
 #include "shell/room_link.hpp"
+#include "shell/splash_link.hpp"
 #include "shell/services.hpp"
+#include "shell/walkthrough_link.hpp"
 #include "state/ads_fields.hpp"
 
 namespace lv {
@@ -35,7 +38,6 @@ public:
     static constexpr const char* kSymbol = "Ads";
     static constexpr int kBootFrame = 1;
     static constexpr double kHiddenPanelY = -700;
-    static constexpr double kSplashMs = 4000;
 
     explicit Ads(Services& services);
     // Binds the game's behaviours to their symbols and builds the main object (scripts not yet run).
@@ -173,6 +175,9 @@ private:
     PlayClock playClock_{playClockLink_};
     AdBreakLink adBreakLink_{*this};
     AdBreak adBreak_{adBreakLink_, *this};
+    SplashLink splashLink_{*this};
+    WalkthroughLink walkthroughLink_{*this};
+    Walkthrough walkthrough_{walkthroughLink_};
     DeveloperTools developerTools_{*this};
     AdvertisingLink advertisingLink_{*this};
     Advertising advertising_{services_.ads, advertisingLink_};

@@ -1,11 +1,11 @@
-// The walkthrough button and prompt. (Interim: the page opens at once.)
+// The walkthrough's operations, by the names the game calls them.
 #include "shell/ads.hpp"
 
 namespace lv {
 
-void Ads::walk_fun() { services_.pages.open(services_.settings.walkthroughPage); }
-void Ads::playVideo() {}
-void Ads::playnofun() {}
-void Ads::rewardedVideoClosed() {}
+void Ads::walk_fun() { walkthrough_.walk_fun(); }
+void Ads::playVideo() { walkthrough_.playVideo(); }
+void Ads::playnofun() { walkthrough_.playnofun(); }
+void Ads::rewardedVideoClosed() { walkthrough_.rewardedVideoClosed(); }
 
 }  // namespace lv

@@ -24,7 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kStartAGame = "wait 4500\ntapclip play_btn\nwait 50\ntapclip next_btn\nwait 50\n";
+// Past the splash and the interstitial it ends on (closable 5 s after it shows), into a game.
+constexpr const char* kStartAGame = "wait 14500\ntapclip **/ad_close\ntapclip play_btn\ntapclip next_btn\nwait 50\n";
 
 class HeadlessProcessTest : public ::testing::Test {
 protected:

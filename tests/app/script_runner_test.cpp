@@ -16,8 +16,9 @@ using namespace lv::test;
 
 namespace {
 
-// Into a game, so that closing the game has something to save.
-constexpr const char* kStartAGame = "wait 4500\ntapclip play_btn\nwait 50\ntapclip next_btn\nwait 50\n";
+// Past the splash and the interstitial it ends on (closable 5 s after it shows), into a game, so
+// that closing the game has something to save.
+constexpr const char* kStartAGame = "wait 14500\ntapclip **/ad_close\ntapclip play_btn\ntapclip next_btn\nwait 50\n";
 
 struct RunnerTest : GameTest {
     ScriptResult run(const std::string& text) {

@@ -164,6 +164,26 @@ TEST_F(TimelineTest, PlayStartedByATimerAfterAStillSpellStartsThen) {
     EXPECT_EQ(root->currentFrame(), 2);
 }
 
+// A clip set playing after a quiet spell counts its frames from then, whether a timer or a handler
+// between two advances starts it: it never races through the frames of the time nothing played.
+TEST_F(TimelineTest, PlayingStartedAfterIdleTimeDoesNotCatchUp) {
+    lib.addSymbol(symbolDef("reel", 200, {}));
+    for (bool byTimer : {true, false}) {
+        Clip* root = boot("reel");
+        stage.advance(1000);
+        if (byTimer) {
+            stage.timers().after(1000, [root] { root->play(); });
+            stage.advance(1000);
+        } else {
+            root->play();
+        }
+        stage.advance(Stage::kFrameMs * 2);
+        // Frames tick on the stage's beat, so the first may come early; no more than that.
+        EXPECT_LE(root->currentFrame(), 3) << (byTimer ? "timer" : "handler");
+        EXPECT_GE(root->currentFrame(), 2) << (byTimer ? "timer" : "handler");
+    }
+}
+
 TEST_F(TimelineTest, StackingOrder) {
     Clip* root = boot("parent");
     root->gotoAndStop(3);  // kept, late

@@ -74,6 +74,18 @@ TEST_F(TweenTest, ReachesTargetAndCompletesOnce) {
     EXPECT_EQ(done, 1);
 }
 
+// Started on a frame tick, a tween's end time rounds differently from its elapsed share; it must
+// still end there (an advance that never ended once hung on it).
+TEST_F(TweenTest, TweenStartedOnAFrameTickEndsAtItsEnd) {
+    int done = 0;
+    stage.advance(Stage::kFrameMs);  // 33.333...: 1 s later the elapsed share rounds below 1
+    tween(1.0, linearX(100, [&] { ++done; }));
+    stage.advance(2000);
+    EXPECT_EQ(clip->x(), 100);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(stage.tweens().size(), 0u);
+}
+
 TEST_F(TweenTest, NewTweenOfAPropertyReplacesTheRunningOne) {
     int firstDone = 0;
     TweenSpec a;

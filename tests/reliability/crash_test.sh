@@ -18,7 +18,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 script=$work/saves.script
 {
-    echo "wait 4500"
+    echo "wait 14500"  # the splash, and the interstitial it ends on until it may be closed
+    echo "tapclip **/ad_close"
     echo "tapclip play_btn"
     echo "tapclip next_btn"
     for i in $(seq 1 4000); do

@@ -9,6 +9,8 @@
 
 #include "app/harness.hpp"
 #include "engine/clip.hpp"
+#include "services/simulated_ad_service.hpp"
+#include "services/splash.hpp"
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
 
@@ -33,12 +35,13 @@ protected:
         std::filesystem::remove_all(scratch, ec);
     }
 
-    void boot(const std::string& saveDir) {
+    void boot(const std::string& saveDir, const std::string& configFile = "") {
         h.reset();
         MyVar::reset_fun();
         HarnessSetup s;
         s.artDir = LARKVANE_ART_DIR;
         s.saveDir = saveDir;
+        s.configFile = configFile;
         std::string error;
         h = Harness::boot(s, &error);
         ASSERT_TRUE(h) << error;
@@ -72,8 +75,13 @@ protected:
     }
 
     void toTitle() {
-        h->wait(Ads::kSplashMs + 100);
+        h->wait(Splash::kToTitleMs);
         ASSERT_EQ(label(), "playpage");
+        // The splash ends on an interstitial when one has loaded: the player waits it out and closes it.
+        if (h->runtime().ads().screen().fullScreen) {
+            h->wait(SimulatedAdConfig{}.interstitialCloseMs);
+            tap("**/ad_close");
+        }
     }
     void toMainView() {
         toTitle();

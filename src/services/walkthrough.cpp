@@ -1,0 +1,84 @@
+#include "services/walkthrough.hpp"
+
+#include <memory>
+
+#include "engine/clip.hpp"
+#include "engine/symbol_library.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+namespace {
+
+// The prompt's entry script arms its two buttons; each leaves its answer in the record.
+class WalkthroughPrompt : public Clip {
+public:
+    explicit WalkthroughPrompt(Walkthrough& walkthrough) : walkthrough_(walkthrough) {}
+    void onFrame(int) override {
+        stop();
+        arm("vid_Btn", MyVar::yes_Clicked);
+        arm("vidNo_Btn", MyVar::no_Clicked);
+    }
+
+private:
+    void arm(const char* button, bool& answer) {
+        Clip* c = child(button);
+        if (!c) return;
+        c->setTabEnabled(false);
+        c->setButtonMode(true);
+        c->on(PointerKind::Tap, "answer", [this, &answer](const PointerEvent&) {
+            answer = true;
+            walkthrough_.playVideo();
+        });
+    }
+
+    Walkthrough& walkthrough_;
+};
+
+}  // namespace
+
+void Walkthrough::registerBehaviours(SymbolLibrary& library) {
+    library.registerFactory(kPromptSymbol, [this] { return std::make_shared<WalkthroughPrompt>(*this); });
+}
+
+void Walkthrough::walk_fun() {
+    if (MyVar::screenDismiss) return host_.openWalkthroughPage();
+    Clip* prompt = host_.prompt();
+    // The prompt is placed on the room views only; with nothing to answer, the music must stay on.
+    if (!prompt) return;
+    MyVar::Hint_clicked = true;
+    host_.stopAllSound();
+    prompt->setVisible(true);
+}
+
+void Walkthrough::playVideo() {
+    if (MyVar::yes_Clicked) {
+        MyVar::yes_Clicked = false;
+        // The prompt stays open: without a video ready the player can still say no.
+        if (!MyVar::screenDismiss) host_.showPendingRewardedVideo();
+    }
+    if (MyVar::no_Clicked) {
+        MyVar::no_Clicked = false;
+        if (Clip* prompt = host_.prompt()) prompt->setVisible(false);
+        MyVar::Hint_clicked = false;
+        if (!host_.effectsMuted()) {
+            host_.stopAllSound();
+            host_.startMusic();
+        }
+    }
+}
+
+void Walkthrough::playnofun() {
+    MyVar::no_Clicked = false;
+    if (Clip* prompt = host_.prompt()) prompt->setVisible(false);
+    MyVar::Hint_clicked = false;
+}
+
+void Walkthrough::rewardedVideoClosed() {
+    if (MyVar::screenDismiss) return;
+    playnofun();
+    MyVar::screenDismiss = true;
+    host_.openWalkthroughPage();
+}
+
+}  // namespace lv

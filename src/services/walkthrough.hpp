@@ -1,0 +1,28 @@
+#pragma once
+// The walkthrough: the first time in a run it costs one rewarded video, asked for by a prompt;
+// once a video has been watched it opens at once until the next new game.
+#include "services/walkthrough_host.hpp"
+
+namespace lv {
+
+class SymbolLibrary;
+
+class Walkthrough {
+public:
+    static constexpr const char* kPromptSymbol = "Symbol2copy16_286";
+
+    explicit Walkthrough(WalkthroughHost& host) : host_(host) {}
+    // Binds the prompt, whose yes and no buttons answer to this walkthrough.
+    void registerBehaviours(SymbolLibrary& library);
+
+    void walk_fun();   // the walkthrough button
+    void playVideo();  // the prompt's answer, from MyVar::yes_Clicked or MyVar::no_Clicked
+    void playnofun();  // closes the prompt
+    // A rewarded video closed while locked: unlocked for the rest of the run, and opened.
+    void rewardedVideoClosed();
+
+private:
+    WalkthroughHost& host_;
+};
+
+}  // namespace lv

@@ -1,0 +1,18 @@
+#pragma once
+// What the walkthrough asks of the main object: its prompt, sound, the page and the rewarded video.
+namespace lv {
+
+class Clip;
+
+class WalkthroughHost {
+public:
+    virtual ~WalkthroughHost() = default;
+    virtual Clip* prompt() = 0;  // on the room views only
+    virtual bool effectsMuted() const = 0;
+    virtual void stopAllSound() = 0;
+    virtual void startMusic() = 0;  // the background loop, from its start
+    virtual void openWalkthroughPage() = 0;
+    virtual void showPendingRewardedVideo() = 0;  // shows one only if it is ready
+};
+
+}  // namespace lv

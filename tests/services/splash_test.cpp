@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/stage.hpp"
+#include "services/splash.hpp"
+#include "support/test_library.hpp"
+
+using namespace lv;
+using namespace lv::test;
+
+namespace {
+
+class Opaque : public PictureAlpha {
+public:
+    bool opaqueAt(const std::string&, double, double) const override { return true; }
+};
+
+// Remembers each call with the splash frame it came on.
+class RecordingHost : public SplashHost {
+public:
+    Clip* splash = nullptr;
+    std::vector<std::string> calls;
+    void preloadRewardedVideoAd() override { record("preloadRewardedVideoAd"); }
+    void preloadInterstitialAd() override { record("preloadInterstitialAd"); }
+    void showPendingInterstitial() override { record("showPendingInterstitial"); }
+    void showTitle() override { record("showTitle"); }
+
+private:
+    void record(const std::string& call) { calls.push_back(call + "@" + std::to_string(splash ? splash->currentFrame() : 1)); }
+};
+
+struct SplashTest : ::testing::Test {
+    SymbolLibrary lib;
+    Stage stage;
+    Opaque alpha;
+    RecordingHost host;
+    Clip* splash = nullptr;
+
+    void SetUp() override {
+        lib.addPicture(square("backdrop", 800));
+        lib.addSymbol(symbolDef(Splash::kSymbol, Splash::kLastFrame, {picture("backdrop", 1, Splash::kLastFrame)}));
+        Splash::registerBehaviour(lib, host);
+        stage.setPictureAlpha(&alpha);
+        stage.setRoot(lib.create(Splash::kSymbol));
+        splash = host.splash = stage.root();
+    }
+    void tap() {
+        stage.pointerDown({400, 240});
+        stage.pointerUp({400, 240});
+    }
+    using Calls = std::vector<std::string>;
+};
+
+TEST_F(SplashTest, FirstFrameAsksForBothAdsAndHoldsUntilTheWaitIsOver) {
+    EXPECT_EQ(host.calls, (Calls{"preloadRewardedVideoAd@1", "preloadInterstitialAd@1"}));
+    stage.advance(Splash::kLoadingMs - 1);
+    EXPECT_EQ(splash->currentFrame(), 1);
+    EXPECT_EQ(host.calls.size(), 2u);
+    stage.advance(1);
+    EXPECT_GE(splash->currentFrame(), Splash::kFirstAnimatedFrame);
+    EXPECT_TRUE(splash->isPlaying());
+}
+
+TEST_F(SplashTest, IntroEndsWithTheInterstitialCheckThenTheTitle) {
+    stage.advance(Splash::kToTitleMs);
+    EXPECT_EQ(host.calls, (Calls{"preloadRewardedVideoAd@1", "preloadInterstitialAd@1", "showPendingInterstitial@245",
+                                 "showTitle@250"}));
+    EXPECT_FALSE(splash->isPlaying());
+    stage.advance(10000);
+    EXPECT_EQ(host.calls.size(), 4u);
+}
+
+TEST_F(SplashTest, TapSkipsToTheInterstitialCheckOnlyOnceTheIntroPlays) {
+    tap();  // while the ads load: nothing to skip yet
+    EXPECT_EQ(splash->currentFrame(), 1);
+    stage.advance(Splash::kLoadingMs + 500);
+    ASSERT_LT(splash->currentFrame(), Splash::kInterstitialFrame);
+    tap();
+    EXPECT_EQ(host.calls.back(), "showPendingInterstitial@245");
+    stage.advance(Stage::kFrameMs * 6);
+    EXPECT_EQ(host.calls.back(), "showTitle@250");
+    EXPECT_EQ(host.calls.size(), 4u);  // the interstitial is asked for once, the title shown once
+}
+
+}  // namespace
