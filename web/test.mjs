@@ -9,7 +9,7 @@ const root = resolve(process.argv[2] ?? 'build-web');
 const TITLE = 2, INSTRUCTIONS = 3, HALL = 4;
 const PLAY = [244, 252], NEXT = [664, 440], CONTINUE = [244, 336];
 const HALL_CLOSEUP = 2, MV2 = [686, 214];  // the brass box on the pipe: hotspot mv2
-const AD_CLOSE = [760, 40], AD_CLOSABLE_MS = 5500;  // the interstitial the splash ends on
+const AD_CLOSE = [760, 40], AD_CLOSABLE_MS = 2500;  // the interstitial the splash ends on: its close shows at 2 s, it closes itself at 5 s
 
 const server = await serve(root, 0);
 const url = `http://127.0.0.1:${server.address().port}/test/`;
