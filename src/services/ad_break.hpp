@@ -2,7 +2,7 @@
 // The ad-break countdown: 480 seconds of active play, then the host `nMc` plays the break animation
 // `ins`, which ends with an interstitial, and the countdown starts over.
 #include "engine/timers.hpp"
-#include "services/ad_break_host.hpp"
+#include "services/clock_host.hpp"
 #include "services/ad_calls.hpp"
 #include "services/second_timer.hpp"
 
@@ -20,7 +20,7 @@ public:
     // Frames of the break animation on which going to the background freezes it.
     static constexpr int kFreezableFirst = 2, kFreezableLast = 88;
 
-    AdBreak(AdBreakHost& host, AdCalls& ads) : host_(host), ads_(ads) {}
+    AdBreak(ClockHost& host, AdCalls& ads) : host_(host), ads_(ads) {}
     // Binds the host and both break animations to this countdown.
     void registerBehaviours(SymbolLibrary& library);
 
@@ -52,7 +52,7 @@ private:
     Clip* animation() const;
     void freezeOrPlayAnimation();
 
-    AdBreakHost& host_;
+    ClockHost& host_;
     AdCalls& ads_;
     SecondTimer countdown_{[this] { timerFun(); }};
     bool held_ = false;

@@ -3,7 +3,7 @@
 // for every one of them.
 #include <string>
 
-#include "services/play_clock_host.hpp"
+#include "services/clock_host.hpp"
 #include "services/second_timer.hpp"
 
 namespace lv {
@@ -12,7 +12,7 @@ class PlayClock {
 public:
     static constexpr int kPointsPerSecond = 7;
 
-    explicit PlayClock(PlayClockHost& host) : host_(host) {}
+    explicit PlayClock(ClockHost& host) : host_(host) {}
 
     // Starts the clock's timer afresh (one at most) and shows the time played so far.
     void start();
@@ -34,7 +34,7 @@ public:
 private:
     void show();
 
-    PlayClockHost& host_;
+    ClockHost& host_;
     SecondTimer timer_{[this] { gametimer(); }};
 };
 

@@ -15,11 +15,10 @@
 #include "services/play_clock.hpp"
 #include "services/rating.hpp"
 #include "services/walkthrough.hpp"
-#include "shell/ad_break_link.hpp"
 #include "shell/advertising_link.hpp"
+#include "shell/clock_link.hpp"
 #include "shell/developer_tools.hpp"
 #include "shell/inventory_link.hpp"
-#include "shell/play_clock_link.hpp"
 #include "shell/room_link.hpp"
 #include "shell/splash_link.hpp"
 #include "shell/services.hpp"
@@ -171,10 +170,9 @@ private:
     Rooms rooms_{roomLink_};
     InventoryLink inventoryLink_{*this};
     Inventory inventory_{inventoryLink_};
-    PlayClockLink playClockLink_{*this};
-    PlayClock playClock_{playClockLink_};
-    AdBreakLink adBreakLink_{*this};
-    AdBreak adBreak_{adBreakLink_, *this};
+    ClockLink clockLink_{*this};
+    PlayClock playClock_{clockLink_};
+    AdBreak adBreak_{clockLink_, *this};
     SplashLink splashLink_{*this};
     WalkthroughLink walkthroughLink_{*this};
     Walkthrough walkthrough_{walkthroughLink_};
