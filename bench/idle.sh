@@ -28,8 +28,10 @@ run() {  # label, extra args...; leaves the pid in $pid
     pid=$!
 }
 
+# The start-up splash leads to the title under an interstitial, which closes itself 5 s later.
+settle=18
 run muted --mute
-sleep 6   # the start-up splash leads to the title
+sleep "$settle"
 measure "$pid" "idle on the title, muted"
 first=$(grep -o 'first frame after [0-9.]* ms' "$work/muted.log" | grep -o '[0-9.]*' | head -1)
 rss=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
@@ -37,7 +39,7 @@ kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # With music: the disk driver mixes the real music into a file, as a sound card would be fed.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" run music
-sleep 6
+sleep "$settle"
 if command -v xdotool >/dev/null; then
     # Play on the title, then Start on the instructions: the music loops in the first room.
     xdotool mousemove 366 378 click 1; sleep 1
