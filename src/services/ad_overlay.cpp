@@ -8,16 +8,16 @@ void AdOverlay::onFrame(int) {
     stop();
     // Taps anywhere on a full-screen ad go no further: its picture covers the game.
     for (const char* creative : {"smart_banner", "standard_banner", "ad_cta"})
-        armTap(creative, &SimulatedAdService::clickThrough);
-    armTap("ad_close", &SimulatedAdService::close);
+        armTap(creative, [this] { ads_.clickThrough(); });
+    armTap("ad_close", [this] { ads_.close(); });
     sync();
 }
 
-void AdOverlay::armTap(const char* name, void (SimulatedAdService::*action)()) {
+void AdOverlay::armTap(const char* name, std::function<void()> action) {
     Clip* c = child(name);
     if (!c) return;
     c->setButtonMode(true);
-    c->on(PointerKind::Tap, "adTap", [this, action](const PointerEvent&) { (ads_.*action)(); });
+    c->on(PointerKind::Tap, "adTap", [action = std::move(action)](const PointerEvent&) { action(); });
 }
 
 void AdOverlay::sync() {

@@ -2,6 +2,8 @@
 // Draws the simulated ads: the strip below the play area with its banner, and the full-screen
 // interstitial or rewarded video with its close button, progress bar and call to action. It lives
 // in the stage's overlay tier, so its buttons work even while the game has locked input.
+#include <functional>
+
 #include "engine/clip.hpp"
 #include "services/simulated_ad_service.hpp"
 
@@ -17,7 +19,7 @@ public:
     void sync();
 
 private:
-    void armTap(const char* name, void (SimulatedAdService::*action)());
+    void armTap(const char* name, std::function<void()> action);
     void showCountdown(const AdScreen& screen);
 
     SimulatedAdService& ads_;

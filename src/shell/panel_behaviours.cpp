@@ -47,18 +47,18 @@ public:
         }
         const struct {
             const char* control;
-            void (Ads::*action)();
+            std::function<void()> action;
         } taps[] = {
-            {"sytrhujcopy2_308", &Ads::menuTween},
-            {"inst_btn", &Ads::menuHelp},
-            {"walk_btn", &Ads::menuHint},
-            {"pause_btn", &Ads::pauseGame},
+            {"sytrhujcopy2_308", [this] { ads_.menuTween(); }},
+            {"inst_btn", [this] { ads_.menuHelp(); }},
+            {"walk_btn", [this] { ads_.menuHint(); }},
+            {"pause_btn", [this] { ads_.pauseGame(); }},
         };
         for (const auto& t : taps) {
             Clip* c = child(t.control);
             if (!c) continue;
             c->setButtonMode(true);
-            c->on(PointerKind::Tap, "action", [this, action = t.action](const PointerEvent&) { (ads_.*action)(); });
+            c->on(PointerKind::Tap, "action", [action = t.action](const PointerEvent&) { action(); });
         }
     }
 
