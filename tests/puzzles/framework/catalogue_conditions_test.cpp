@@ -51,13 +51,19 @@ void takeCutter2() { M::CutterTakeArr[2] = "true"; }
 void takePaper1() { M::PaperTakeArr[1] = "true"; }
 void takeBowl() { M::bowlNum = 1; }
 void takeCoin() { ++M::CoinTakeCount; }
+void takeIcon4() { M::IconTakeArr[4] = "true"; }
+void solveShapeLock() { M::ShapeDone = true; }
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
-        {"item 12 then item 1", 6, {{takeDiamond4, Ask::Hotspot, 6, false, false}, {takeRemote1, Ask::Hotspot, 6, true, true}}},
-        {"item 1 then item 12", 6, {{takeRemote1, Ask::Hotspot, 6, false, false}, {takeDiamond4, Ask::Hotspot, 6, true, true}}},
-        {"keypad then nail", 1, {{solveKeypad, Ask::Hotspot, 1, false, false}, {takeNail, Ask::Hotspot, 1, true, true}}},
-        {"nail then keypad", 1, {{takeNail, Ask::Hotspot, 1, false, false}, {solveKeypad, Ask::Hotspot, 1, true, true}}},
+        {"item 12 then item 1", 6,
+         {{takeDiamond4, Ask::Hotspot, 6, false, false}, {takeRemote1, Ask::Hotspot, 6, true, true}}},
+        {"item 1 then item 12", 6,
+         {{takeRemote1, Ask::Hotspot, 6, false, false}, {takeDiamond4, Ask::Hotspot, 6, true, true}}},
+        {"keypad then nail", 1,
+         {{solveKeypad, Ask::Hotspot, 1, false, false}, {takeNail, Ask::Hotspot, 1, true, true}}},
+        {"nail then keypad", 1,
+         {{takeNail, Ask::Hotspot, 1, false, false}, {solveKeypad, Ask::Hotspot, 1, true, true}}},
         {"box 8 with the book last, box 7 before", 26,
          {{solveColourLock, Ask::Box, 7, true, false},
           {takeTap, Ask::Box, 8, false, false},
@@ -89,8 +95,14 @@ const std::vector<Case>& cases() {
           {takePaper3, Ask::Box, 6, false, false},
           {takeCard1, Ask::Box, 6, true, false},
           {solveDvdLock, Ask::Box, 5, true, true}}},
-        {"hotspot 21 with box 4 first", 21, {{takeBowl, Ask::Box, 4, true, false}, {takePaper1, Ask::Box, 3, true, true}}},
-        {"hotspot 21 with box 3 first", 21, {{takePaper1, Ask::Box, 3, true, false}, {takeBowl, Ask::Box, 4, true, true}}},
+        {"hotspot 21 with box 4 first", 21,
+         {{takeBowl, Ask::Box, 4, true, false}, {takePaper1, Ask::Box, 3, true, true}}},
+        {"hotspot 21 with box 3 first", 21,
+         {{takePaper1, Ask::Box, 3, true, false}, {takeBowl, Ask::Box, 4, true, true}}},
+        {"icon4 then the shape lock", 14,
+         {{takeIcon4, Ask::Hotspot, 14, false, false}, {solveShapeLock, Ask::Hotspot, 14, true, true}}},
+        {"the shape lock then icon4", 14,
+         {{solveShapeLock, Ask::Hotspot, 14, false, false}, {takeIcon4, Ask::Hotspot, 14, true, true}}},
         {"the third coin", 29,
          {{takeCoin, Ask::Hotspot, 29, false, false},
           {takeCoin, Ask::Hotspot, 29, false, false},
