@@ -1,9 +1,39 @@
 #include "puzzles/framework/catalogue.hpp"
 
+#include "puzzles/framework/catalogue_boxes.hpp"
+#include "puzzles/framework/catalogue_hotspots.hpp"
+
 namespace lv::catalogue {
 
-// Interim: the tables come next.
-bool completeHotspotIfDone(int) { return false; }
-bool finishBoxIfDone(int) { return false; }
+namespace {
+
+// Writes the flag entry when the condition holds, and reports done only if the entry now reads
+// "true": an entry beyond the array is never claimed as written.
+bool markIfHolds(const Condition& condition, FlagArr& arr, int index) {
+    if (!holds(condition)) return false;
+    MyVar::setFlag(arr, index, true);
+    return MyVar::isTrue(arr, index);
+}
+
+bool namesBox(const Hotspot& h, int box) {
+    for (const Fact& f : h.done)
+        if (boxNamed(f) == box) return true;
+    return false;
+}
+
+}  // namespace
+
+bool completeHotspotIfDone(int number) {
+    const Hotspot* h = hotspot(number);
+    return h && markIfHolds(h->done, MyVar::FrmArr, number);
+}
+
+bool finishBoxIfDone(int number) {
+    const Box* b = box(number);
+    if (!b || !markIfHolds(b->finished, MyVar::BoxOpenArr, number)) return false;
+    for (const Hotspot& h : hotspots())
+        if (namesBox(h, number)) completeHotspotIfDone(h.number);
+    return true;
+}
 
 }  // namespace lv::catalogue

@@ -1,12 +1,15 @@
 #pragma once
 // The house's catalogue: where each item comes from and goes, what completes each hotspot, the
 // boxes of the containers and the clue flags, as tables. Content asks it whether a hotspot or a
-// box is done now, so a condition of several parts is written in one place.
+// box is done now, so a condition of several parts is written in one place and every clip that
+// completes one of its parts asks the same question.
 namespace lv::catalogue {
 
-// Writes the hotspot's done flag when every part of its condition holds; true when it is done.
+// Writes the hotspot's done flag FrmArr[hotspot] when every part of its condition holds; true when
+// it is done. A hotspot without a done flag, or a number that is no hotspot, does nothing.
 bool completeHotspotIfDone(int hotspot);
-// Marks the box finished when every part of its condition holds; true when it is finished.
+// Marks the box finished (BoxOpenArr[box]) when every part of its condition holds, then tries the
+// hotspot whose condition names the box; true when the box is finished.
 bool finishBoxIfDone(int box);
 
 }  // namespace lv::catalogue
