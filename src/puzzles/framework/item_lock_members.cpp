@@ -158,8 +158,7 @@ std::vector<LockMember> buildMembers() {
     m.push_back({.symbol = "Symbol110_591",  // three coin slots, one after the other
                  .states = {coinSlot(nullptr, "box1", 1, "a2"), coinSlot("a3", "box2", 2, "a4"),
                             coinSlot("a5", "box3", 3, "a6"),
-                            reward("a7", {{.child = "tap", .item = 35, .taken = flagOf(M::tapNum), .finishesBox = 8,
-                                           .completesHotspot = 26}})},
+                            reward("a7", {{.child = "tap", .item = 35, .taken = flagOf(M::tapNum), .finishesBox = 8}})},
                  .openings = {{2, 20}, {22, 40}, {42, 60}}});
     m.push_back({.symbol = "Symbol112_106",  // the door with nine knife spots
                  .states = {closedDoor(whenCount(M::KnifeHitCount, 9)), knifeSpots(),

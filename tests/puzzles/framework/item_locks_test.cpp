@@ -63,9 +63,9 @@ struct LockCase {
 std::vector<LockCase> lockCases() {
     return {
         {"Symbol92_536", 1, {"door1"}, "box1", 36, entryOf(MyVar::KeyHitArr, 2), false, 500, {"knife"},
-         [] { return MyVar::knifeNum == 1; }, "a3"},
+         [] { return MyVar::knifeNum == 1 && MyVar::isTrue(MyVar::FrmArr, 22); }, "a3"},
         {"Symbol50_100", 1, {}, "box1", 2, entryOf(MyVar::SpannerHitArr, 1), true, 300, {"cutter1"},
-         [] { return MyVar::isTrue(MyVar::CutterTakeArr, 1); }, "a2"},
+         [] { return MyVar::isTrue(MyVar::CutterTakeArr, 1) && MyVar::isTrue(MyVar::FrmArr, 2); }, "a2"},
         {"Symbol63_437", 2, {}, "box1", 16, entryOf(MyVar::RemoteHitArr, 2), false, 400, {"open3door"},
          [] { return MyVar::isTrue(MyVar::OpenArr, 3) && MyVar::DvdClue; }, "a3"},
         {"Symbol110_591", 1, {}, "box1", 32, entryOf(MyVar::CoinHitArr, 1), false, 1000, {}, [] { return true; },
@@ -158,6 +158,7 @@ TEST_F(ItemLocksTest, TheKnifeIsLentForEightSpotsAndUsedUpByTheNinth) {
     EXPECT_TRUE(tap("open7door"));
     EXPECT_TRUE(tap("colorfiller"));
     EXPECT_EQ(host.taken, std::vector<int>{38});
+    EXPECT_TRUE(MyVar::isTrue(MyVar::FrmArr, 4));
 }
 
 TEST_F(ItemLocksTest, AScrewUsedStaysOutAndOnlyTheOtherIsArmed) {
@@ -231,6 +232,7 @@ TEST_F(ItemLocksTest, TheLockedDoorEndsItsOwnCloseUpAndStaysOpen) {
     EXPECT_FALSE(MyVar::downPressed);
     EXPECT_EQ(MyVar::TopCount, 0);
     EXPECT_EQ(host.arrowRefreshes, 1);
+    EXPECT_TRUE(MyVar::isTrue(MyVar::FrmArr, 20));
     show("Symbol26_456");
     EXPECT_EQ(lock()->currentLabel(), "a3") << "the overview shows the open door";
     EXPECT_EQ(host.arrowRefreshes, 1) << "a later visit ends no close-up";
