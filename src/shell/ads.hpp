@@ -8,6 +8,7 @@
 #include "engine/device.hpp"
 #include "engine/timers.hpp"
 #include "inventory/inventory.hpp"
+#include "puzzles/framework/item_locks.hpp"
 #include "rooms/rooms.hpp"
 #include "services/ad_break.hpp"
 #include "services/ad_calls.hpp"
@@ -19,6 +20,7 @@
 #include "shell/clock_link.hpp"
 #include "shell/developer_tools.hpp"
 #include "shell/inventory_link.hpp"
+#include "shell/puzzle_link.hpp"
 #include "shell/room_link.hpp"
 #include "shell/splash_link.hpp"
 #include "shell/services.hpp"
@@ -170,6 +172,8 @@ private:
     Rooms rooms_{roomLink_};
     InventoryLink inventoryLink_{*this};
     Inventory inventory_{inventoryLink_};
+    PuzzleLink puzzleLink_{*this};
+    ItemLocks itemLocks_{puzzleLink_};
     ClockLink clockLink_{*this};
     PlayClock playClock_{clockLink_};
     AdBreak adBreak_{clockLink_, *this};

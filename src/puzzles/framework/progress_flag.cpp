@@ -1,0 +1,23 @@
+#include "puzzles/framework/progress_flag.hpp"
+
+namespace lv {
+
+bool ProgressFlag::isSet() const {
+    if (boolean) return *boolean;
+    if (number) return *number == 1;
+    if (entries) return MyVar::isTrue(*entries, index);
+    return false;
+}
+
+void ProgressFlag::set() const {
+    if (boolean) *boolean = true;
+    if (number) *number = 1;
+    if (entries) MyVar::setFlag(*entries, index, true);
+}
+
+bool Condition::holds() const {
+    if (count) return *count >= atLeast;
+    return flag.isSet();
+}
+
+}  // namespace lv
