@@ -119,8 +119,14 @@ TEST_F(RoomsTest, EveryHotspotOpensAndTheDownArrowClosesIt) {
     }
 }
 
+// Hotspot 3 is used where it stands in the view: a tap on it never opens a close-up.
 TEST_F(RoomsTest, HotspotThreeNeverOpens) {
-    EXPECT_FALSE(canTap(hotspotPath(3)));
+    Clip* spot = find(hotspotPath(3));
+    EXPECT_FALSE(spot->hasHandlers(PointerKind::Tap));
+    tap(hotspotPath(3));
+    EXPECT_FALSE(MyVar::downPressed);
+    EXPECT_EQ(MyVar::TopCount, 0);
+    EXPECT_EQ(spot->currentFrame(), 1);
 }
 
 TEST_F(RoomsTest, FinishedHotspotStaysShutAcrossVisits) {

@@ -51,9 +51,11 @@ int ItemLockClip::frameOf(const LockState& s) const {
 }
 
 bool ItemLockClip::passed(const LockState& s) const {
+    // A later step of the record may prove a state passed whatever its own flag says.
+    if (s.passed.holds()) return true;
     switch (s.kind) {
         case StateKind::Still:
-        case StateKind::PlainDoor: return s.passed.holds();
+        case StateKind::PlainDoor: return false;
         case StateKind::Lock: return s.spots ? allSpotsUsed(*s.spots) : s.used.isSet();
         case StateKind::RememberedDoor: return s.opens.isSet();
         case StateKind::Reward:

@@ -85,7 +85,7 @@ struct LockState {
     const char* label = nullptr;  // the state's frame label; without one, `frame`
     int frame = 1;
     StateKind kind = StateKind::Still;
-    Condition passed{};           // Still and PlainDoor: the record says the player is beyond it
+    Condition passed{};           // the record says the player is beyond it (other kinds: besides their own flag)
     const char* child = "";       // the door or the target
     bool handCursor = true;       // a door may be a plain tap area
     // Lock

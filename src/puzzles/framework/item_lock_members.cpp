@@ -193,9 +193,11 @@ std::vector<LockMember> buildMembers() {
     {
         // The nail panel: its lock sits in an inner close-up; "a3" holds the dot-line puzzle.
         LockState puzzle{.label = "a3", .kind = StateKind::Still, .passed = when(flagOf(M::Line_Done))};
+        // A solved line puzzle leads past the nail too, straight to the opened board.
+        LockState nailLock = plainLock("a2", 9, flagOf(M::nail_hitted), 0.5);
+        nailLock.passed = when(flagOf(M::Line_Done));
         m.push_back({.symbol = "Symbol39_140",
-                     .states = {closedDoor(when(flagOf(M::Line_Done))),
-                                deeper(plainLock("a2", 9, flagOf(M::nail_hitted), 0.5)), deeper(puzzle),
+                     .states = {closedDoor(when(flagOf(M::Line_Done))), deeper(nailLock), deeper(puzzle),
                                 LockState{.label = "a4"}},
                      .back = BackButton::ToFirstFrame});
     }
