@@ -2,6 +2,7 @@
 // open the close-up, tap past its doors, use the item, then leave, come back and continue a saved
 // game before taking what it gave.
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
