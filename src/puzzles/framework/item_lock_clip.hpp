@@ -36,7 +36,7 @@ private:
     void standOpen(const LockState& s);
 
     void useOn(std::size_t state, Clip& target, int spot);
-    void reveal(std::size_t state, int spot);
+    void reveal(std::size_t state, int spot, std::size_t from = 0);
     void revealEnded(std::size_t state, int spot);
     void goOn(std::size_t state);
     void take(const Pickup& p, Clip& clip);

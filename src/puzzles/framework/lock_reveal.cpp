@@ -19,11 +19,12 @@ std::function<void()> onClip(Clip& c, std::function<void(Clip&)> fn) {
 
 }  // namespace
 
-void ItemLockClip::reveal(std::size_t state, int spot) {
+void ItemLockClip::reveal(std::size_t state, int spot, std::size_t from) {
     const LockState& s = member_.states[state];
     TweenSequence sequence(*this);
     Stage& stage = host_.stage();
-    for (const RevealStep& step : s.reveal) {
+    for (std::size_t i = from; i < s.reveal.size(); ++i) {
+        const RevealStep& step = s.reveal[i];
         if (step.kind == Kind::Unlock) {
             sequence.call([this] { unlockInput(); });
             continue;
@@ -50,8 +51,13 @@ void ItemLockClip::reveal(std::size_t state, int spot) {
                 }));
                 break;
             case Kind::ToFrame:
-                sequence.call(onClip(*c, [frame = step.frame](Clip& clip) { clip.gotoAndStop(frame); }));
-                break;
+                // The new frame builds new children: the steps after it find theirs once it shows.
+                sequence.call(onClip(*c, [this, state, spot, next = i + 1, frame = step.frame](Clip& clip) {
+                    clip.gotoAndStop(frame);
+                    reveal(state, spot, next);
+                }));
+                stage.tweens().run(sequence, stage.nowMs());
+                return;
             case Kind::Unlock: break;
         }
     }

@@ -68,7 +68,9 @@ protected:
         library.addSymbol(symbolDef("Main", 1, {}));
         library.addSymbol(symbolDef("Icon", 2, {}));
         library.addSymbol(symbolDef("Part", 1, {}));
-        library.addSymbol(symbolDef("Spot", 2, {place("Part", "dd", 1, 2)}));
+        library.addSymbol(symbolDef("Inset", 1, {}));
+        // As drawn: the spot's frame 2 has an inner picture of its own, built anew.
+        library.addSymbol(symbolDef("Spot", 2, {place("Part", "dd", 1, 1), place("Inset", "dd", 2, 2)}));
         locks.registerBehaviours(library);
         auto main = library.create("Main");
         stage.setRoot(main);
