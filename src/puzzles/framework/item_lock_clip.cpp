@@ -52,7 +52,7 @@ int ItemLockClip::frameOf(const LockState& s) const {
 
 bool ItemLockClip::passed(const LockState& s) const {
     // A later step of the record may prove a state passed whatever its own flag says.
-    if (s.passed.holds()) return true;
+    if (catalogue::holds(s.passed)) return true;
     switch (s.kind) {
         case StateKind::Still:
         case StateKind::PlainDoor: return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/tween_spec.hpp"
+#include "puzzles/framework/catalogue_facts.hpp"
 #include "puzzles/framework/progress_flag.hpp"
 
 namespace lv {
@@ -85,7 +86,7 @@ struct LockState {
     const char* label = nullptr;  // the state's frame label; without one, `frame`
     int frame = 1;
     StateKind kind = StateKind::Still;
-    Condition passed{};           // the record says the player is beyond it (other kinds: besides their own flag)
+    catalogue::Condition passed{};           // the record says the player is beyond it (other kinds: besides their own flag)
     const char* child = "";       // the door or the target
     bool handCursor = true;       // a door may be a plain tap area
     // Lock

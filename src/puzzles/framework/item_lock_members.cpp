@@ -49,7 +49,7 @@ LockState deeper(LockState s) {
     s.deeper = true;
     return s;
 }
-LockState closedDoor(Condition passed, const char* child = "door1", const char* label = nullptr) {
+LockState closedDoor(catalogue::Condition passed, const char* child = "door1", const char* label = nullptr) {
     return {.label = label, .kind = StateKind::PlainDoor, .passed = passed, .child = child};
 }
 LockState rememberedDoor(const char* label, const char* child, int openEntry) {
@@ -62,7 +62,7 @@ LockState clue(const char* label, bool& flag, int hotspot = 0) {
     return {.label = label, .kind = StateKind::Clue, .clue = &flag, .hotspot = hotspot};
 }
 // A hotspot clip's first frame is its overview picture; `passed` sends it straight to its open look.
-LockState overview(Condition passed = {}) { return {.kind = StateKind::Still, .passed = passed}; }
+LockState overview(catalogue::Condition passed = {}) { return {.kind = StateKind::Still, .passed = passed}; }
 LockState smallBox() { return {.kind = StateKind::Still}; }
 
 // The two doors that are hotspot clips end their own close-up when they stand open.
@@ -132,7 +132,7 @@ Pickup coin(int k) {
 std::vector<LockMember> buildMembers() {
     std::vector<LockMember> m;
     m.push_back({.symbol = "Symbol92_536",  // the knife box: the plain lock behind a plain door
-                 .states = {closedDoor(when(entryOf(M::KeyHitArr, 2))),
+                 .states = {closedDoor({catalogue::entry(M::KeyHitArr, 2)}),
                             plainLock("a2", 36, entryOf(M::KeyHitArr, 2), 0.4),
                             reward("a3", {{.child = "knife", .item = 37, .taken = flagOf(M::knifeNum),
                                            .completesHotspot = 22}})}});
@@ -161,7 +161,7 @@ std::vector<LockMember> buildMembers() {
                             reward("a7", {{.child = "tap", .item = 35, .taken = flagOf(M::tapNum), .finishesBox = 8}})},
                  .openings = {{2, 20}, {22, 40}, {42, 60}}});
     m.push_back({.symbol = "Symbol112_106",  // the door with nine knife spots
-                 .states = {closedDoor(whenCount(M::KnifeHitCount, 9)), knifeSpots(),
+                 .states = {closedDoor({catalogue::atLeast(M::KnifeHitCount, 9)}), knifeSpots(),
                             [] {
                                 LockState s = rememberedDoor("a3", "open7door", 7);
                                 s.handCursor = false;
@@ -180,11 +180,11 @@ std::vector<LockMember> buildMembers() {
         LockState lock = onFrame2(plainLock(nullptr, 15, entryOf(M::KeyHitArr, 1), 0.4));
         lock.end = {.unlock = false, .delayMs = 300};
         m.push_back({.symbol = "Symbol26_456",
-                     .states = {overview(when(entryOf(M::KeyHitArr, 1))), lock, endsCloseUp("a3", 20)}});
+                     .states = {overview({catalogue::entry(M::KeyHitArr, 1)}), lock, endsCloseUp("a3", 20)}});
     }
     {
         // The keyhole door, the hotspot clip itself: three leaves after the keyhole.
-        Condition open = when(entryOf(M::OpenArr, 2));
+        catalogue::Condition open{catalogue::entry(M::OpenArr, 2)};
         m.push_back({.symbol = "Symbol27_459",
                      .states = {overview(open), onFrame2(plainLock(nullptr, 6, flagOf(M::keyhole_hitted), 0.4)),
                                 closedDoor(open, "door1", "a3"), closedDoor(open, "door2", "a4"),
@@ -192,12 +192,12 @@ std::vector<LockMember> buildMembers() {
     }
     {
         // The nail panel: its lock sits in an inner close-up; "a3" holds the dot-line puzzle.
-        LockState puzzle{.label = "a3", .kind = StateKind::Still, .passed = when(flagOf(M::Line_Done))};
+        LockState puzzle{.label = "a3", .kind = StateKind::Still, .passed = {catalogue::isSet(M::Line_Done)}};
         // A solved line puzzle leads past the nail too, straight to the opened board.
         LockState nailLock = plainLock("a2", 9, flagOf(M::nail_hitted), 0.5);
-        nailLock.passed = when(flagOf(M::Line_Done));
+        nailLock.passed = {catalogue::isSet(M::Line_Done)};
         m.push_back({.symbol = "Symbol39_140",
-                     .states = {closedDoor(when(flagOf(M::Line_Done))), deeper(nailLock), deeper(puzzle),
+                     .states = {closedDoor({catalogue::isSet(M::Line_Done)}), deeper(nailLock), deeper(puzzle),
                                 LockState{.label = "a4"}},
                      .back = BackButton::ToFirstFrame});
     }

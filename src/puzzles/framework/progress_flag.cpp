@@ -15,9 +15,4 @@ void ProgressFlag::set() const {
     if (entries) MyVar::setFlag(*entries, index, true);
 }
 
-bool Condition::holds() const {
-    if (count) return *count >= atLeast;
-    return flag.isSet();
-}
-
 }  // namespace lv

@@ -20,17 +20,4 @@ inline ProgressFlag flagOf(bool& b) { return {.boolean = &b}; }
 inline ProgressFlag flagOf(int& n) { return {.number = &n}; }
 inline ProgressFlag entryOf(FlagArr& arr, int index) { return {.entries = &arr, .index = index}; }
 
-// What the record proves: a flag set, or a counter that has reached a number. An empty condition
-// never holds.
-struct Condition {
-    ProgressFlag flag{};
-    const int* count = nullptr;
-    int atLeast = 0;
-
-    bool holds() const;
-};
-
-inline Condition when(ProgressFlag f) { return {.flag = f}; }
-inline Condition whenCount(const int& count, int atLeast) { return {.count = &count, .atLeast = atLeast}; }
-
 }  // namespace lv
