@@ -16,14 +16,7 @@ protected:
     void bootWithAds(const std::string& ads) {
         const std::string file = scratch + "/config.json";
         std::ofstream(file) << R"({"ads":)" << ads << "}";
-        h.reset();
-        MyVar::reset_fun();
-        HarnessSetup s;
-        s.artDir = LARKVANE_ART_DIR;
-        s.configFile = file;
-        std::string error;
-        h = Harness::boot(s, &error);
-        ASSERT_TRUE(h) << error;
+        boot("", file);
     }
     SimulatedAdService& ads() { return h->runtime().ads(); }
 };

@@ -1,5 +1,4 @@
 // The play clock, the score and the ad-break countdown in a real game, on the virtual clock.
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -209,12 +208,7 @@ TEST_F(ClockAndBreaksTest, ASaveWhilePausedIsANormalSave) {
     tap("menubg/pause_btn");
     const int played = game().timerunss;
     h->background();  // saves
-    // A new process: everything comes from the file.
-    std::string dir = scratch + "/keep";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(h->saveDir() + "/Larkvane.json", dir + "/Larkvane.json");
-    boot(dir);
-    toTitle();
+    bootFromSaveFile();
     tap("loadbtn");
     EXPECT_EQ(game().timerunss, played);
     EXPECT_FALSE(shown("pauseCard"));

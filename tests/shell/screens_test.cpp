@@ -127,12 +127,7 @@ TEST_F(ScreensTest, HomeSavesAndContinueRestoresTheSameCloseUp) {
     tap("menubg/hm_btn");
     EXPECT_EQ(label(), "playpage");
 
-    // A new process: everything comes from the file.
-    std::string dir = scratch + "/keep";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(h->saveDir() + "/Larkvane.json", dir + "/Larkvane.json");
-    boot(dir);
-    toTitle();
+    bootFromSaveFile();
     ASSERT_TRUE(shown("loadbtn"));
     tap("loadbtn");
     EXPECT_EQ(label(), "f2");

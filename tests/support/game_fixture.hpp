@@ -74,6 +74,15 @@ protected:
         return find(path) != nullptr;
     }
 
+    // A new process with the save the game wrote: everything comes from the file. Ends on the title.
+    void bootFromSaveFile() {
+        const std::string dir = scratch + "/keep";
+        std::filesystem::create_directories(dir);
+        std::filesystem::copy_file(h->saveDir() + "/Larkvane.json", dir + "/Larkvane.json");
+        boot(dir);
+        toTitle();
+    }
+
     void toTitle() {
         h->wait(Splash::kToTitleMs);
         ASSERT_EQ(label(), "playpage");

@@ -1,7 +1,6 @@
 // Every item-use lock placed in the house, played from a new game the way a player reaches it:
 // open the close-up, tap past its doors, use the item, then leave, come back and continue a saved
 // game before taking what it gave.
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -141,11 +140,7 @@ protected:
         tap("menubtn");
         tap("menubg/hm_btn");
         ASSERT_EQ(label(), "playpage");
-        std::string dir = scratch + "/keep";
-        std::filesystem::create_directories(dir);
-        std::filesystem::copy_file(h->saveDir() + "/Larkvane.json", dir + "/Larkvane.json");
-        boot(dir);
-        toTitle();
+        bootFromSaveFile();
         tap("loadbtn");
         ASSERT_EQ(label(), view.label);
         EXPECT_EQ(progress(), before);
