@@ -81,12 +81,10 @@ void AdBreak::initAds() {
 }
 
 void AdBreak::startCountdown() {
-    held_ = false;
     countdown_.start(host_.stage(), host_.mainClip());
 }
 
 void AdBreak::stopCountdown() {
-    held_ = false;
     countdown_.stop();
 }
 
@@ -126,15 +124,13 @@ void AdBreak::onResume() {
 }
 
 void AdBreak::hold() {
-    if (held_ || !countdown_.running()) return;
-    held_ = true;
+    if (held() || !countdown_.running()) return;
     countdown_.hold();
     freezeOrPlayAnimation();
 }
 
 void AdBreak::release() {
-    if (!held_) return;
-    held_ = false;
+    if (!held()) return;
     countdown_.release();
     freezeOrPlayAnimation();
 }
@@ -152,7 +148,7 @@ void AdBreak::freezeOrPlayAnimation() {
     Clip* ins = onBreak() ? animation() : nullptr;
     if (!ins) return;
     Stage& stage = host_.stage();
-    if (host_.fields().adStatus || held_) {
+    if (host_.fields().adStatus || held()) {
         ins->stop();
         stage.pause(*ins);
     } else {

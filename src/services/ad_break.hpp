@@ -45,7 +45,7 @@ public:
     // The player's pause holds the countdown and any break with it.
     void hold();
     void release();
-    bool held() const { return held_; }
+    bool held() const { return countdown_.held(); }
 
 private:
     Clip* host() const;
@@ -55,7 +55,6 @@ private:
     ClockHost& host_;
     AdCalls& ads_;
     SecondTimer countdown_{[this] { timerFun(); }};
-    bool held_ = false;
 };
 
 }  // namespace lv
