@@ -58,9 +58,7 @@ void Walkthrough::playVideo() {
         if (!MyVar::screenDismiss) host_.showPendingRewardedVideo();
     }
     if (MyVar::no_Clicked) {
-        MyVar::no_Clicked = false;
-        if (Clip* prompt = host_.prompt()) prompt->setVisible(false);
-        MyVar::Hint_clicked = false;
+        playnofun();
         if (!host_.effectsMuted()) {
             host_.stopAllSound();
             host_.startMusic();

@@ -5,9 +5,6 @@
 namespace lv {
 
 void Ads::showSmartBanner() { advertising_.showSmartBanner(); }
-void Ads::banner_new() {
-    if (gametimeStart) showSmartBanner();
-}
 void Ads::showAdBottomCenter() { advertising_.showAdBottomCenter(); }
 void Ads::destroyAd() { advertising_.destroyAd(); }
 void Ads::showInterstitialAd() { advertising_.showInterstitialAd(); }

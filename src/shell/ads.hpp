@@ -84,7 +84,6 @@ public:
 
     // Advertising (the operations the rest of the game calls) and the rating page.
     void showSmartBanner() override;
-    void banner_new();  // a smart banner, only while a game is played
     void showAdBottomCenter() override;
     void destroyAd() override;
     void showInterstitialAd() override;
