@@ -1,7 +1,7 @@
 // Items leaving the bar when they are used, and the two places that take whichever of several
 // items is selected.
 #include "engine/clip_path.hpp"
-#include "inventory/content_targets.hpp"
+#include "state/content_targets.hpp"
 #include "inventory/inventory.hpp"
 #include "inventory/item_icon.hpp"
 #include "state/ads_fields.hpp"

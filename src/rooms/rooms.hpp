@@ -16,7 +16,7 @@ class SymbolLibrary;
 class Rooms {
 public:
     explicit Rooms(RoomHost& host) : host_(host) {}
-    // Binds the behaviours of the inner arrows and of the junction hotspot.
+    // Binds the behaviours of the inner arrows.
     void registerBehaviours(SymbolLibrary& library);
 
     // Entry script of a view frame.

@@ -18,7 +18,8 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     registerPanelBehaviours(library, *ads);
     ads->rooms_.registerBehaviours(library);
     ads->inventory_.registerBehaviours(library);
-    ads->itemLocks_.registerBehaviours(library);
+    ads->locks_.registerBehaviours(library);
+    ads->minigames_.registerBehaviours(library);
     ads->adBreak_.registerBehaviours(library);
     ads->walkthrough_.registerBehaviours(library);
     Splash::registerBehaviour(library, ads->splashLink_);

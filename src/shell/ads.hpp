@@ -8,7 +8,8 @@
 #include "engine/device.hpp"
 #include "engine/timers.hpp"
 #include "inventory/inventory.hpp"
-#include "puzzles/framework/item_locks.hpp"
+#include "puzzles/framework/locks.hpp"
+#include "puzzles/minigames/minigames.hpp"
 #include "rooms/rooms.hpp"
 #include "services/ad_break.hpp"
 #include "services/ad_calls.hpp"
@@ -172,7 +173,8 @@ private:
     InventoryLink inventoryLink_{*this};
     Inventory inventory_{inventoryLink_};
     PuzzleLink puzzleLink_{*this};
-    ItemLocks itemLocks_{puzzleLink_};
+    Locks locks_{puzzleLink_};
+    Minigames minigames_{puzzleLink_};
     ClockLink clockLink_{*this};
     PlayClock playClock_{clockLink_};
     AdBreak adBreak_{clockLink_, *this};

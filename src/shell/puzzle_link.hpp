@@ -1,12 +1,13 @@
 #pragma once
-// What the puzzle content may ask of the main object: it is built with this link instead of the whole object.
-#include "puzzles/framework/puzzle_host.hpp"
+// What the puzzle content and the mini-puzzles may ask of the main object: they are built with this
+// link instead of the whole object.
+#include "puzzles/minigames/minigame_host.hpp"
 
 namespace lv {
 
 class Ads;
 
-class PuzzleLink final : public PuzzleHost {
+class PuzzleLink final : public MinigameHost {
 public:
     explicit PuzzleLink(Ads& ads) : ads_(ads) {}
     Clip& mainClip() override;
@@ -16,10 +17,22 @@ public:
     void RemFun() override;
     void coomonremo() override;
     void subtakeInv(int n) override;
+    void subtakeInv1(int n) override;
+    void ItextFun() override;
+    void playSound(const std::string& name) override;
     Clip* itemIcon(int n) override;
     void BtnVisible_Fun() override;
     void showDownArrow(bool shown) override;
     void progressChanged() override;
+    void IconTakeFun() override;
+    void PaperHitChkFun() override;
+    void DiamondHitChkFun() override;
+    void allremovedfuns() override;
+    void hideArrows() override;
+    void showEscapeScreen() override;
+    void setMClip(Clip* closeUp) override;
+    void InnerLeft_btnFun() override;
+    void InnerRight_btnFun() override;
 
 private:
     Ads& ads_;

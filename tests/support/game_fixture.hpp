@@ -105,6 +105,23 @@ protected:
         game().gotoAndStop(viewLabel);
         ASSERT_EQ(label(), viewLabel);
     }
+    // What the game keeps, without the clock that runs on meanwhile.
+    nlohmann::json progress() {
+        nlohmann::json s = h->hooks().state();
+        for (const char* k : {"min", "sec", "timerunss", "score", "timeCnt"}) s.erase(k);
+        return s;
+    }
+    // Home saves; a new process continues from the file alone, back in `view` with nothing lost.
+    void homeAndContinue(const std::string& view) {
+        nlohmann::json before = progress();
+        tap("menubtn");
+        tap("menubg/hm_btn");
+        ASSERT_EQ(label(), "playpage");
+        bootFromSaveFile();
+        tap("loadbtn");
+        ASSERT_EQ(label(), view);
+        EXPECT_EQ(progress(), before);
+    }
     void set(const std::string& key, const nlohmann::json& v) {
         std::string error;
         ASSERT_TRUE(h->hooks().set(key, v, &error)) << error;

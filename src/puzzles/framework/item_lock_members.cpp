@@ -1,25 +1,18 @@
 // The item-use locks of the house, one row each; the departures from the plain lock are the small
 // named variations below.
-#include "puzzles/framework/item_lock_member.hpp"
+#include "puzzles/framework/lock_rows.hpp"
 
 namespace lv {
 
 namespace {
 
+using namespace lock_rows;
 using Kind = RevealStep::Kind;
 using M = MyVar;
 
 constexpr unsigned kKnifeGlow = 16711935;  // magenta
 constexpr int kFirstCoin = 32;             // the coins are items 32, 33 and 34
 
-RevealStep tweenOf(Kind kind, const char* child, double seconds) {
-    return {.kind = kind, .child = child, .seconds = seconds};
-}
-RevealStep fadeTo(const char* child, double alpha, double seconds, Kind kind = Kind::After) {
-    RevealStep s = tweenOf(kind, child, seconds);
-    s.to.alpha = alpha;
-    return s;
-}
 RevealStep turnTo(const char* child, double degrees, double seconds, Kind kind = Kind::After) {
     RevealStep s = tweenOf(kind, child, seconds);
     s.to.rotation = degrees;
@@ -40,30 +33,9 @@ LockState plainLock(const char* label, int item, ProgressFlag used, double secon
     return {.label = label, .kind = StateKind::Lock, .child = "box1", .item = item, .used = used,
             .look = {{"ncNew", 0.0, {}}}, .reveal = {fadeTo("ncNew", 1, seconds)}};
 }
-LockState onFrame2(LockState s) {
-    s.label = nullptr;
-    s.frame = 2;
-    return s;
-}
-LockState deeper(LockState s) {
-    s.deeper = true;
-    return s;
-}
-LockState closedDoor(catalogue::Condition passed, const char* child = "door1", const char* label = nullptr) {
-    return {.label = label, .kind = StateKind::PlainDoor, .passed = passed, .child = child};
-}
 LockState rememberedDoor(const char* label, const char* child, int openEntry) {
     return {.label = label, .kind = StateKind::RememberedDoor, .child = child, .opens = entryOf(M::OpenArr, openEntry)};
 }
-LockState reward(const char* label, std::vector<Pickup> pickups) {
-    return {.label = label, .kind = StateKind::Reward, .pickups = std::move(pickups)};
-}
-LockState clue(const char* label, bool& flag, int hotspot = 0) {
-    return {.label = label, .kind = StateKind::Clue, .clue = &flag, .hotspot = hotspot};
-}
-// A hotspot clip's first frame is its overview picture; `passed` sends it straight to its open look.
-LockState overview(catalogue::Condition passed = {}) { return {.kind = StateKind::Still, .passed = passed}; }
-LockState smallBox() { return {.kind = StateKind::Still}; }
 
 // The two doors that are hotspot clips end their own close-up when they stand open.
 LockState endsCloseUp(const char* label, int hotspot, ProgressFlag opens = {}) {
@@ -94,7 +66,7 @@ LockState knifeSpots() {
                            .usedLook = {{"{spot}", {}, false}}, .freshLook = {}},
             .reveal = {{.kind = Kind::ToFrame, .child = "{spot}", .frame = 2}, glowTo("{spot}/dd", 1, 0.5),
                        glowTo("{spot}", 0, 0.6)},
-            .end = {.stopAllTweens = true}};
+            .end = {.stopOwnTweens = true}};
 }
 
 // Two screws, each turned out by the screwdriver standing invisible over it.

@@ -2,7 +2,7 @@
 // overlay it moves is gone, nothing more of it runs.
 #include "engine/stage.hpp"
 #include "engine/tween_sequence.hpp"
-#include "puzzles/framework/item_lock_clip.hpp"
+#include "puzzles/framework/lock_clip.hpp"
 
 namespace lv {
 
@@ -19,14 +19,14 @@ std::function<void()> onClip(Clip& c, std::function<void(Clip&)> fn) {
 
 }  // namespace
 
-void ItemLockClip::reveal(std::size_t state, int spot, std::size_t from) {
+void LockClip::reveal(std::size_t state, int spot, std::size_t from) {
     const LockState& s = member_.states[state];
     TweenSequence sequence(*this);
     Stage& stage = host_.stage();
     for (std::size_t i = from; i < s.reveal.size(); ++i) {
         const RevealStep& step = s.reveal[i];
         if (step.kind == Kind::Unlock) {
-            sequence.call([this] { unlockInput(); });
+            sequence.call([this] { hold_.unlock(); });
             continue;
         }
         Clip* c = named(step.child, spot);

@@ -1,5 +1,6 @@
 #pragma once
 // What the puzzle content needs of the main game object, and nothing more.
+#include <string>
 
 namespace lv {
 
@@ -21,6 +22,11 @@ public:
     virtual void coomonremo() = 0;
     // Item n flies into the bar.
     virtual void subtakeInv(int n) = 0;
+    // One more of a counted item already in the bar: its count label goes up.
+    virtual void subtakeInv1(int n) = 0;
+    // The count label of the counted item shows the count held.
+    virtual void ItextFun() = 0;
+    virtual void playSound(const std::string& name) = 0;
     // The bar's icon md<n>; the item is selected while it shows frame 2.
     virtual Clip* itemIcon(int n) = 0;
     // The arrows as the view and the open close-up want them.

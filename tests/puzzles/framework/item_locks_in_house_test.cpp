@@ -128,23 +128,6 @@ protected:
             for (const std::string& b : c.leave) tap(b);
         visit();
     }
-    // What the game keeps, without the clock that runs on meanwhile.
-    nlohmann::json progress() {
-        nlohmann::json s = h->hooks().state();
-        for (const char* k : {"min", "sec", "timerunss", "score", "timeCnt"}) s.erase(k);
-        return s;
-    }
-    // Home saves; a new process continues from the file alone.
-    void homeAndContinue() {
-        nlohmann::json before = progress();
-        tap("menubtn");
-        tap("menubg/hm_btn");
-        ASSERT_EQ(label(), "playpage");
-        bootFromSaveFile();
-        tap("loadbtn");
-        ASSERT_EQ(label(), view.label);
-        EXPECT_EQ(progress(), before);
-    }
 };
 
 TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
@@ -191,7 +174,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
 
     leaveAndComeBack();
     expectAsLeft("come back");
-    homeAndContinue();
+    homeAndContinue(std::string(view.label));
     EXPECT_EQ(MyVar::downPressed, !c.leave.empty()) << "the close-up comes back open";
     expectAsLeft("continued");
 

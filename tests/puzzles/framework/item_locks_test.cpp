@@ -161,6 +161,17 @@ TEST_F(ItemLocksTest, TheKnifeIsLentForEightSpotsAndUsedUpByTheNinth) {
     EXPECT_TRUE(MyVar::isTrue(MyVar::FrmArr, 4));
 }
 
+TEST_F(ItemLocksTest, AKnifeSpotEndsOnlyItsOwnTweensNotAPickupStillFlying) {
+    reach("Symbol112_106", 1, {"door1"});
+    Clip* flying = host.itemIcon(5);  // a tween of the game that has nothing to do with the door
+    TweenSpec to;
+    to.x = 300;
+    stage.tweens().to(*flying, 1.5, to, stage.nowMs());
+    useOn("knife1", 37);
+    stage.advance(1600);
+    EXPECT_DOUBLE_EQ(flying->x(), 300);
+}
+
 TEST_F(ItemLocksTest, AScrewUsedStaysOutAndOnlyTheOtherIsArmed) {
     reach("Symbol125_541", 1, {});
     useOn("screwdriver1", 17);

@@ -11,7 +11,7 @@
 #include "engine/clip_path.hpp"
 #include "engine/stage.hpp"
 #include "puzzles/framework/box_container.hpp"
-#include "puzzles/framework/item_locks.hpp"
+#include "puzzles/framework/locks.hpp"
 #include "state/my_var.hpp"
 #include "support/test_library.hpp"
 
@@ -41,13 +41,18 @@ public:
         if (Clip* i = itemIcon(lastTapped)) i->setPosition(1500, 1000);
     }
     void subtakeInv(int n) override { taken.push_back(n); }
+    void subtakeInv1(int n) override { takenAgain.push_back(n); }
+    void ItextFun() override { ++countRefreshes; }
+    void playSound(const std::string& name) override { sounds.push_back(name); }
     Clip* itemIcon(int n) override { return mainClip().child("md" + std::to_string(n)); }
     void BtnVisible_Fun() override { ++arrowRefreshes; }
     void showDownArrow(bool shown) override { downArrowShown = shown; }
     void progressChanged() override { ++progress; }
 
     int lastTapped = 0;
-    std::vector<int> used, taken;
+    std::vector<int> used, taken, takenAgain;
+    std::vector<std::string> sounds;
+    int countRefreshes = 0;
     int arrowRefreshes = 0, progress = 0;
     bool downArrowShown = true;
 
@@ -60,7 +65,7 @@ protected:
     Stage stage;
     SymbolLibrary library;
     FakePuzzleHost host{stage};
-    ItemLocks locks{host};
+    Locks locks{host};
     std::shared_ptr<FakeContainer> container;
 
     void SetUp() override {

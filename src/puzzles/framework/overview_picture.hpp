@@ -1,0 +1,37 @@
+#pragma once
+// A hotspot clip whose overview picture shows what the player has changed in its close-up: its
+// child `box`, the opened state, is shown (or moved to its frame 2) once the record says so, with
+// the pictures of the items still to be taken inside it.
+#include <vector>
+
+#include "engine/clip.hpp"
+#include "puzzles/framework/catalogue_facts.hpp"
+
+namespace lv {
+
+struct ItemPicture {
+    const char* child;             // inside `box`
+    catalogue::Condition taken;    // hidden once this holds
+};
+
+struct OverviewPictureMember {
+    const char* symbol;
+    catalogue::Condition opened;   // the close-up has been opened or unlocked
+    bool toFrame2 = false;         // `box` moves to its frame 2 instead of being shown
+    std::vector<ItemPicture> items{};
+};
+
+const std::vector<OverviewPictureMember>& overviewPictureMembers();
+
+class OverviewPictureClip : public Clip {
+public:
+    explicit OverviewPictureClip(const OverviewPictureMember& member) : member_(member) {}
+    // Frame 1 runs at every building of the view and every closing of the close-up, so the picture
+    // always matches the record.
+    void onFrame(int frame) override;
+
+private:
+    const OverviewPictureMember& member_;
+};
+
+}  // namespace lv

@@ -1,0 +1,70 @@
+#include "puzzles/minigames/diamond_holder_clip.hpp"
+
+#include "puzzles/framework/box_container.hpp"
+#include "puzzles/framework/catalogue.hpp"
+#include "puzzles/framework/control_arming.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+namespace {
+constexpr int kBox = 2;
+}  // namespace
+
+void DiamondHolderClip::onFrame(int frame) {
+    stop();
+    // Whatever the way out of the drag puzzle, no drag and none of its handlers outlast it.
+    if (frame != frameOfLabel("a3")) stopPuzzle();
+    if (frame == 1) return showSmall();
+    if (frame == frameOfLabel("a2")) return showHolder();
+    if (frame == frameOfLabel("a3")) return showPuzzle();
+    if (frame == frameOfLabel("a4")) return showSolved();
+}
+
+// Once solved the box stands open in the cabinet at every showing, and is never armed again.
+void DiamondHolderClip::showSmall() {
+    host_.showDownArrow(true);
+    if (MyVar::DiamondFixDone) gotoAndStop("a4");
+}
+
+void DiamondHolderClip::showHolder() {
+    if (MyVar::DiamondHitCount >= 4) return gotoAndStop("a3");
+    setUpSockets();
+    host_.showDownArrow(false);
+    armBack();
+}
+
+// Every visit starts its stage afresh: only completed stages are kept.
+void DiamondHolderClip::showPuzzle() {
+    stage_ = placed_ = dragged_ = 0;
+    hits_.fill(false);
+    if (Clip* dup = child("dup")) {
+        dupHome_ = {dup->x(), dup->y()};
+        dup->setVisible(false);
+    }
+    // Left during the last stage change, the record holds every stage but not yet the solving.
+    if (currentStage() == 0) {
+        MyVar::DiamondFixDone = true;
+        host_.progressChanged();
+    }
+    if (MyVar::DiamondFixDone) return gotoAndStop("a4");
+    host_.showDownArrow(false);
+    armBack();
+    armStage();
+    for (int k = 1; k <= kStages; ++k)
+        if (Clip* mark = child("bb" + std::to_string(k))) mark->setAlpha(MyVar::isTrue(MyVar::DiamondFixArr, k) ? 1 : 0);
+}
+
+void DiamondHolderClip::showSolved() {
+    hold_.unlock();
+    catalogue::finishBoxIfDone(kBox);
+    MyVar::BoxNumberClue = true;
+    host_.progressChanged();
+    host_.showDownArrow(true);
+}
+
+void DiamondHolderClip::armBack() {
+    armBoxBackButton(*this, [this] { stopPuzzle(); });
+}
+
+}  // namespace lv

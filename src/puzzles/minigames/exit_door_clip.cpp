@@ -1,0 +1,189 @@
+#include "puzzles/minigames/exit_door_clip.hpp"
+
+#include <string>
+
+#include "engine/clip_path.hpp"
+#include "engine/stage.hpp"
+#include "engine/tween_sequence.hpp"
+#include "puzzles/framework/control_arming.hpp"
+#include "puzzles/minigames/exit_door_motion.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+namespace {
+
+using M = MyVar;
+
+constexpr int kHotspot = 10;
+constexpr int kUnlockItem = 41;
+constexpr int kUnlockFlag = 6;       // PaperHitArr entry of the torn strip
+constexpr int kInnerDoorOpen = 9;    // OpenArr
+constexpr int kStrips = 5;
+constexpr double kFadeSeconds = 0.4;
+
+// The played stretches: input is held from the first frame to the unlock frame.
+constexpr int kUnlockingFirst = 3, kUnlockingLast = 24;
+constexpr int kEscapeFirst = 28, kEscapeUnlock = 158, kEscapeLast = 159;
+
+bool within(int frame, int first, int last) { return frame >= first && frame <= last; }
+
+// The door swings out towards the middle of the doorway, the garden path's vanishing point.
+const Perspective kDoorway{55, {440, 270}};
+
+}  // namespace
+
+ExitDoorClip::ExitDoorClip(MinigameHost& host) : host_(host), hold_(host) { setPerspective(kDoorway); }
+
+void ExitDoorClip::onFrame(int frame) {
+    exit_door::pose(*this, frame);
+    if (within(frame, kUnlockingFirst, kUnlockingLast)) {
+        if (frame == kUnlockingFirst) hold_.lock();
+        if (frame == kUnlockingLast) hold_.unlock();
+        return;
+    }
+    if (within(frame, kEscapeFirst, kEscapeLast)) {
+        if (frame == kEscapeFirst) escapeBegins();
+        if (frame == kEscapeUnlock) hold_.unlock();
+        if (frame == kEscapeLast) escapeEnds();
+        return;
+    }
+    stop();
+    const std::string state = currentLabel();
+    if (frame == 1) return atStart();
+    if (state == "a2") return atLock();
+    if (state == "a3") return atInnerDoor();
+    if (state == "a4") return atStripFrame();
+    if (state == "a5") return atDoor();
+    // "a7": the door stands open, and nothing more happens here.
+}
+
+void ExitDoorClip::atStart() {
+    if (M::isTrue(M::PaperHitArr, kUnlockFlag)) return gotoAndStop("a3");
+    armStep("door1", [this] { gotoAndStop("a2"); });
+}
+
+void ExitDoorClip::atLock() {
+    if (M::isTrue(M::PaperHitArr, kUnlockFlag)) return gotoAndStop("a3");
+    if (Clip* inserted = child("ncNew")) inserted->setAlpha(0);
+    Clip* lock = child("box1");
+    if (lock) armControl(*lock, true, [this, lock] { insertStrip(*lock); });
+}
+
+// The record first: leaving at any moment after the tap keeps the lock open and the strip used.
+void ExitDoorClip::insertStrip(Clip& lock) {
+    Clip* icon = host_.itemIcon(kUnlockItem);
+    if (!icon || !icon->visible() || icon->currentFrame() != 2 || M::isTrue(M::PaperHitArr, kUnlockFlag)) return;
+    hold_.lock();
+    host_.RemFun();
+    M::setFlag(M::PaperHitArr, kUnlockFlag, true);
+    host_.progressChanged();
+    host_.coomonremo();
+    disarmControl(lock);
+    Clip* inserted = child("ncNew");
+    auto unlockAndPlay = [this] {
+        hold_.unlock();
+        gotoAndPlay("a22");
+    };
+    if (!inserted) return unlockAndPlay();
+    fadeIn(*inserted, unlockAndPlay);
+}
+
+void ExitDoorClip::atInnerDoor() {
+    if (M::isTrue(M::OpenArr, kInnerDoorOpen)) return gotoAndStop("a4");
+    armStep("open9door", [this] {
+        M::setFlag(M::OpenArr, kInnerDoorOpen, true);
+        host_.progressChanged();
+        gotoAndStop("a4");
+    });
+}
+
+void ExitDoorClip::atStripFrame() {
+    // The strips already placed show whatever comes next, also once all five are in.
+    showPlacedStrips();
+    if (M::PaperHitCount >= kStrips) return doorStep();
+    Clip* frame = child("box1");
+    if (frame) armControl(*frame, true, [this] { host_.PaperHitChkFun(); });
+}
+
+void ExitDoorClip::showPlacedStrips() {
+    for (int k = 1; k <= kStrips; ++k) {
+        Clip* s = strip(M::PaperArr[static_cast<std::size_t>(k)]);
+        if (!s) continue;
+        s->setAlpha(M::isTrue(M::PaperHitArr, k) ? 1 : 0);
+        s->setTabEnabled(false);
+    }
+}
+
+Clip* ExitDoorClip::strip(int item) const {
+    return findClip(const_cast<ExitDoorClip*>(this), "box1/paper" + std::to_string(item));
+}
+
+void ExitDoorClip::PaperHittedFun() {
+    Clip* s = currentLabel() == "a4" ? strip(M::PaperCount) : nullptr;
+    if (!s || s->alpha() != 0) return;
+    host_.RemFun();
+    ++M::PaperHitCount;
+    host_.progressChanged();
+    host_.coomonremo();
+    hold_.lock();
+    fadeIn(*s, [this] {
+        hold_.unlock();
+        if (M::PaperHitCount < kStrips) return;
+        if (Clip* frame = child("box1")) disarmControl(*frame);
+        doorStep();
+    });
+}
+
+void ExitDoorClip::doorStep() {
+    if (M::isTrue(M::OpenArr, kFrontDoorOpen)) return gotoAndStop("a5");
+    armStep("door", [this] { gotoAndStop("a5"); });
+}
+
+void ExitDoorClip::atDoor() {
+    if (M::isTrue(M::OpenArr, kFrontDoorOpen)) return gotoAndStop("a7");
+    armStep("open10door", [this] {
+        M::setFlag(M::OpenArr, kFrontDoorOpen, true);
+        host_.progressChanged();
+        gotoAndPlay("a6");
+    });
+}
+
+// The escape: nothing of the game answers any more, the clock stands at the score reached.
+void ExitDoorClip::escapeBegins() {
+    hold_.lock();
+    M::setFlag(M::FrmArr, kHotspot, true);
+    M::downPressed = false;
+    M::TopCount = 0;
+    host_.hideArrows();
+    host_.allremovedfuns();
+    host_.progressChanged();
+}
+
+void ExitDoorClip::escapeEnds() {
+    stop();
+    host_.allremovedfuns();
+    host_.showEscapeScreen();
+}
+
+void ExitDoorClip::armStep(const char* name, std::function<void()> next) {
+    Clip* c = child(name);
+    if (!c) return;
+    armControl(*c, true, [this, c, next = std::move(next)] {
+        host_.RemFun();
+        disarmControl(*c);
+        next();
+    });
+}
+
+// The fade is owned by this clip: once it has left the stage, nothing of it runs.
+void ExitDoorClip::fadeIn(Clip& c, std::function<void()> then) {
+    Stage& stage = host_.stage();
+    TweenSequence fade(*this);
+    TweenSpec to;
+    to.alpha = 1;
+    fade.then(c, kFadeSeconds, to).onComplete(std::move(then));
+    stage.tweens().run(fade, stage.nowMs());
+}
+
+}  // namespace lv

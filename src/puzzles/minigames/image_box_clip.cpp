@@ -1,0 +1,59 @@
+#include "puzzles/minigames/image_box_clip.hpp"
+
+#include "puzzles/framework/box_container.hpp"
+#include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/pickup.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+namespace {
+
+constexpr int kDoor = 4;  // the box's entry of OpenArr
+constexpr int kBox = 6;
+
+const Pickup kCard{.child = "card1", .item = 27, .taken = entryOf(MyVar::CardTakeArr, 1), .finishesBox = kBox};
+const Pickup kPaper{.child = "paper3", .item = 28, .taken = entryOf(MyVar::PaperTakeArr, 3), .finishesBox = kBox};
+
+}  // namespace
+
+void ImageBoxClip::onFrame(int frame) {
+    stop();
+    if (frame == 1) return showSmall();
+    if (frame == 2) return showDoor();
+    if (frame == frameOfLabel("a3")) return showFitting();
+    if (frame == frameOfLabel("a4")) return showSelector();
+    if (frame == frameOfLabel("a5")) return showOpen();
+}
+
+// Finished or not, the box waits small in the chest; the container decides whether it opens.
+void ImageBoxClip::showSmall() { host_.showDownArrow(true); }
+
+void ImageBoxClip::showDoor() {
+    host_.showDownArrow(false);
+    armBack();
+    if (MyVar::isTrue(MyVar::OpenArr, kDoor)) return gotoAndStop("a3");
+    Clip* door = child("open4door");
+    if (!door) return;
+    armControl(*door, true, [this, door] {
+        host_.RemFun();
+        MyVar::setFlag(MyVar::OpenArr, kDoor, true);
+        host_.progressChanged();
+        disarmControl(*door);
+        gotoAndStop("a3");
+    });
+}
+
+void ImageBoxClip::showOpen() {
+    host_.showDownArrow(false);
+    armBack();
+    hold_.unlock();
+    for (const Pickup* p : {&kCard, &kPaper})
+        if (Clip* reward = child(p->child)) armPickup(host_, *p, *reward);
+}
+
+void ImageBoxClip::armBack() {
+    armBoxBackButton(*this);
+}
+
+}  // namespace lv

@@ -1,0 +1,63 @@
+// The fitting behind the door: the rod and the screw go in, one per tap, in either order, each
+// fading into its place with input off.
+#include "engine/stage.hpp"
+#include "puzzles/framework/control_arming.hpp"
+#include "puzzles/minigames/image_box_clip.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+namespace {
+
+constexpr double kFadeSeconds = 0.3;
+
+struct Fitting {
+    int item;
+    bool* fitted;
+    const char* shown;  // the child of box1 that shows it in place
+};
+
+const Fitting kFittings[] = {{25, &MyVar::rod_hitted, "ncNew"}, {26, &MyVar::screw_hitted, "ncNew1"}};
+
+bool bothFitted() { return MyVar::rod_hitted && MyVar::screw_hitted; }
+
+}  // namespace
+
+void ImageBoxClip::showFitting() {
+    host_.showDownArrow(false);
+    armBack();
+    if (bothFitted()) return gotoAndStop("a4");
+    Clip* fitting = child("box1");
+    if (!fitting) return;
+    for (const Fitting& f : kFittings)
+        if (Clip* shown = fitting->child(f.shown)) shown->setAlpha(*f.fitted ? 1 : 0);
+    armControl(*fitting, true, [this] { fit(); });
+}
+
+void ImageBoxClip::fit() {
+    Clip* fitting = child("box1");
+    if (!fitting) return;
+    for (const Fitting& f : kFittings) {
+        Clip* icon = host_.itemIcon(f.item);
+        if (*f.fitted || !icon || icon->currentFrame() != 2) continue;
+        hold_.lock();
+        host_.RemFun();
+        *f.fitted = true;
+        host_.coomonremo();
+        host_.progressChanged();
+        Clip* shown = fitting->child(f.shown);
+        if (!shown) return fitted();
+        TweenSpec fade;
+        fade.alpha = 1;
+        fade.onComplete = [this] { fitted(); };
+        host_.stage().tweens().to(*shown, kFadeSeconds, fade, host_.stage().nowMs());
+        return;
+    }
+}
+
+void ImageBoxClip::fitted() {
+    hold_.unlock();
+    if (bothFitted()) gotoAndStop("a4");
+}
+
+}  // namespace lv

@@ -1,0 +1,82 @@
+#include "puzzles/minigames/junction_hotspot.hpp"
+
+#include <string>
+#include <utility>
+
+#include "engine/stage.hpp"
+#include "puzzles/minigames/tower_unit.hpp"
+#include "state/my_var.hpp"
+#include "state/views.hpp"
+
+namespace lv {
+
+namespace {
+bool towerSwitched() { return MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched); }
+}  // namespace
+
+void JunctionHotspot::onFrame(int frame) {
+    stop();
+    if (frame == 1) {
+        // Coming back from the rooms beyond: the close-up opens by itself.
+        if (MyVar::NextbtnPressed) {
+            MyVar::NextbtnPressed = false;
+            gotoAndStop(2);
+        }
+        return;
+    }
+    if (frame != 2) return;
+    host_.setMClip(this);
+    MyVar::cframe = 4;
+    if (towerSwitched()) {
+        if (Clip* box = child("box")) box->setVisible(false);
+        if (Clip* door1 = child("door1")) door1->gotoAndStop(2);
+    }
+    DoorFun();
+}
+
+void JunctionHotspot::DoorFun() {
+    host_.stage().setPointerVisible(true);
+    Clip* box = child("box");
+    if (MyVar::Line_Done) {
+        if (Clip* box1 = child("box1")) box1->setVisible(false);
+        if (Clip* door = child("door")) door->gotoAndStop(2);
+        if (box) box->setVisible(!towerSwitched());
+    } else if (MyVar::LineDone) {
+        // The first time after the win (also when a save caught the game between the two).
+        host_.EnabledFunc();
+        if (box) box->setVisible(true);
+        if (Clip* box1 = child("box1")) box1->setVisible(false);
+        MyVar::Line_Done = true;
+        host_.progressChanged();
+        if (auto* tower = dynamic_cast<TowerUnit*>(box)) tower->armDoor1();
+        if (Clip* door = child("door")) door->gotoAndStop(2);
+    }
+    armInnerArrows();
+    // Opened by itself there is no open close-up to close: the main object's down arrow does.
+    if (!MyVar::downPressed) host_.showDownArrow(true);
+}
+
+void JunctionHotspot::nailPanelSolved() {
+    if (!MyVar::LineDone || MyVar::Line_Done) return;
+    host_.stage().setPointerVisible(true);
+    if (Clip* box1 = child("box1")) box1->setVisible(false);
+    DoorFun();
+}
+
+void JunctionHotspot::armInnerArrows() {
+    for (auto [name, left] : {std::pair{"InnerLeft_btn", true}, std::pair{"InnerRight_btn", false}}) {
+        Clip* arrow = child(name);
+        if (!arrow) continue;
+        arrow->setVisible(MyVar::Line_Done);
+        if (!MyVar::Line_Done) continue;
+        arrow->setButtonMode(true);
+        arrow->on(PointerKind::Tap, std::string(name) + "Fun", [this, left = left](const PointerEvent&) {
+            if (left)
+                host_.InnerLeft_btnFun();
+            else
+                host_.InnerRight_btnFun();
+        });
+    }
+}
+
+}  // namespace lv

@@ -1,0 +1,72 @@
+#include "puzzles/minigames/pair_match_flower.hpp"
+
+#include <utility>
+
+#include "engine/stage.hpp"
+#include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/pickup.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+namespace {
+
+const Pickup kSpanner{.child = "spanner", .item = 2, .taken = flagOf(MyVar::spannerNum), .completesHotspot = 16};
+const Glow kDoorGlow{.color = 0xff0000, .alpha = 1, .blurX = 40, .blurY = 40};
+
+}  // namespace
+
+void FlowerCabinetClip::onFrame(int frame) {
+    stop();
+    if (frame == 1) return showTiles();
+    if (frame == frameOfLabel("a2")) return showOpen();
+}
+
+void FlowerCabinetClip::showTiles() {
+    if (MyVar::Match_Done) return gotoAndStop("a2");
+    if (MyVar::MatchDone) {
+        pairs_.showSolved();
+        return doorGlow();
+    }
+    pairs_.start();
+    if (Clip* door = child("flowerdoor")) {
+        door->setTabEnabled(false);
+        if (Clip* lit = door->child("dd")) lit->setVisible(false);
+    }
+}
+
+// The solving is written before the glow, so a visit cut short there opens on the spanner.
+void FlowerCabinetClip::doorGlow() {
+    Clip* door = child("flowerdoor");
+    if (!door) return;
+    MyVar::MatchDone = true;
+    hold_.lock();
+    MyVar::Match_Done = true;
+    host_.progressChanged();
+    if (Clip* lit = door->child("dd")) lit->setVisible(true);
+    TweenSpec glowIn;
+    glowIn.glow = kDoorGlow;
+    glowIn.onComplete = [this, door] {
+        Glow out = kDoorGlow;
+        out.alpha = 0;
+        TweenSpec glowOut;
+        glowOut.glow = out;
+        glowOut.onComplete = [this] {
+            hold_.unlock();
+            host_.stage().tweens().killOf(*this);
+            gotoAndStop("a2");
+        };
+        Stage& s = host_.stage();
+        s.tweens().to(*door, kGlowOutSeconds, std::move(glowOut), s.nowMs());
+    };
+    Stage& stage = host_.stage();
+    stage.tweens().to(*door, kGlowInSeconds, std::move(glowIn), stage.nowMs());
+}
+
+void FlowerCabinetClip::showOpen() {
+    pairs_.showSolved();
+    hold_.unlock();
+    if (Clip* spanner = child("spanner")) armPickup(host_, kSpanner, *spanner);
+}
+
+}  // namespace lv

@@ -1,0 +1,62 @@
+#include "puzzles/minigames/slider_box_clip.hpp"
+
+#include "puzzles/framework/box_container.hpp"
+#include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/pickup.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+namespace {
+
+const Pickup kPaper{.child = "paper1",
+                    .item = 13,
+                    .taken = entryOf(MyVar::PaperTakeArr, 1),
+                    .finishesBox = 3,
+                    .completesHotspot = 21};
+
+}  // namespace
+
+void SliderBoxClip::onFrame(int frame) {
+    stop();
+    if (frame == 1) return showSmall();
+    if (frame == 2) return showSockets();
+    if (frame == frameOfLabel("a3")) return showSliders();
+    if (frame == frameOfLabel("a4")) return showOpen();
+}
+
+// Once solved the box stands open in its bay at every showing, and is never armed again.
+void SliderBoxClip::showSmall() {
+    host_.showDownArrow(true);
+    if (MyVar::DragDone) gotoAndStop("a4");
+}
+
+void SliderBoxClip::showSockets() {
+    host_.showDownArrow(false);
+    armBack();
+    if (MyVar::IconHitCount >= kSockets) return gotoAndStop("a3");
+    setUpSockets();
+}
+
+// The sliders stand where they are drawn at every entry; only the solving is kept.
+void SliderBoxClip::showSliders() {
+    host_.showDownArrow(false);
+    armBack();
+    endDrag();
+    prevX = curX = 0;
+    if (MyVar::DragDone) return gotoAndStop("a4");
+    hold_.unlock();
+    armSliders();
+}
+
+void SliderBoxClip::showOpen() {
+    host_.showDownArrow(true);
+    hold_.unlock();
+    if (Clip* paper = child(kPaper.child)) armPickup(host_, kPaper, *paper);
+}
+
+void SliderBoxClip::armBack() {
+    armBoxBackButton(*this, [this] { endDrag(); });
+}
+
+}  // namespace lv

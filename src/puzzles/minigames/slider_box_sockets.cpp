@@ -1,0 +1,65 @@
+// The four sockets of the slider box, filled one star icon per tap, in order.
+#include <string>
+
+#include "engine/stage.hpp"
+#include "puzzles/framework/control_arming.hpp"
+#include "puzzles/minigames/slider_box_clip.hpp"
+#include "state/my_var.hpp"
+
+namespace lv {
+
+namespace {
+constexpr int kIconItem = 40;
+constexpr double kFadeSeconds = 0.4;
+constexpr double kToSlidersMs = 100;
+
+Clip* socketIcon(Clip& sockets, int k) { return sockets.child("Icon" + std::to_string(k)); }
+}  // namespace
+
+void SliderBoxClip::setUpSockets() {
+    Clip* sockets = child("box1");
+    if (!sockets) return;
+    socketNum_ = 0;
+    for (int k = 1; k <= kSockets; ++k) {
+        bool filled = MyVar::isTrue(MyVar::IconHitArr, k);
+        if (Clip* icon = socketIcon(*sockets, k)) icon->setAlpha(filled ? 1 : 0);
+        if (!filled) socketNum_ = k;
+    }
+    if (socketNum_ > 0) armControl(*sockets, true, [this] { placeIcon(); });
+}
+
+void SliderBoxClip::placeIcon() {
+    Clip* star = host_.itemIcon(kIconItem);
+    Clip* sockets = child("box1");
+    const int k = MyVar::IconHitCount + 1;
+    if (!star || !sockets || star->currentFrame() != 2 || MyVar::IconCount < 1) return;
+    if (k < 1 || k > kSockets || socketNum_ == 0 || MyVar::isTrue(MyVar::IconHitArr, socketNum_)) return;
+    star->gotoAndStop(1);
+    host_.RemFun();
+    --MyVar::IconCount;
+    if (MyVar::IconCount >= 1)
+        host_.ItextFun();
+    else
+        host_.IconTakeFun();
+    MyVar::IconHitCount = k;
+    MyVar::setFlag(MyVar::IconHitArr, k, true);
+    host_.progressChanged();
+    if (k == kSockets) disarmControl(*sockets);
+
+    Clip* icon = socketIcon(*sockets, k);
+    if (!icon) return iconPlaced();
+    hold_.lock();
+    TweenSpec fade;
+    fade.alpha = 1;
+    fade.onComplete = [this] { iconPlaced(); };
+    host_.stage().tweens().to(*icon, kFadeSeconds, fade, host_.stage().nowMs());
+}
+
+void SliderBoxClip::iconPlaced() {
+    hold_.unlock();
+    if (MyVar::IconHitCount < kSockets) return;
+    hold_.lock();
+    host_.stage().timers().after(kToSlidersMs, [this] { gotoAndStop("a3"); }, this);
+}
+
+}  // namespace lv

@@ -1,0 +1,172 @@
+#include "puzzles/minigames/tower_unit.hpp"
+
+#include <string>
+
+#include "engine/stage.hpp"
+#include "engine/tween_sequence.hpp"
+#include "puzzles/framework/control_arming.hpp"
+#include "state/my_var.hpp"
+#include "state/views.hpp"
+
+namespace lv {
+
+namespace {
+
+constexpr int kLights = 4;
+constexpr double kStripeStep = 5;         // how far each frame's tween aims
+constexpr double kStripeSeconds = 0.5;
+constexpr double kRemoteFadeSeconds = 0.3;
+constexpr double kRedFadeSeconds = 0.4;
+constexpr double kGreenFadeSeconds = 0.8;
+constexpr double kSwitchedPauseSeconds = 0.5;
+
+TweenSpec alphaTo(double a) {
+    TweenSpec s;
+    s.alpha = a;
+    return s;
+}
+TweenSpec xTo(double x) {
+    TweenSpec s;
+    s.x = x;
+    return s;
+}
+
+bool switched() { return MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched); }
+std::string light(const char* colour, int k) { return colour + std::to_string(k); }
+
+}  // namespace
+
+void TowerUnit::onFrame(int frame) {
+    stop();
+    if (frame == 1) {
+        host_.showDownArrow(true);
+        if (MyVar::Line_Done && !switched()) armDoor1();
+        return;
+    }
+    const std::string label = currentLabel();
+    if (label == "a2") {
+        if (Clip* door2 = child("door2"))
+            armControl(*door2, true, [this, door2] {
+                host_.RemFun();
+                disarmControl(*door2);
+                gotoAndStop("a3");
+            });
+        host_.showDownArrow(false);
+        armBack("Down_btn1");
+    } else if (label == "a3") {
+        showSlot();
+    } else if (label == "a4") {
+        showRemoteInPlace();
+    } else if (label == "a5") {
+        showSwitched();
+    }
+}
+
+void TowerUnit::armDoor1() {
+    Clip* door1 = child("door1");
+    if (!door1 || currentFrame() != 1) return;
+    armControl(*door1, true, [this, door1] {
+        host_.RemFun();
+        disarmControl(*door1);
+        gotoAndStop("a2");
+    });
+}
+
+// Both back buttons lead to the closed cabinet; the signal ends with the way back.
+void TowerUnit::armBack(const char* button) {
+    Clip* back = child(button);
+    if (!back) return;
+    armControl(*back, true, [this, back] {
+        host_.stage().offEnterFrame(kSignalKey);
+        disarmControl(*back);
+        gotoAndStop(1);
+    });
+}
+
+void TowerUnit::showSlot() {
+    host_.showDownArrow(false);
+    armBack("Down_btn2");
+    startSignal();
+    if (MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return gotoAndStop("a4");
+    if (Clip* remote = child("mcNew")) remote->setAlpha(0);
+    if (Clip* slot = child("box1")) armControl(*slot, true, [this] { useRemote(); });
+}
+
+void TowerUnit::startSignal() {
+    Clip* stripe = child("red4");
+    if (!stripe) return;
+    bx_ = stripe->x();
+    // Owned by the unit: it ends whenever the unit leaves the stage, by whatever route.
+    host_.stage().onEnterFrame(kSignalKey, [this] { linePlay(); }, this);
+}
+
+void TowerUnit::linePlay() {
+    Clip* stripe = child("red4");
+    if (!stripe) return;
+    stripe->setMask(child("line"));
+    Clip* lead = stripe->child("d1");
+    Clip* end = child("dd1");
+    if (lead && end && lead->hitTestObject(*end)) stripe->setX(bx_);
+    host_.stage().tweens().to(*stripe, kStripeSeconds, xTo(stripe->x() + kStripeStep),
+                              host_.stage().nowMs());
+}
+
+void TowerUnit::useRemote() {
+    Clip* icon = host_.itemIcon(kRemote);
+    if (!icon || icon->currentFrame() != 2 || MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return;
+    hold_.lock();
+    MyVar::setFlag(MyVar::RemoteHitArr, kRemote, true);
+    host_.progressChanged();
+    host_.coomonremo();
+    if (Clip* slot = child("box1")) disarmControl(*slot);
+    Clip* remote = child("mcNew");
+    if (!remote) {
+        hold_.unlock();
+        return gotoAndStop("a4");
+    }
+    TweenSequence reveal(*this);
+    reveal.then(*remote, kRemoteFadeSeconds, alphaTo(1)).call([this] {
+        hold_.unlock();
+        gotoAndStop("a4");
+    });
+    host_.stage().tweens().run(reveal, host_.stage().nowMs());
+}
+
+void TowerUnit::showRemoteInPlace() {
+    host_.showDownArrow(false);
+    armBack("Down_btn2");
+    if (!host_.stage().hasEnterFrame(kSignalKey)) startSignal();
+    for (int k = 1; k <= kLights; ++k)
+        if (Clip* green = child(light("green", k))) green->setAlpha(0);
+    if (Clip* lever = child("open1door")) armControl(*lever, true, [this] { switchOn(); });
+}
+
+void TowerUnit::switchOn() {
+    MyVar::setFlag(MyVar::OpenArr, kTowerUnitSwitched, true);
+    host_.progressChanged();
+    hold_.lock();
+    if (Clip* lever = child("open1door")) disarmControl(*lever);
+    if (Clip* back = child("Down_btn2")) disarmControl(*back);
+    host_.stage().offEnterFrame(kSignalKey);
+    if (Clip* tower = child("towerMc")) tower->gotoAndStop(2);
+    TweenSequence lights(*this);
+    lights.wait(0);
+    for (int k = 1; k <= kLights; ++k) {
+        if (Clip* red = child(light("red", k))) lights.with(*red, kRedFadeSeconds, alphaTo(0));
+        if (Clip* green = child(light("green", k))) lights.with(*green, kGreenFadeSeconds, alphaTo(1));
+    }
+    lights.wait(kSwitchedPauseSeconds).call([this] { gotoAndStop("a5"); });
+    host_.stage().tweens().run(lights, host_.stage().nowMs());
+}
+
+void TowerUnit::showSwitched() {
+    // Also when built straight on this state: the lights as the switch left them.
+    for (int k = 1; k <= kLights; ++k) {
+        if (Clip* red = child(light("red", k))) red->setAlpha(0);
+        if (Clip* green = child(light("green", k))) green->setAlpha(1);
+    }
+    hold_.unlock();
+    host_.showDownArrow(true);
+}
+
+}  // namespace lv

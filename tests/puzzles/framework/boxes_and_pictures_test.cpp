@@ -1,0 +1,183 @@
+// Containers and their boxes, the overview pictures that follow progress, the hotspots that hold
+// one pickup, and the inert pieces of art, on small stand-in symbols.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lock_fixture.hpp"
+#include "puzzles/framework/catalogue.hpp"
+#include "puzzles/framework/overview_picture.hpp"
+
+using namespace lv;
+using namespace lv::test;
+
+namespace {
+
+using M = MyVar;
+
+class BoxesAndPicturesTest : public LockTest {
+protected:
+    void SetUp() override {
+        LockTest::SetUp();
+        defineLock("Symbol69copy_497", 2, {}, {{"Down_btn1", 2, 2}});
+        defineLock("Symbol68_510", 4, {{"a3", 3}, {"a4", 4}}, {{"door1", 2, 2}, {"bowl", 4, 4}, {"Down_btn1", 2, 4}});
+        defineLock("Symbol63_437", 3, {{"a3", 3}}, {{"box1", 2, 2}, {"Down_btn1", 2, 3}});
+        defineLock("Symbol64_441", 2, {}, {{"Down_btn1", 2, 2}});
+        defineLock("BoxesF5", 1, {}, {{"box3", 1, 1, "Symbol69copy_497"}, {"box4", 1, 1, "Symbol68_510"}});
+        defineLock("BoxesF3", 1, {}, {{"box5", 1, 1, "Symbol63_437"}, {"box6", 1, 1, "Symbol64_441"}});
+        defineLock("Symbol18_495", 2, {}, {{"dd", 2, 2, "BoxesF5"}});
+        defineLock("Symbol61_433", 2, {}, {{"dd", 2, 2, "BoxesF3"}, {"cutter2", 2, 2}});
+        defineLock("Symbol34copy_639", 2, {}, {{"spray", 2, 2}});
+        defineLock("Symbol11_395", 2, {}, {{"icon4", 2, 2}});
+        // Every overview overlay holds every item picture any of them names.
+        defineLock("Overlay", 2, {},
+                   {{"keyhole", 1, 2}, {"knife", 1, 2}, {"powder1", 1, 2}, {"screwdriver2", 1, 2}, {"rod", 1, 2},
+                    {"slide1", 1, 2}, {"icon3", 1, 2}});
+        for (const OverviewPictureMember& m : overviewPictureMembers()) defineLock(m.symbol, 2, {}, {{"box", 1, 1, "Overlay"}});
+        defineLock("Symbol21copy2_72", 3, {}, {{"hit1", 1, 3}});
+        defineLock("Symbol116_403", 1, {}, {{"ncNew1", 1, 1}});
+    }
+    Clip* open(const std::string& symbol, int frame = 2) {
+        if (shown_) stage.root()->removeChild(shown_.get());
+        shown_ = library.create(symbol);
+        stage.root()->addChild(shown_);
+        if (frame > 1) shown_->gotoAndStop(frame);
+        return shown_.get();
+    }
+    Clip* at(const std::string& path) { return findClip(shown_.get(), path); }
+    bool tapOn(const std::string& path, PointerKind kind = PointerKind::Tap) {
+        Clip* c = at(path);
+        if (!c || stage.inputLocked() || !c->hasHandlers(kind)) return false;
+        PointerEvent e;
+        e.target = c;
+        c->dispatch(kind, e);
+        return true;
+    }
+    bool armedAt(const std::string& path) { return at(path) && at(path)->hasHandlers(PointerKind::Tap); }
+
+    std::shared_ptr<Clip> shown_;
+};
+
+TEST_F(BoxesAndPicturesTest, ABoxOpensOverTheOtherAndItsOwnButtonBringsTheContainerBack) {
+    open("Symbol61_433");
+    Clip* dd = at("dd");
+    ASSERT_TRUE(armedAt("dd/box5") && armedAt("dd/box6"));
+    EXPECT_EQ(dd->childIndex(at("dd/box5")), 0);
+
+    ASSERT_TRUE(tapOn("dd/box5"));
+    EXPECT_EQ(at("dd/box5")->currentFrame(), 2);
+    EXPECT_EQ(dd->childIndex(at("dd/box5")), 1) << "drawn over the other box";
+    EXPECT_FALSE(host.downArrowShown) << "the close-up cannot be left from inside a box";
+    EXPECT_FALSE(armedAt("dd/box5"));
+
+    ASSERT_TRUE(tapOn("dd/box5/Down_btn1"));
+    EXPECT_EQ(at("dd/box5")->currentFrame(), 1);
+    EXPECT_EQ(dd->childIndex(at("dd/box5")), 0) << "back at its own depth";
+    EXPECT_TRUE(host.downArrowShown);
+    stage.advance(1);
+    EXPECT_TRUE(armedAt("dd/box5") && armedAt("dd/box6"));
+}
+
+TEST_F(BoxesAndPicturesTest, AFinishedBoxStaysShutAndTheHotspotWaitsForBoth) {
+    M::BoxNumberDone = true;
+    open("Symbol18_495");
+    ASSERT_TRUE(tapOn("dd/box4"));
+    ASSERT_TRUE(tapOn("dd/box4/bowl"));
+    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 4));
+    EXPECT_FALSE(M::isTrue(M::FrmArr, 21)) << "box 3 is not finished yet";
+    ASSERT_TRUE(tapOn("dd/box4/Down_btn1"));
+    stage.advance(1);
+    EXPECT_FALSE(armedAt("dd/box4"));
+    EXPECT_TRUE(armedAt("dd/box3"));
+
+    open("Symbol18_495");
+    EXPECT_FALSE(armedAt("dd/box4")) << "also at the next visit";
+}
+
+TEST_F(BoxesAndPicturesTest, TheCutterInTheContainerCompletesItWhicheverComesLast) {
+    M::BoxOpenArr[5] = "true";
+    open("Symbol61_433");
+    ASSERT_TRUE(tapOn("cutter2"));
+    EXPECT_EQ(host.taken, std::vector<int>{4});
+    EXPECT_FALSE(M::isTrue(M::FrmArr, 17)) << "box 6 is still to finish";
+    M::CardTakeArr[1] = M::PaperTakeArr[3] = "true";
+    EXPECT_TRUE(catalogue::finishBoxIfDone(6));
+    EXPECT_TRUE(M::isTrue(M::FrmArr, 17));
+    open("Symbol61_433");
+    EXPECT_FALSE(at("cutter2")->visible());
+    EXPECT_TRUE(armedAt("dd/box5") == false && armedAt("dd/box6") == false);
+}
+
+struct PictureCase {
+    const char* symbol;
+    std::function<void()> progress;
+    bool shown;                       // the overlay shown, or on its frame 2
+    std::vector<const char*> hidden;  // item pictures no longer in it
+};
+
+TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
+    for (const OverviewPictureMember& m : overviewPictureMembers()) {
+        Clip* hs = open(m.symbol, 1);
+        Clip* box = findClip(hs, "box");
+        EXPECT_TRUE(m.toFrame2 ? box->currentFrame() == 1 : !box->visible()) << m.symbol << " on a new game";
+    }
+    const std::vector<PictureCase> cases = {
+        {"Symbol19_533", [] { M::KeyHitArr[2] = "true"; }, true, {}},
+        {"Symbol19_533", [] { M::knifeNum = 1; }, true, {"knife"}},
+        {"Symbol20_538", [] { M::ScrewdriverHitArr[1] = "true"; }, false, {}},
+        {"Symbol20_538", [] { M::ScrewdriverHitArr[2] = "true"; }, true, {}},
+        {"Symbol20_538", [] { M::powder1Num = 1; }, true, {"powder1"}},
+        {"Symbol21_545", [] { M::RotateDone = true; M::rodNum = 1; }, true, {"rod"}},
+        {"Symbol33_628", [] { M::BookDone = true; M::IconTakeArr[3] = "true"; }, true, {"icon3"}},
+        {"Symbol29_613", [] { M::knob_hitted = true; }, true, {}},
+        {"Symbol31_621", [] { M::OpenArr[6] = "true"; }, true, {}},
+    };
+    for (const PictureCase& c : cases) {
+        c.progress();
+        Clip* hs = open(c.symbol, 2);
+        hs->gotoAndStop(1);  // the close-up closes
+        Clip* box = findClip(hs, "box");
+        bool moved = box->currentFrame() == 2;
+        const OverviewPictureMember* m = nullptr;
+        for (const auto& row : overviewPictureMembers())
+            if (std::string(row.symbol) == c.symbol) m = &row;
+        ASSERT_TRUE(m);
+        if (m->toFrame2) EXPECT_EQ(moved, c.shown) << c.symbol;
+        else EXPECT_EQ(box->visible(), c.shown) << c.symbol;
+        for (const char* item : c.hidden) EXPECT_FALSE(findClip(box, item)->visible()) << c.symbol << " " << item;
+    }
+}
+
+TEST_F(BoxesAndPicturesTest, TheIconIsTakenOnThePressAndCountedWithTheOthers) {
+    open("Symbol11_395");
+    EXPECT_FALSE(armedAt("icon4")) << "it does not wait for the release";
+    ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
+    EXPECT_EQ(host.taken, std::vector<int>{40});
+    EXPECT_EQ(M::IconCount, 1);
+    EXPECT_FALSE(M::isTrue(M::FrmArr, 14)) << "the shape lock is still shut";
+    M::ShapeDone = true;
+    EXPECT_TRUE(catalogue::completeHotspotIfDone(14));
+
+    M::IconTakeArr[4] = "false";  // as if another icon came first: this one only raises the count
+    open("Symbol11_395");
+    ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
+    EXPECT_EQ(host.takenAgain, std::vector<int>{40});
+    EXPECT_EQ(M::IconCount, 2);
+}
+
+TEST_F(BoxesAndPicturesTest, TheSprayWaitsInItsCloseUpUntilTaken) {
+    open("Symbol34copy_639");
+    ASSERT_TRUE(tapOn("spray"));
+    EXPECT_TRUE(M::sprayNum == 1 && M::isTrue(M::FrmArr, 32));
+    open("Symbol34copy_639");
+    EXPECT_FALSE(at("spray")->visible());
+}
+
+TEST_F(BoxesAndPicturesTest, InertPiecesLetTapsThroughAndHoldTheirPose) {
+    Clip* overlay = open("Symbol21copy2_72", 1);
+    EXPECT_FALSE(overlay->mouseEnabled() || overlay->mouseChildren());
+    Clip* leaning = open("Symbol116_403", 1);
+    EXPECT_DOUBLE_EQ(findClip(leaning, "ncNew1")->rotationX(), 45);
+}
+
+}  // namespace
