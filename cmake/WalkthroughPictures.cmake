@@ -2,11 +2,12 @@
 # house as it is built. They land in art/pages/walkthrough/, beside the page.
 set(LARKVANE_WALK_DIR ${LARKVANE_ART_OUT}/pages/walkthrough)
 # The house's close-ups, then the road to the front door, the cabinets and the rooms' other puzzles
-# played through; each run starts afresh.
+# played through, and the steps of the whole game in the page's order; each run starts afresh.
 set(LARKVANE_WALK_SCRIPTS ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough_pictures.script
     ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough_pictures_road.script
     ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough_pictures_cabinets.script
-    ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough_pictures_rooms.script)
+    ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough_pictures_rooms.script
+    ${CMAKE_SOURCE_DIR}/tests/scripts/walkthrough_pictures_steps.script)
 set(LARKVANE_WALK_SAVES ${CMAKE_BINARY_DIR}/walkthrough-saves)
 set(LARKVANE_WALK_STAMP ${CMAKE_BINARY_DIR}/walkthrough-pictures.stamp)
 file(MAKE_DIRECTORY ${LARKVANE_WALK_DIR})
