@@ -40,8 +40,8 @@ TEST(WalkthroughPageTest, EveryPictureScriptIsRunByTheBuild) {
     const std::set<std::string> run = scriptsTheBuildRuns();
     for (const auto& entry : std::filesystem::directory_iterator(kRoot / "tests/scripts")) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("walkthrough_pictures", 0) == 0)
-            EXPECT_EQ(run.count(name), 1u) << name << " is not in LARKVANE_WALK_SCRIPTS";
+        if (name.rfind("walkthrough_pictures", 0) != 0) continue;
+        EXPECT_EQ(run.count(name), 1u) << name << " is not in LARKVANE_WALK_SCRIPTS";
     }
 }
 
