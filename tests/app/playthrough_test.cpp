@@ -12,8 +12,6 @@ using namespace lv::test;
 
 namespace {
 
-const std::string kWalkthrough = std::string(LARKVANE_TEST_SCRIPTS) + "/walkthrough.script";
-
 class PlaythroughTest : public GameTest {};
 
 TEST_F(PlaythroughTest, ItsStepsAreTheBlocksWithCommandsEachWithItsCommentAndLine) {
@@ -43,7 +41,7 @@ TEST_F(PlaythroughTest, AFailingStepNamesItselfAndTheLineOfTheFile) {
 }
 
 TEST_F(PlaythroughTest, EveryStepHoldsOverHomeAndContinueUpToTheEscapeScreen) {
-    std::vector<WalkStep> steps = readWalkthrough(kWalkthrough);
+    std::vector<WalkStep> steps = readWalkthrough(kWalkthroughScript);
     ASSERT_GT(steps.size(), 40u);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         ASSERT_TRUE(playStep(*h, steps[i]));

@@ -17,6 +17,8 @@ struct WalkStep {
     std::string text;     // the block as it stands, comments included
 };
 
+inline const std::string kWalkthroughScript = std::string(LARKVANE_TEST_SCRIPTS) + "/walkthrough.script";
+
 // The script's steps in order; a block with no commands (the file's own notes) is not a step.
 // An unreadable file is a test failure and no steps.
 std::vector<WalkStep> readWalkthrough(const std::string& path);
