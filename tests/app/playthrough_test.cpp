@@ -51,7 +51,9 @@ TEST_F(PlaythroughTest, EveryStepHoldsOverHomeAndContinueUpToTheEscapeScreen) {
         ASSERT_NO_FATAL_FAILURE(homeAndContinue(label()));
         ASSERT_FALSE(HasFailure());
     }
-    EXPECT_EQ(label(), "finalpages");
+    ASSERT_EQ(label(), "finalpages");
+    EXPECT_EQ(find("total_txt")->text(), std::to_string(game().score)) << "the escape screen shows the score";
+    EXPECT_GT(game().score, 0);
 }
 
 }  // namespace
