@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include "engine/clip_path.hpp"
 #include "platform/renderer.hpp"
@@ -20,6 +22,8 @@ std::string quoted(const std::string& text) {
     q += '\'';
     return q;
 }
+// A traced point, short enough to read in a script; the grid points lie well inside their clips.
+double tenths(double v) { return std::round(v * 10) / 10; }
 }  // namespace
 
 std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* error) {
@@ -122,6 +126,7 @@ bool Harness::tapClip(const std::string& path, std::string* error) {
         *error = quoted(clip->path()) + " is not armed";
         return false;
     }
+    if (tapTrace_) *tapTrace_ << "tap " << tenths(p.x) << " " << tenths(p.y) << "\n";
     tap(p);
     return true;
 }
@@ -139,16 +144,26 @@ void Harness::press(Point p) {
 void Harness::move(Point p) { stage().pointerMove(p); }
 void Harness::release(Point p) { stage().pointerUp(p); }
 
-void Harness::drag(Point from, Point to, double ms) {
-    press(from);
+void Harness::drag(const std::vector<Point>& path, double ms) {
+    if (path.empty()) return;
+    const std::size_t legs = std::max<std::size_t>(1, path.size() - 1);
+    // Where the finger is at `share` (0..1) of the time: every leg takes an equal part of it.
+    auto at = [&](double share) {
+        if (path.size() == 1) return path.front();
+        double place = share * static_cast<double>(legs);
+        std::size_t leg = std::min(legs - 1, static_cast<std::size_t>(place));
+        double t = place - static_cast<double>(leg);
+        Point a = path[leg], b = path[leg + 1];
+        return Point{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    };
+    press(path.front());
     // One move per frame, as a finger reports it.
     int steps = std::max(1, static_cast<int>(std::ceil(ms / Stage::kFrameMs)));
     for (int i = 1; i <= steps; ++i) {
-        double t = static_cast<double>(i) / steps;
         wait(ms / steps);
-        move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        move(at(static_cast<double>(i) / steps));
     }
-    release(to);
+    release(path.back());
 }
 
 void Harness::render() {

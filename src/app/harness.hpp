@@ -1,8 +1,10 @@
 #pragma once
 // Boots the game without a window and drives it like a player would: by design-unit coordinates
 // that go through the real hit tests, with the virtual clock advanced by hand.
+#include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/runtime.hpp"
 #include "app/sdl_session.hpp"
@@ -45,12 +47,17 @@ public:
     void press(Point p);
     void move(Point p);
     void release(Point p);
-    void drag(Point from, Point to, double ms);
+    void drag(Point from, Point to, double ms) { drag({from, to}, ms); }
+    // Held down from the first point to the last through the others, each leg taking an equal part
+    // of the time: a point given twice holds the finger still there for one part.
+    void drag(const std::vector<Point>& path, double ms);
     void wait(double ms) { runtime_->advance(ms); }
     void backKey() { runtime_->lifecycle(LifecycleEvent::KeyPress); }
     void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
     void resume() { runtime_->lifecycle(LifecycleEvent::Activate); }
     bool screenshot(const std::string& file, std::string* error);
+    // Each tapClip writes the point it taps to `out` as a `tap X Y` script line; null stops it.
+    void traceTaps(std::ostream* out) { tapTrace_ = out; }
     // Draws the stage into the offscreen picture, as a window would show it.
     void render();
 
@@ -65,6 +72,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Renderer> draw_;
+    std::ostream* tapTrace_ = nullptr;
 };
 
 }  // namespace lv

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 
 #include "app/harness.hpp"
 #include "app/options.hpp"
@@ -31,6 +32,7 @@ int runHeadless(const lv::Options& o) {
         std::fprintf(stderr, "larkvane: %s\n", error.c_str());
         return 1;
     }
+    if (o.traceTaps) harness->traceTaps(&std::cerr);
     lv::ScriptResult r = lv::runScript(*harness, script);
     // SIGKILL cannot be caught: the process ends here, with nothing saved or cleaned up.
     if (r.killProcess) std::raise(SIGKILL);

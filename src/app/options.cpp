@@ -42,6 +42,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
     app.add_option("--config", o.configFile, "JSON settings file")->check(CLI::ExistingFile);
     app.add_flag("--headless", o.headless, "Run without a window (with --script)");
     app.add_option("--script", o.script, "Command script for a headless run")->check(CLI::ExistingFile);
+    app.add_flag("--trace-taps", o.traceTaps, "Write the point each tapclip taps to stderr (with --script)");
     ParsedOptions out;
     try {
         app.parse(argc, argv);
@@ -55,6 +56,11 @@ ParsedOptions parseOptions(int argc, char** argv) {
     if (o.headless != !o.script.empty()) {
         out.exitCode = 2;
         out.message = "--headless and --script go together\n";
+        return out;
+    }
+    if (o.traceTaps && !o.headless) {
+        out.exitCode = 2;
+        out.message = "--trace-taps goes with --headless and --script\n";
         return out;
     }
     out.options = o;

@@ -13,6 +13,7 @@ struct Options {
     std::string configFile;  // empty: built-in defaults
     bool headless = false;
     std::string script;      // headless script file
+    bool traceTaps = false;  // write the point of every tapclip as a `tap X Y` line to stderr
 };
 
 struct ParsedOptions {

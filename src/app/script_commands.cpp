@@ -1,6 +1,7 @@
 #include "app/script_commands.hpp"
 
 #include <fstream>
+#include <vector>
 
 #include "app/harness.hpp"
 #include "shell/developer_hooks.hpp"
@@ -16,8 +17,36 @@ constexpr NumberRange kY{-Stage::kHeight, 2 * Stage::kHeight};
 // Up to a day of game time: longer is a typing slip, and would keep the clock busy for ever.
 constexpr NumberRange kDurationMs{0, 86'400'000};
 constexpr NumberRange kItem{1, kItems, true};
+constexpr std::size_t kMorePathPoints = 98;  // a drag's path has up to 100 points
 
 Point at(const Arguments& a, std::size_t first) { return {a.numbers[first], a.numbers[first + 1]}; }
+
+// The points of a drag: every pair of numbers before the duration.
+std::vector<Point> path(const Arguments& a) {
+    std::vector<Point> points;
+    for (std::size_t i = 0; i + 1 < a.numbers.size(); i += 2) points.push_back(at(a, i));
+    return points;
+}
+
+// The value that `key`, "name" or "name[i]", has in the state dump; null when there is none.
+const nlohmann::json* stateValue(const nlohmann::json& state, const std::string& key) {
+    std::string name = key;
+    std::size_t index = 0;
+    bool indexed = false;
+    if (auto open = key.find('['); open != std::string::npos && key.back() == ']') {
+        std::string digits = key.substr(open + 1, key.size() - open - 2);
+        if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return nullptr;
+        name = key.substr(0, open);
+        index = std::stoul(digits);
+        indexed = true;
+    }
+    auto it = state.find(name);
+    if (it == state.end()) return nullptr;
+    if (!indexed) return &*it;
+    if (!it->is_array() || index >= it->size()) return nullptr;
+    return &(*it)[index];
+}
 
 std::string ok() { return {}; }
 
@@ -41,8 +70,9 @@ const std::map<std::string, Command>& scriptCommands() {
                          h.release(at(a, 0));
                          return ok();
                      }}},
-        {"drag", {.numbers = {kX, kY, kX, kY, kDurationMs}, .run = [](Harness& h, const Arguments& a) {
-                      h.drag(at(a, 0), at(a, 2), a.numbers[4]);
+        {"drag", {.numbers = {kX, kY, kX, kY, kDurationMs}, .repeated = {kX, kY}, .maxRepeats = kMorePathPoints,
+                  .run = [](Harness& h, const Arguments& a) {
+                      h.drag(path(a), a.numbers.back());
                       return ok();
                   }}},
         {"wait", {.numbers = {kDurationMs}, .run = [](Harness& h, const Arguments& a) {
@@ -77,6 +107,16 @@ const std::map<std::string, Command>& scriptCommands() {
                        out.close();
                        return out ? ok() : "cannot write " + a.text;
                    }}},
+        // Checks one value of the state dump, so a script fails where the game stops being as planned.
+        {"expect", {.text = true, .json = true, .failure = Failure::GameCheck,
+                    .refuse = [](Harness& h, const Arguments& a) {
+                        return stateValue(h.hooks().state(), a.text) ? ok() : "no '" + a.text + "' in the game's state";
+                    },
+                    .run = [](Harness& h, const Arguments& a) {
+                        nlohmann::json state = h.hooks().state();
+                        const nlohmann::json& value = *stateValue(state, a.text);
+                        return value == a.json ? ok() : a.text + " is " + value.dump() + ", not " + a.json.dump();
+                    }}},
         {"set", {.text = true, .json = true, .run = [](Harness& h, const Arguments& a) {
                      std::string error;
                      h.hooks().set(a.text, a.json, &error);

@@ -38,10 +38,16 @@ struct Arguments {
 
 struct Command {
     std::vector<NumberRange> numbers{};  // one range per numeric argument, in order
+    // Further numbers in groups of these ranges, up to `maxRepeats` groups, stand before the last
+    // of `numbers` (the further points of a drag's path, before its duration).
+    std::vector<NumberRange> repeated{};
+    std::size_t maxRepeats = 0;
     bool text = false;                   // then one text argument (path, file or key)
     bool json = false;                   // then the rest of the line as JSON
     std::vector<std::string> words{};    // when set, the text argument must be one of these
     Failure failure = Failure::BadLine;
+    // When set, looks at the line against the game before it runs: an error here is a bad line.
+    std::function<std::string(Harness&, const Arguments&)> refuse{};
     Then then = Then::NextLine;
     // Returns an error message, empty on success.
     std::function<std::string(Harness&, const Arguments&)> run{};

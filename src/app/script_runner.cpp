@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <istream>
 #include <sstream>
+#include <vector>
 
 #include "app/script_commands.hpp"
 
@@ -37,13 +38,39 @@ std::string parseNumber(const std::string& word, const NumberRange& range, doubl
     return {};
 }
 
+// The ranges of a line's numbers: a command's fixed ones, with as many repeated groups as the
+// line's count of numbers asks for; empty when that count does not fit.
+std::vector<NumberRange> rangesFor(const Command& c, std::size_t count) {
+    if (count == c.numbers.size()) return c.numbers;
+    if (c.repeated.empty() || count < c.numbers.size()) return {};
+    std::size_t extra = count - c.numbers.size();
+    if (extra % c.repeated.size() != 0 || extra / c.repeated.size() > c.maxRepeats) return {};
+    std::vector<NumberRange> ranges(c.numbers.begin(), c.numbers.end() - 1);
+    for (std::size_t k = 0; k < extra / c.repeated.size(); ++k)
+        ranges.insert(ranges.end(), c.repeated.begin(), c.repeated.end());
+    ranges.push_back(c.numbers.back());
+    return ranges;
+}
+
+std::string countExpected(const Command& c) {
+    std::string text = "expected " + std::to_string(c.numbers.size()) + " numbers";
+    if (!c.repeated.empty())
+        text += ", or " + std::to_string(c.repeated.size()) + " more for each further point, up to " +
+                std::to_string(c.maxRepeats);
+    return text;
+}
+
 // Parses the arguments of one line; returns an error message, empty on success.
 std::string parseArgs(const Command& c, std::istringstream& in, Arguments* args) {
-    for (const NumberRange& range : c.numbers) {
-        std::string word;
-        if (!(in >> word)) return "expected " + std::to_string(c.numbers.size()) + " numbers";
+    std::vector<std::string> words;
+    // A command that takes further groups reads one word past its most, so too many is refused.
+    const std::size_t most = c.numbers.size() + c.repeated.size() * c.maxRepeats + (c.repeated.empty() ? 0 : 1);
+    for (std::string word; words.size() < most && in >> word;) words.push_back(word);
+    std::vector<NumberRange> ranges = rangesFor(c, words.size());
+    if (ranges.empty() && !c.numbers.empty()) return countExpected(c);
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
         double v = 0;
-        if (std::string error = parseNumber(word, range, &v); !error.empty()) return error;
+        if (std::string error = parseNumber(words[i], ranges[i], &v); !error.empty()) return error;
         args->numbers.push_back(v);
     }
     if (c.text && !(in >> args->text)) return "missing argument";
@@ -83,6 +110,9 @@ ScriptResult runScript(Harness& harness, std::istream& script) {
         Arguments args;
         if (std::string error = parseArgs(command, in, &args); !error.empty())
             return stop(kScriptBadLine, line, error);
+        if (command.refuse)
+            if (std::string error = command.refuse(harness, args); !error.empty())
+                return stop(kScriptBadLine, line, error);
         if (std::string error = command.run(harness, args); !error.empty())
             return stop(command.failure == Failure::GameCheck ? kScriptCheckFailed : kScriptBadLine, line, error);
         if (command.then == Then::EndRun) return {kScriptDone, line, ""};

@@ -1,3 +1,4 @@
+#include <sstream>
 #include <vector>
 
 #include "support/game_fixture.hpp"
@@ -45,6 +46,33 @@ TEST_F(HarnessTest, DragMovesOncePerFrameAndReleasesAtTheEnd) {
     EXPECT_DOUBLE_EQ(moves.back().x, 400);
     EXPECT_DOUBLE_EQ(moves.back().y, 200);
     EXPECT_DOUBLE_EQ(released.x, 400);
+}
+
+TEST_F(HarnessTest, APathIsDraggedLegByLegAndAPointGivenTwiceHoldsTheFingerThere) {
+    toTitle();
+    std::vector<Point> moves;
+    h->stage().onStageMove("m", [&](const PointerEvent& e) { moves.push_back(e.stage); });
+    // Three legs of 10 frames each: along the top, still at the corner, then down.
+    h->drag({{100, 100}, {400, 100}, {400, 100}, {400, 300}}, 30 * Stage::kFrameMs);
+    ASSERT_EQ(moves.size(), 31u);  // the press's own move, then one a frame
+    for (const Point& p : moves) EXPECT_TRUE(p.y == 100 || p.x == 400) << p.x << "," << p.y << " is off the path";
+    for (std::size_t i = 10; i <= 20; ++i) EXPECT_DOUBLE_EQ(moves[i].x, 400) << i;
+    EXPECT_DOUBLE_EQ(moves[20].y, 100);
+    EXPECT_DOUBLE_EQ(moves.back().y, 300);
+}
+
+TEST_F(HarnessTest, TracedTapsAreScriptLinesThatTapTheSameClip) {
+    toTitle();
+    std::string error;
+    Point p;
+    ASSERT_TRUE(h->tapPoint(find("play_btn"), &p, &error)) << error;
+    std::ostringstream trace, line;
+    line << "tap " << p.x << " " << p.y << "\n";
+    h->traceTaps(&trace);
+    ASSERT_TRUE(h->tapClip("play_btn", &error)) << error;
+    h->traceTaps(nullptr);
+    ASSERT_TRUE(h->tapClip("next_btn", &error)) << error;
+    EXPECT_EQ(trace.str(), line.str()) << "one line, for the traced tap only";
 }
 
 TEST_F(HarnessTest, ScreenshotWritesAPicture) {

@@ -42,6 +42,7 @@ TEST(Options, HelpAndVersionEndWellMisuseIsCodeTwo) {
                                            {{"--scale", "nan"}, 2, "'nan' is not a number"},
                                            {{"--scale", "2x"}, 2, "not a number"},
                                            {{"--headless"}, 2, "go together"},
+                                           {{"--trace-taps"}, 2, "--trace-taps goes with --headless"},
                                            {{"--config", "/no/such/file"}, 2, "/no/such/file"},
                                            {{"--what"}, 2, "--what"}}) {
         ParsedOptions p = parse(c.args);

@@ -35,12 +35,22 @@ TEST_F(RunnerTest, BadLinesStopWithTheirLineNumberAndCodeTwo) {
         const char* reason;
     };
     const std::string missing = scratch + "/no/such/folder/";
+    std::string tooLong = "drag";  // a path of 101 points
+    for (int i = 0; i < 101; ++i) tooLong += " 1 2";
+    tooLong += " 100\n";
     const std::vector<Case> cases = {
         {"jump 1 2\n", 1, "unknown command"},
         {"# comment\n\nwait 10\ntap 1\n", 4, "expected 2 numbers"},
         {"tap one 2\n", 1, "not a number"},
         {"wait 10 20\n", 1, "unexpected '20'"},
         {"drag 1 2 3 4\n", 1, "expected 5 numbers"},
+        {"drag 1 2 3 4 5 6\n", 1, "or 2 more for each further point"},
+        {"drag 1 2 3 4 5 1e300 7\n", 1, "not in the range"},
+        {tooLong, 1, "up to 98"},
+        {"expect\n", 1, "missing argument"},
+        {"expect frame\n", 1, "not JSON"},
+        {"expect NoSuchKey 1\n", 1, "no 'NoSuchKey' in the game's state"},
+        {"expect OpenArr[99] \"true\"\n", 1, "no 'OpenArr[99]'"},
         {"key home\n", 1, "known words"},
         {"set Line_Done {oops\n", 1, "not JSON"},
         {"wait nan\n", 1, "not a number"},
@@ -73,6 +83,33 @@ TEST_F(RunnerTest, BadLinesStopWithTheirLineNumberAndCodeTwo) {
 TEST_F(RunnerTest, DurationsAndPointsAtTheEndsOfTheirRangesAreTaken) {
     ScriptResult r = run("wait 0\nwait 86400000\ndrag -800 -480 1600 960 0\ntap 0 0\n");
     EXPECT_EQ(r.exitCode, kScriptDone) << r.message;
+}
+
+TEST_F(RunnerTest, DragTakesTwoOrMorePointsAndEndsOnTheLast) {
+    std::string hundred = "drag";
+    for (int i = 0; i < 100; ++i) hundred += " " + std::to_string(i) + " " + std::to_string(2 * i);
+    struct Case {
+        std::string line;
+        Point last;
+    };
+    for (const Case& c : std::vector<Case>{{"drag 10 20 30 40 0\n", {30, 40}},
+                                           {"drag 10 20 30 40 50 60 100\n", {50, 60}},
+                                           {"drag 10 20 30 40 30 40 50 60 500\n", {50, 60}},
+                                           {hundred + " 1000\n", {99, 198}}}) {
+        ScriptResult r = run(c.line);
+        ASSERT_EQ(r.exitCode, kScriptDone) << c.line << ": " << r.message;
+        EXPECT_DOUBLE_EQ(h->stage().pointer().x, c.last.x) << c.line;
+        EXPECT_DOUBLE_EQ(h->stage().pointer().y, c.last.y) << c.line;
+    }
+}
+
+TEST_F(RunnerTest, ExpectPassesOnTheValueOfTheStateAndFailsWithCodeOneOtherwise) {
+    ScriptResult r = run("expect frame 1\nexpect Line_Done false\nexpect OpenArr[1] \"false\"   # the way up\n");
+    EXPECT_EQ(r.exitCode, kScriptDone) << r.message;
+    r = run("set Line_Done true\nexpect Line_Done true\nexpect frame 12\n");
+    EXPECT_EQ(r.exitCode, kScriptCheckFailed);
+    EXPECT_EQ(r.line, 3);
+    EXPECT_NE(r.message.find("line 3: frame is 1, not 12"), std::string::npos) << r.message;
 }
 
 TEST_F(RunnerTest, SetAndStateGoThroughTheLiveRecord) {

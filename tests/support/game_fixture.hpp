@@ -77,8 +77,12 @@ protected:
     // A new process with the save the game wrote: everything comes from the file. Ends on the title.
     void bootFromSaveFile() {
         const std::string dir = scratch + "/keep";
-        std::filesystem::create_directories(dir);
-        std::filesystem::copy_file(h->saveDir() + "/Larkvane.json", dir + "/Larkvane.json");
+        // Continued already, the game saves into that folder itself: the next process reads it there.
+        if (h->saveDir() != dir) {
+            std::filesystem::create_directories(dir);
+            std::filesystem::copy_file(h->saveDir() + "/Larkvane.json", dir + "/Larkvane.json",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         boot(dir);
         toTitle();
     }
