@@ -24,6 +24,7 @@ bench:
 	@cmake --build build-bench -j $(JOBS)
 	cd build-bench && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./larkvane_bench
 	bench/idle.sh build-bench/larkvane
+	bench/playthrough.sh build-bench/larkvane
 
 asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLARKVANE_WERROR=ON -DLARKVANE_SANITIZE=ON >/dev/null
