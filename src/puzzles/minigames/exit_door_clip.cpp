@@ -8,6 +8,7 @@
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/minigames/exit_door_motion.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -184,6 +185,14 @@ void ExitDoorClip::fadeIn(Clip& c, std::function<void()> then) {
     to.alpha = 1;
     fade.then(c, kFadeSeconds, to).onComplete(std::move(then));
     stage.tweens().run(fade, stage.nowMs());
+}
+
+
+PuzzleGate minigames::exitDoorGate() {
+    PuzzleGate g{.symbol = "Symbol111copy_332", .items = {{kUnlockItem, entryOf(M::PaperHitArr, kUnlockFlag)}},
+                 .solved = entryOf(M::OpenArr, kFrontDoorOpen)};
+    for (int k = 1; k <= kStrips; ++k) g.items.push_back({M::PaperArr[static_cast<std::size_t>(k)], entryOf(M::PaperHitArr, k)});
+    return g;
 }
 
 }  // namespace lv

@@ -1,0 +1,261 @@
+#include "shell/winnability.hpp"
+
+#include <algorithm>
+
+#include "puzzles/framework/catalogue_boxes.hpp"
+#include "puzzles/framework/catalogue_hotspots.hpp"
+#include "puzzles/framework/catalogue_items.hpp"
+#include "puzzles/framework/overview_picture.hpp"
+#include "state/save_keys.hpp"
+#include "state/views.hpp"
+
+namespace lv {
+
+using reach::Step;
+
+namespace {
+
+// Everything a step writes into the record when it is done.
+std::vector<ProgressFlag> recordsOf(const Step& s) {
+    std::vector<ProgressFlag> out = s.gives;
+    if (s.solved.named()) out.push_back(s.solved);
+    for (const ItemNeed& n : s.items) out.push_back(n.used);
+    for (const Pickup& p : s.pickups) out.push_back(p.taken);
+    return out;
+}
+
+bool records(const Step& s, const ProgressFlag& f) {
+    for (const ProgressFlag& r : recordsOf(s))
+        if (reach::sameFlag(r, f)) return true;
+    return false;
+}
+
+// The record says the step is behind the player: every use, solving and flag it records is set;
+// a step that only hands out items, once they are all taken.
+bool doneNow(const Step& s) {
+    if (!s.passedIf.empty() && catalogue::holds(s.passedIf)) return true;
+    std::vector<ProgressFlag> marks = s.gives;
+    if (s.solved.named()) marks.push_back(s.solved);
+    for (const ItemNeed& n : s.items) marks.push_back(n.used);
+    if (marks.empty())
+        for (const Pickup& p : s.pickups) marks.push_back(p.taken);
+    return !marks.empty() && std::all_of(marks.begin(), marks.end(), [](const ProgressFlag& f) { return f.isSet(); });
+}
+
+ProgressFlag passageFlag(const PassageNeed& n) {
+    if (n.flag) return flagOf(*n.flag);
+    if (n.entries) return entryOf(*n.entries, n.index);
+    return {};
+}
+
+int viewIndex(std::string_view label) {
+    for (std::size_t i = 0; i < kViews.size(); ++i)
+        if (kViews[i].label == label) return static_cast<int>(i);
+    return -1;
+}
+
+std::string itemName(int item) {
+    const catalogue::Item* it = catalogue::item(item);
+    return "item " + std::to_string(item) + (it ? " (" + std::string(it->name) + ")" : "");
+}
+
+// The save key of the field a flag reads, as the save and the developer tools name it.
+std::string flagName(const ProgressFlag& f) {
+    for (const SaveKey& k : saveKeys()) {
+        const auto* home = std::get_if<RecordField>(&k.home);
+        if (!home) continue;
+        const bool same = std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, bool>) return f.boolean == p;
+                else if constexpr (std::is_same_v<T, int>) return f.number == p;
+                else if constexpr (std::is_same_v<T, FlagArr>) return f.entries == p;
+                else return false;
+            },
+            *home);
+        if (same) return f.entries ? k.key + "[" + std::to_string(f.index) + "]" : k.key;
+    }
+    return "an unsaved flag";
+}
+
+bool everTaken(const std::vector<Pickup>& pickups) {
+    return std::any_of(pickups.begin(), pickups.end(), [](const Pickup& p) { return p.taken.isSet(); });
+}
+
+}  // namespace
+
+struct WinnabilityCheck::Progress {
+    std::vector<char> view = std::vector<char>(kViews.size(), 0);
+    std::vector<char> step;
+    std::vector<char> item = std::vector<char>(kItems + 1, 0);  // held, or still to be had
+};
+
+WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::buildGraph(art)) {
+    const auto producersOf = [this](const ProgressFlag& f) {
+        std::vector<int> out;
+        for (std::size_t s = 0; s < graph_.steps.size(); ++s)
+            if (records(graph_.steps[s], f)) out.push_back(static_cast<int>(s));
+        return out;
+    };
+    handouts_.resize(kItems + 1);
+    for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
+        const Step& step = graph_.steps[s];
+        needProducers_.emplace_back();
+        for (const ProgressFlag& n : step.needs) needProducers_.back().push_back(producersOf(n));
+        for (const Pickup& p : step.pickups)
+            if (p.item >= 1 && p.item <= kItems) handouts_[static_cast<std::size_t>(p.item)].push_back({static_cast<int>(s), &p});
+    }
+    for (const Passage& p : graph_.passages) passageProducers_.push_back(producersOf(passageFlag(p.needs)));
+}
+
+bool WinnabilityCheck::have(const Progress& p, const ProgressFlag& flag, const std::vector<int>& producers) const {
+    if (!flag.named() || flag.isSet()) return true;
+    return std::any_of(producers.begin(), producers.end(), [&](int s) { return p.step[static_cast<std::size_t>(s)]; });
+}
+
+bool WinnabilityCheck::placeOpen(const Progress& p, int step) const {
+    const reach::Place& at = graph_.places[static_cast<std::size_t>(step)];
+    if (!at.known) return false;
+    if (at.pageOf) return p.item[static_cast<std::size_t>(at.pageOf)];
+    const int v = viewIndex(at.view);
+    if (v < 0 || !p.view[static_cast<std::size_t>(v)]) return false;
+    if (at.hotspot && opensAsCloseUp(kViews[static_cast<std::size_t>(v)], at.hotspot) &&
+        MyVar::isTrue(MyVar::FrmArr, at.hotspot))
+        return false;
+    if (at.box && MyVar::isTrue(MyVar::BoxOpenArr, at.box)) return false;
+    return at.behind < 0 || p.step[static_cast<std::size_t>(at.behind)];
+}
+
+bool WinnabilityCheck::stepOpen(const Progress& p, int step) const {
+    const Step& s = graph_.steps[static_cast<std::size_t>(step)];
+    if (doneNow(s)) return true;
+    if (!placeOpen(p, step) || (s.after >= 0 && !p.step[static_cast<std::size_t>(s.after)])) return false;
+    for (const ItemNeed& n : s.items)
+        if (!n.used.isSet() && !p.item[static_cast<std::size_t>(n.item)]) return false;
+    for (std::size_t k = 0; k < s.needs.size(); ++k)
+        if (!have(p, s.needs[k], needProducers_[static_cast<std::size_t>(step)][k])) return false;
+    return true;
+}
+
+bool WinnabilityCheck::reachable(const Progress& p, const Handout& h) const {
+    return p.step[static_cast<std::size_t>(h.step)] && placeOpen(p, h.step);
+}
+
+// Grows what can still be reached until nothing more can: the views, the steps, the items.
+WinnabilityCheck::Progress WinnabilityCheck::settle(const AdsFields& fields) const {
+    Progress p;
+    p.step.assign(graph_.steps.size(), 0);
+    for (int n : fields.array)
+        if (n >= 1 && n <= kItems) p.item[static_cast<std::size_t>(n)] = 1;
+    p.view[static_cast<std::size_t>(viewIndex("main"))] = 1;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < graph_.passages.size(); ++i) {
+            const Passage& w = graph_.passages[i];
+            const int from = viewIndex(w.from), to = viewIndex(w.to);
+            if (from < 0 || to < 0 || p.view[static_cast<std::size_t>(to)] || !p.view[static_cast<std::size_t>(from)]) continue;
+            if (!have(p, passageFlag(w.needs), passageProducers_[i])) continue;
+            p.view[static_cast<std::size_t>(to)] = 1;
+            changed = true;
+        }
+        for (std::size_t s = 0; s < graph_.steps.size(); ++s)
+            if (!p.step[s] && stepOpen(p, static_cast<int>(s))) p.step[s] = 1, changed = true;
+        for (const catalogue::Item& it : catalogue::items()) {
+            char& had = p.item[static_cast<std::size_t>(it.number)];
+            if (had) continue;
+            const auto& outs = handouts_[static_cast<std::size_t>(it.number)];
+            const bool found = std::any_of(outs.begin(), outs.end(),
+                                           [&](const Handout& h) { return !h.pickup->taken.isSet() && reachable(p, h); });
+            const bool made = it.madeFrom[0] && p.item[static_cast<std::size_t>(it.madeFrom[0])] &&
+                              p.item[static_cast<std::size_t>(it.madeFrom[1])];
+            if (found || made) had = 1, changed = true;
+        }
+    }
+    return p;
+}
+
+std::string WinnabilityCheck::whyClosed(const Progress& p, int step) const {
+    const reach::Place& at = graph_.places[static_cast<std::size_t>(step)];
+    if (!at.known) return "it stands nowhere in the house";
+    if (at.pageOf) return "it is on the page of " + itemName(at.pageOf) + ", which is not held and cannot be had";
+    const int v = viewIndex(at.view);
+    if (v < 0 || !p.view[static_cast<std::size_t>(v)]) return "view " + at.view + " is out of reach";
+    if (at.hotspot && MyVar::isTrue(MyVar::FrmArr, at.hotspot))
+        return "hotspot " + std::to_string(at.hotspot) + " is done and no longer opens";
+    if (at.box && MyVar::isTrue(MyVar::BoxOpenArr, at.box))
+        return "box " + std::to_string(at.box) + " is finished and no longer opens";
+    return "it stands behind " + graph_.steps[static_cast<std::size_t>(at.behind)].name + ", which is out of reach";
+}
+
+std::string WinnabilityCheck::whyNot(const Progress& p, int step) const {
+    const Step& s = graph_.steps[static_cast<std::size_t>(step)];
+    if (!placeOpen(p, step)) return whyClosed(p, step);
+    if (s.after >= 0 && !p.step[static_cast<std::size_t>(s.after)])
+        return "it comes after " + graph_.steps[static_cast<std::size_t>(s.after)].name + ", which is out of reach";
+    for (const ItemNeed& n : s.items) {
+        if (n.used.isSet() || p.item[static_cast<std::size_t>(n.item)]) continue;
+        const catalogue::Item* it = catalogue::item(n.item);
+        std::vector<Pickup> outs;
+        for (const Handout& h : handouts_[static_cast<std::size_t>(n.item)]) outs.push_back(*h.pickup);
+        const bool gone = (it && it->madeFrom[0]) ? false : everTaken(outs);
+        return "it needs " + itemName(n.item) + (gone ? ", which was taken and is no longer held" : ", which can no longer be had");
+    }
+    for (std::size_t k = 0; k < s.needs.size(); ++k)
+        if (!have(p, s.needs[k], needProducers_[static_cast<std::size_t>(step)][k]))
+            return "it needs " + flagName(s.needs[k]) + ", which nothing left can set";
+    return "it cannot be reached";
+}
+
+std::vector<std::string> WinnabilityCheck::outOfReach(const AdsFields& fields) const {
+    const Progress p = settle(fields);
+    std::vector<std::string> out;
+    for (std::size_t s = 0; s < graph_.steps.size(); ++s)
+        if (!p.step[s]) out.push_back(graph_.steps[s].name + ": " + whyNot(p, static_cast<int>(s)));
+    for (int n = 1; n <= kItems; ++n)
+        for (const Handout& h : handouts_[static_cast<std::size_t>(n)]) {
+            if (h.pickup->taken.isSet() || reachable(p, h)) continue;
+            const std::string& holder = graph_.steps[static_cast<std::size_t>(h.step)].name;
+            const catalogue::Item* it = catalogue::item(n);
+            // The counted icon is four pickups: say which.
+            const std::string which = it && it->name != h.pickup->child ? std::string(", ") + h.pickup->child : "";
+            out.push_back(itemName(n) + which + ": " +
+                          (p.step[static_cast<std::size_t>(h.step)] ? whyClosed(p, h.step) : holder + " is out of reach"));
+        }
+    return out;
+}
+
+std::vector<std::string> WinnabilityCheck::gaps() const {
+    std::vector<std::string> out = graph_.problems;
+    // Every item of the catalogue is handed out by some step, or made of two that are.
+    for (const catalogue::Item& it : catalogue::items())
+        for (const catalogue::Pickup& cp : it.pickups) {
+            const ProgressFlag taken = reach::flagOfFact(cp.taken);
+            const auto& outs = handouts_[static_cast<std::size_t>(it.number)];
+            if (std::none_of(outs.begin(), outs.end(), [&](const Handout& h) { return reach::sameFlag(h.pickup->taken, taken); }))
+                out.push_back(itemName(it.number) + ", " + std::string(cp.clip) + ": no step hands it out");
+        }
+    // Every flag a step or a picture of the house reads.
+    std::vector<ProgressFlag> read;
+    for (const Step& s : graph_.steps) read.insert(read.end(), s.needs.begin(), s.needs.end());
+    for (const Passage& w : graph_.passages) read.push_back(passageFlag(w.needs));
+    std::vector<const catalogue::Condition*> conditions;
+    for (const catalogue::Hotspot& h : catalogue::hotspots()) conditions.push_back(&h.done);
+    for (const catalogue::Box& b : catalogue::boxes()) conditions.push_back(&b.finished);
+    for (const OverviewPictureMember& m : overviewPictureMembers()) conditions.push_back(&m.opened);
+    for (const catalogue::Condition* c : conditions)
+        for (const catalogue::Fact& f : *c) read.push_back(reach::flagOfFact(f));
+    // Every step hands out an item, leads to a later step or a clip behind it, or records what is read.
+    for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
+        const Step& step = graph_.steps[s];
+        const int self = static_cast<int>(s);
+        bool leads = !step.pickups.empty();
+        for (std::size_t t = 0; t < graph_.steps.size() && !leads; ++t)
+            leads = graph_.steps[t].after == self || graph_.places[t].behind == self;
+        for (const ProgressFlag& f : recordsOf(step))
+            for (const ProgressFlag& r : read) leads = leads || reach::sameFlag(f, r);
+        if (!leads) out.push_back(step.name + ": gives nothing that anything waits for");
+    }
+    return out;
+}
+
+}  // namespace lv

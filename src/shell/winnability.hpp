@@ -1,0 +1,49 @@
+#pragma once
+// Whether a game can still be won all the way: every item not yet taken can still be taken and
+// every lock and puzzle not yet opened can still be opened. Built once from the game's tables and
+// its art, then asked about the progress record as often as wanted (it reads the record's fields
+// and the bar, and changes nothing).
+#include <string>
+#include <vector>
+
+#include "shell/reach_graph.hpp"
+#include "state/ads_fields.hpp"
+
+namespace lv {
+
+class SymbolLibrary;
+
+class WinnabilityCheck {
+public:
+    explicit WinnabilityCheck(const SymbolLibrary& art);
+
+    // What is out of reach in the record as it stands, with the bar `fields.array`, each with why;
+    // empty when nothing is.
+    std::vector<std::string> outOfReach(const AdsFields& fields) const;
+    // Holes in the graph itself: clips the art does not place, items no step hands out, steps that
+    // give nothing anyone waits for.
+    std::vector<std::string> gaps() const;
+
+    const reach::Graph& graph() const { return graph_; }
+
+private:
+    struct Progress;
+    struct Handout {
+        int step;
+        const Pickup* pickup;
+    };
+    Progress settle(const AdsFields& fields) const;
+    bool placeOpen(const Progress& p, int step) const;
+    bool stepOpen(const Progress& p, int step) const;
+    bool have(const Progress& p, const ProgressFlag& flag, const std::vector<int>& producers) const;
+    bool reachable(const Progress& p, const Handout& h) const;
+    std::string whyNot(const Progress& p, int step) const;
+    std::string whyClosed(const Progress& p, int step) const;
+
+    reach::Graph graph_;
+    std::vector<std::vector<std::vector<int>>> needProducers_;  // per step, per need: the steps that set it
+    std::vector<std::vector<int>> passageProducers_;            // per passage
+    std::vector<std::vector<Handout>> handouts_;                // per item number
+};
+
+}  // namespace lv
