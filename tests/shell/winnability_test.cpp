@@ -54,6 +54,8 @@ const Broken kBroken[] = {
      "Symbol78_147: it stands behind Symbol39_140 at a2, which is out of reach"},
     {"the page of paper1 gone before paper5 was taken", {{"PaperTakeArr[1]", "true"}},
      "item 41 (paper5): the page of item 13 is out of reach"},
+    {"hotspot 19 done before its tile-swap cabinet was won", {{"FrmArr[19]", "true"}, {"BallDone", true}},
+     "Symbol44copy_470: hotspot 19 is done and no longer opens"},
 };
 
 TEST_F(WinnabilityTest, ABrokenRecordReportsWhatItCutsOff) {
@@ -66,6 +68,25 @@ TEST_F(WinnabilityTest, ABrokenRecordReportsWhatItCutsOff) {
         for (const std::string& line : report) found = found || line.rfind(b.reported, 0) == 0;
         EXPECT_TRUE(found) << b.what << ": expected \"" << b.reported << "\" in\n" << joined(report);
     }
+}
+
+// Solving the ball lock used to complete hotspot 19 and so shut the tile-swap cabinet beside its
+// clue for good, with the green round left in the bar.
+TEST_F(WinnabilityTest, TheBallLockSolvedFirstLeavesTheTileSwapCabinetOpen) {
+    toMainView();
+    MyVar::BallClue = true;
+    enterView("f6");
+    tap("Clip7/mv26");
+    tap("Clip7/mv26/dd/box8");
+    const std::string lock = "Clip7/mv26/dd/box8/ballLock/";
+    tap(lock + "door1");
+    const int taps[] = {3, 4, 7};
+    for (int d = 0; d < 3; ++d)
+        for (int t = 0; t < taps[d]; ++t) tap(lock + "d" + std::to_string(d + 1));
+    h->wait(2000);
+    ASSERT_TRUE(MyVar::BallDone);
+    EXPECT_FALSE(MyVar::isTrue(MyVar::FrmArr, 19));
+    EXPECT_EQ(outOfReach(), std::vector<std::string>{});
 }
 
 }  // namespace
