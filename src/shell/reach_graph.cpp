@@ -1,5 +1,6 @@
 #include "shell/reach_graph.hpp"
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -82,7 +83,7 @@ struct Builder {
 
     void addGate(const PuzzleGate& p) {
         add({.name = p.symbol, .symbol = p.symbol, .items = p.items, .needs = {}, .solved = p.solved, .gives = p.gives,
-             .pickups = p.pickups});
+             .pickups = p.pickups, .standsOpen = p.standsOpen});
         for (const catalogue::Fact& f : p.needs) g.steps.back().needs.push_back(flagOfFact(f));
     }
 

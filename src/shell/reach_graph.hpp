@@ -40,6 +40,7 @@ struct Step {
     ProgressFlag solved{};
     std::vector<ProgressFlag> gives{};
     std::vector<Pickup> pickups{};
+    bool standsOpen = false;             // done, it stays open in a finished box
 };
 
 struct Graph {

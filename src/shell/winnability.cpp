@@ -1,6 +1,7 @@
 #include "shell/winnability.hpp"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "puzzles/framework/catalogue_boxes.hpp"
 #include "puzzles/framework/catalogue_hotspots.hpp"
@@ -78,6 +79,11 @@ std::string flagName(const ProgressFlag& f) {
     return "an unsaved flag";
 }
 
+// A finished box no longer opens, but a won puzzle that stands open still shows what it holds.
+bool boxShut(const Step& s, const reach::Place& at) {
+    return at.box && MyVar::isTrue(MyVar::BoxOpenArr, at.box) && !(s.standsOpen && doneNow(s));
+}
+
 bool everTaken(const std::vector<Pickup>& pickups) {
     return std::any_of(pickups.begin(), pickups.end(), [](const Pickup& p) { return p.taken.isSet(); });
 }
@@ -122,7 +128,7 @@ bool WinnabilityCheck::placeOpen(const Progress& p, int step) const {
     if (at.hotspot && opensAsCloseUp(kViews[static_cast<std::size_t>(v)], at.hotspot) &&
         MyVar::isTrue(MyVar::FrmArr, at.hotspot))
         return false;
-    if (at.box && MyVar::isTrue(MyVar::BoxOpenArr, at.box)) return false;
+    if (boxShut(graph_.steps[static_cast<std::size_t>(step)], at)) return false;
     return at.behind < 0 || p.step[static_cast<std::size_t>(at.behind)];
 }
 
@@ -142,7 +148,7 @@ bool WinnabilityCheck::reachable(const Progress& p, const Handout& h) const {
 }
 
 // Grows what can still be reached until nothing more can: the views, the steps, the items.
-WinnabilityCheck::Progress WinnabilityCheck::settle(const AdsFields& fields) const {
+WinnabilityCheck::Progress WinnabilityCheck::settle(const AdsFields& fields, int without) const {
     Progress p;
     p.step.assign(graph_.steps.size(), 0);
     for (int n : fields.array)
@@ -159,7 +165,8 @@ WinnabilityCheck::Progress WinnabilityCheck::settle(const AdsFields& fields) con
             changed = true;
         }
         for (std::size_t s = 0; s < graph_.steps.size(); ++s)
-            if (!p.step[s] && stepOpen(p, static_cast<int>(s))) p.step[s] = 1, changed = true;
+            if (!p.step[s] && static_cast<int>(s) != without && stepOpen(p, static_cast<int>(s)))
+                p.step[s] = 1, changed = true;
         for (const catalogue::Item& it : catalogue::items()) {
             char& had = p.item[static_cast<std::size_t>(it.number)];
             if (had) continue;
@@ -182,7 +189,7 @@ std::string WinnabilityCheck::whyClosed(const Progress& p, int step) const {
     if (v < 0 || !p.view[static_cast<std::size_t>(v)]) return "view " + at.view + " is out of reach";
     if (at.hotspot && MyVar::isTrue(MyVar::FrmArr, at.hotspot))
         return "hotspot " + std::to_string(at.hotspot) + " is done and no longer opens";
-    if (at.box && MyVar::isTrue(MyVar::BoxOpenArr, at.box))
+    if (boxShut(graph_.steps[static_cast<std::size_t>(step)], at))
         return "box " + std::to_string(at.box) + " is finished and no longer opens";
     return "it stands behind " + graph_.steps[static_cast<std::size_t>(at.behind)].name + ", which is out of reach";
 }
@@ -221,6 +228,52 @@ std::vector<std::string> WinnabilityCheck::outOfReach(const AdsFields& fields) c
             out.push_back(itemName(n) + which + ": " +
                           (p.step[static_cast<std::size_t>(h.step)] ? whyClosed(p, h.step) : holder + " is out of reach"));
         }
+    return out;
+}
+
+bool WinnabilityCheck::producible(const Progress& p, const catalogue::Fact& fact) const {
+    if (catalogue::holds(fact)) return true;
+    const auto* counter = std::get_if<catalogue::IntAtLeast>(&fact);
+    if (counter && counter->least > 1) {
+        // A counter raised by pickups: enough of them must still be taken.
+        int more = 0;
+        for (std::size_t s = 0; s < graph_.steps.size(); ++s)
+            for (const Pickup& k : graph_.steps[s].pickups)
+                if (k.count == counter->field && !k.taken.isSet() && p.step[s] && placeOpen(p, static_cast<int>(s))) ++more;
+        return *counter->field + more >= counter->least;
+    }
+    const ProgressFlag f = reach::flagOfFact(fact);
+    for (std::size_t s = 0; s < graph_.steps.size(); ++s)
+        if (p.step[s] && records(graph_.steps[s], f)) return true;
+    return false;
+}
+
+std::vector<std::string> WinnabilityCheck::closesTooSoon() const {
+    struct Closing {
+        std::string what;
+        const catalogue::Condition* done;
+        int hotspot, box;
+    };
+    std::vector<Closing> closings;
+    for (const catalogue::Hotspot& h : catalogue::hotspots()) {
+        const ViewInfo* v = viewOfHotspot(h.number);
+        if (!h.done.empty() && v && opensAsCloseUp(*v, h.number))
+            closings.push_back({"hotspot " + std::to_string(h.number), &h.done, h.number, 0});
+    }
+    for (const catalogue::Box& b : catalogue::boxes())
+        closings.push_back({"box " + std::to_string(b.number), &b.finished, 0, b.number});
+    std::vector<std::string> out;
+    const AdsFields none;
+    for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
+        const reach::Place& at = graph_.places[s];
+        for (const Closing& c : closings) {
+            if ((c.hotspot && at.hotspot != c.hotspot) || (c.box && at.box != c.box)) continue;
+            if (c.box && graph_.steps[s].standsOpen) continue;
+            const Progress p = settle(none, static_cast<int>(s));
+            if (std::all_of(c.done->begin(), c.done->end(), [&](const catalogue::Fact& f) { return producible(p, f); }))
+                out.push_back(c.what + " can be done while " + graph_.steps[s].name + " is still to do");
+        }
+    }
     return out;
 }
 

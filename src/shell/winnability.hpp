@@ -23,6 +23,9 @@ public:
     // Holes in the graph itself: clips the art does not place, items no step hands out, steps that
     // give nothing anyone waits for.
     std::vector<std::string> gaps() const;
+    // Hotspots and boxes whose done condition can come true while a step inside them is still to do,
+    // which would shut it away for good. Asked of a new game's record.
+    std::vector<std::string> closesTooSoon() const;
 
     const reach::Graph& graph() const { return graph_; }
 
@@ -32,7 +35,9 @@ private:
         int step;
         const Pickup* pickup;
     };
-    Progress settle(const AdsFields& fields) const;
+    // What can still be reached; `without` is a step taken to be impossible, to see what needs it.
+    Progress settle(const AdsFields& fields, int without = -1) const;
+    bool producible(const Progress& p, const catalogue::Fact& fact) const;
     bool placeOpen(const Progress& p, int step) const;
     bool stepOpen(const Progress& p, int step) const;
     bool have(const Progress& p, const ProgressFlag& flag, const std::vector<int>& producers) const;

@@ -28,6 +28,11 @@ TEST_F(WinnabilityTest, TheGraphHasNoGaps) {
     EXPECT_EQ(WinnabilityCheck(h->runtime().library()).gaps(), std::vector<std::string>{});
 }
 
+// No hotspot or box can shut with something inside it still to do, whatever the order of play.
+TEST_F(WinnabilityTest, NothingShutsBeforeEverythingInsideIsDone) {
+    EXPECT_EQ(WinnabilityCheck(h->runtime().library()).closesTooSoon(), std::vector<std::string>{});
+}
+
 struct Broken {
     const char* what;
     std::vector<std::pair<const char*, nlohmann::json>> record;
@@ -67,6 +72,26 @@ TEST_F(WinnabilityTest, ABrokenRecordReportsWhatItCutsOff) {
         bool found = false;
         for (const std::string& line : report) found = found || line.rfind(b.reported, 0) == 0;
         EXPECT_TRUE(found) << b.what << ": expected \"" << b.reported << "\" in\n" << joined(report);
+    }
+}
+
+struct LooksShut {
+    const char* what;
+    std::vector<std::pair<const char*, nlohmann::json>> record;
+};
+
+const LooksShut kStillWinnable[] = {
+    {"the conveyor box finished with its nail still in it: the won box stands open",
+     {{"MoveDone", true}, {"BoxOpenArr[1]", "true"}}},
+    {"hotspot 3 done: its spot is used in the view", {{"FrmArr[3]", "true"}}},
+};
+
+TEST_F(WinnabilityTest, ARecordThatOnlyLooksShutIsStillWinnable) {
+    for (const LooksShut& b : kStillWinnable) {
+        boot("");
+        toMainView();
+        for (const auto& [key, value] : b.record) set(key, value);
+        EXPECT_EQ(outOfReach(), std::vector<std::string>{}) << b.what;
     }
 }
 

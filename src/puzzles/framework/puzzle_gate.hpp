@@ -23,6 +23,7 @@ struct PuzzleGate {
     ProgressFlag solved{};            // recorded once it is won
     std::vector<ProgressFlag> gives{};  // what winning it records besides (a clue, a passage)
     std::vector<Pickup> pickups{};    // waiting to be taken once it is won
+    bool standsOpen = false;          // a box that, once won, stands open in its container finished or not
 };
 
 }  // namespace lv
