@@ -35,12 +35,11 @@ bool records(const Step& s, const ProgressFlag& f) {
 // a step that only hands out items, once they are all taken.
 bool doneNow(const Step& s) {
     if (!s.passedIf.empty() && catalogue::holds(s.passedIf)) return true;
-    std::vector<ProgressFlag> marks = s.gives;
-    if (s.solved.named()) marks.push_back(s.solved);
-    for (const ItemNeed& n : s.items) marks.push_back(n.used);
-    if (marks.empty())
-        for (const Pickup& p : s.pickups) marks.push_back(p.taken);
-    return !marks.empty() && std::all_of(marks.begin(), marks.end(), [](const ProgressFlag& f) { return f.isSet(); });
+    const auto set = [](const ProgressFlag& f) { return f.isSet(); };
+    const bool marks = !s.gives.empty() || s.solved.named() || !s.items.empty();
+    if (!marks) return !s.pickups.empty() && std::all_of(s.pickups.begin(), s.pickups.end(), [&](const Pickup& p) { return set(p.taken); });
+    return std::all_of(s.gives.begin(), s.gives.end(), set) && (!s.solved.named() || set(s.solved)) &&
+           std::all_of(s.items.begin(), s.items.end(), [&](const ItemNeed& n) { return set(n.used); });
 }
 
 ProgressFlag passageFlag(const PassageNeed& n) {
@@ -80,8 +79,13 @@ std::string flagName(const ProgressFlag& f) {
 }
 
 // A finished box no longer opens, but a won puzzle that stands open still shows what it holds.
-bool boxShut(const Step& s, const reach::Place& at) {
-    return at.box && MyVar::isTrue(MyVar::BoxOpenArr, at.box) && !(s.standsOpen && doneNow(s));
+bool boxShut(const Step& s, const reach::Place& at, bool done) {
+    return at.box && MyVar::isTrue(MyVar::BoxOpenArr, at.box) && !(s.standsOpen && done);
+}
+
+bool hotspotShut(const reach::Place& at) {
+    const ViewInfo* v = viewOfHotspot(at.hotspot);
+    return v && opensAsCloseUp(*v, at.hotspot) && MyVar::isTrue(MyVar::FrmArr, at.hotspot);
 }
 
 bool everTaken(const std::vector<Pickup>& pickups) {
@@ -92,8 +96,10 @@ bool everTaken(const std::vector<Pickup>& pickups) {
 
 struct WinnabilityCheck::Progress {
     std::vector<char> view = std::vector<char>(kViews.size(), 0);
-    std::vector<char> step;
+    std::vector<char> step;                                     // can be passed
     std::vector<char> item = std::vector<char>(kItems + 1, 0);  // held, or still to be had
+    // Fixed by the record while it settles: the step is behind the player; its place is shut for good.
+    std::vector<char> done, shut;
 };
 
 WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::buildGraph(art)) {
@@ -111,7 +117,11 @@ WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::bui
         for (const Pickup& p : step.pickups)
             if (p.item >= 1 && p.item <= kItems) handouts_[static_cast<std::size_t>(p.item)].push_back({static_cast<int>(s), &p});
     }
-    for (const Passage& p : graph_.passages) passageProducers_.push_back(producersOf(passageFlag(p.needs)));
+    for (const Passage& p : graph_.passages) {
+        passageProducers_.push_back(producersOf(passageFlag(p.needs)));
+        passageViews_.push_back({viewIndex(p.from), viewIndex(p.to)});
+    }
+    for (const reach::Place& at : graph_.places) placeViews_.push_back(viewIndex(at.view));
 }
 
 bool WinnabilityCheck::have(const Progress& p, const ProgressFlag& flag, const std::vector<int>& producers) const {
@@ -120,21 +130,18 @@ bool WinnabilityCheck::have(const Progress& p, const ProgressFlag& flag, const s
 }
 
 bool WinnabilityCheck::placeOpen(const Progress& p, int step) const {
-    const reach::Place& at = graph_.places[static_cast<std::size_t>(step)];
-    if (!at.known) return false;
+    const auto i = static_cast<std::size_t>(step);
+    const reach::Place& at = graph_.places[i];
+    if (p.shut[i]) return false;
     if (at.pageOf) return p.item[static_cast<std::size_t>(at.pageOf)];
-    const int v = viewIndex(at.view);
+    const int v = placeViews_[i];
     if (v < 0 || !p.view[static_cast<std::size_t>(v)]) return false;
-    if (at.hotspot && opensAsCloseUp(kViews[static_cast<std::size_t>(v)], at.hotspot) &&
-        MyVar::isTrue(MyVar::FrmArr, at.hotspot))
-        return false;
-    if (boxShut(graph_.steps[static_cast<std::size_t>(step)], at)) return false;
     return at.behind < 0 || p.step[static_cast<std::size_t>(at.behind)];
 }
 
 bool WinnabilityCheck::stepOpen(const Progress& p, int step) const {
     const Step& s = graph_.steps[static_cast<std::size_t>(step)];
-    if (doneNow(s)) return true;
+    if (p.done[static_cast<std::size_t>(step)]) return true;
     if (!placeOpen(p, step) || (s.after >= 0 && !p.step[static_cast<std::size_t>(s.after)])) return false;
     for (const ItemNeed& n : s.items)
         if (!n.used.isSet() && !p.item[static_cast<std::size_t>(n.item)]) return false;
@@ -151,6 +158,11 @@ bool WinnabilityCheck::reachable(const Progress& p, const Handout& h) const {
 WinnabilityCheck::Progress WinnabilityCheck::settle(const AdsFields& fields, int without) const {
     Progress p;
     p.step.assign(graph_.steps.size(), 0);
+    for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
+        const reach::Place& at = graph_.places[s];
+        p.done.push_back(doneNow(graph_.steps[s]));
+        p.shut.push_back(!at.known || hotspotShut(at) || boxShut(graph_.steps[s], at, p.done.back()));
+    }
     for (int n : fields.array)
         if (n >= 1 && n <= kItems) p.item[static_cast<std::size_t>(n)] = 1;
     p.view[static_cast<std::size_t>(viewIndex("main"))] = 1;
@@ -158,7 +170,7 @@ WinnabilityCheck::Progress WinnabilityCheck::settle(const AdsFields& fields, int
         changed = false;
         for (std::size_t i = 0; i < graph_.passages.size(); ++i) {
             const Passage& w = graph_.passages[i];
-            const int from = viewIndex(w.from), to = viewIndex(w.to);
+            const auto [from, to] = passageViews_[i];
             if (from < 0 || to < 0 || p.view[static_cast<std::size_t>(to)] || !p.view[static_cast<std::size_t>(from)]) continue;
             if (!have(p, passageFlag(w.needs), passageProducers_[i])) continue;
             p.view[static_cast<std::size_t>(to)] = 1;
@@ -185,12 +197,11 @@ std::string WinnabilityCheck::whyClosed(const Progress& p, int step) const {
     const reach::Place& at = graph_.places[static_cast<std::size_t>(step)];
     if (!at.known) return "it stands nowhere in the house";
     if (at.pageOf) return "it is on the page of " + itemName(at.pageOf) + ", which is not held and cannot be had";
-    const int v = viewIndex(at.view);
-    if (v < 0 || !p.view[static_cast<std::size_t>(v)]) return "view " + at.view + " is out of reach";
-    if (at.hotspot && MyVar::isTrue(MyVar::FrmArr, at.hotspot))
-        return "hotspot " + std::to_string(at.hotspot) + " is done and no longer opens";
-    if (boxShut(graph_.steps[static_cast<std::size_t>(step)], at))
+    if (hotspotShut(at)) return "hotspot " + std::to_string(at.hotspot) + " is done and no longer opens";
+    if (boxShut(graph_.steps[static_cast<std::size_t>(step)], at, p.done[static_cast<std::size_t>(step)]))
         return "box " + std::to_string(at.box) + " is finished and no longer opens";
+    const int v = placeViews_[static_cast<std::size_t>(step)];
+    if (v < 0 || !p.view[static_cast<std::size_t>(v)]) return "view " + at.view + " is out of reach";
     return "it stands behind " + graph_.steps[static_cast<std::size_t>(at.behind)].name + ", which is out of reach";
 }
 

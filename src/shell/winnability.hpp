@@ -27,8 +27,6 @@ public:
     // which would shut it away for good. Asked of a new game's record.
     std::vector<std::string> closesTooSoon() const;
 
-    const reach::Graph& graph() const { return graph_; }
-
 private:
     struct Progress;
     struct Handout {
@@ -49,6 +47,8 @@ private:
     std::vector<std::vector<std::vector<int>>> needProducers_;  // per step, per need: the steps that set it
     std::vector<std::vector<int>> passageProducers_;            // per passage
     std::vector<std::vector<Handout>> handouts_;                // per item number
+    std::vector<std::pair<int, int>> passageViews_;             // per passage: its two views in kViews
+    std::vector<int> placeViews_;                               // per step: the view of its place
 };
 
 }  // namespace lv
