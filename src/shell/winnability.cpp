@@ -115,7 +115,7 @@ WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::bui
         needProducers_.emplace_back();
         for (const ProgressFlag& n : step.needs) needProducers_.back().push_back(producersOf(n));
         for (const Pickup& p : step.pickups)
-            if (p.item >= 1 && p.item <= kItems) handouts_[static_cast<std::size_t>(p.item)].push_back({static_cast<int>(s), &p});
+            if (p.item >= 1 && p.item <= kItems) handouts_[static_cast<std::size_t>(p.item)].push_back({static_cast<int>(s), p});
     }
     for (const Passage& p : graph_.passages) {
         passageProducers_.push_back(producersOf(passageFlag(p.needs)));
@@ -184,7 +184,7 @@ WinnabilityCheck::Progress WinnabilityCheck::settle(const AdsFields& fields, int
             if (had) continue;
             const auto& outs = handouts_[static_cast<std::size_t>(it.number)];
             const bool found = std::any_of(outs.begin(), outs.end(),
-                                           [&](const Handout& h) { return !h.pickup->taken.isSet() && reachable(p, h); });
+                                           [&](const Handout& h) { return !h.pickup.taken.isSet() && reachable(p, h); });
             const bool made = it.madeFrom[0] && p.item[static_cast<std::size_t>(it.madeFrom[0])] &&
                               p.item[static_cast<std::size_t>(it.madeFrom[1])];
             if (found || made) had = 1, changed = true;
@@ -214,7 +214,7 @@ std::string WinnabilityCheck::whyNot(const Progress& p, int step) const {
         if (n.used.isSet() || p.item[static_cast<std::size_t>(n.item)]) continue;
         const catalogue::Item* it = catalogue::item(n.item);
         std::vector<Pickup> outs;
-        for (const Handout& h : handouts_[static_cast<std::size_t>(n.item)]) outs.push_back(*h.pickup);
+        for (const Handout& h : handouts_[static_cast<std::size_t>(n.item)]) outs.push_back(h.pickup);
         const bool gone = (it && it->madeFrom[0]) ? false : everTaken(outs);
         return "it needs " + itemName(n.item) + (gone ? ", which was taken and is no longer held" : ", which can no longer be had");
     }
@@ -231,11 +231,11 @@ std::vector<std::string> WinnabilityCheck::outOfReach(const AdsFields& fields) c
         if (!p.step[s]) out.push_back(graph_.steps[s].name + ": " + whyNot(p, static_cast<int>(s)));
     for (int n = 1; n <= kItems; ++n)
         for (const Handout& h : handouts_[static_cast<std::size_t>(n)]) {
-            if (h.pickup->taken.isSet() || reachable(p, h)) continue;
+            if (h.pickup.taken.isSet() || reachable(p, h)) continue;
             const std::string& holder = graph_.steps[static_cast<std::size_t>(h.step)].name;
             const catalogue::Item* it = catalogue::item(n);
             // The counted icon is four pickups: say which.
-            const std::string which = it && it->name != h.pickup->child ? std::string(", ") + h.pickup->child : "";
+            const std::string which = it && it->name != h.pickup.child ? std::string(", ") + h.pickup.child : "";
             out.push_back(itemName(n) + which + ": " +
                           (p.step[static_cast<std::size_t>(h.step)] ? whyClosed(p, h.step) : holder + " is out of reach"));
         }
@@ -295,7 +295,7 @@ std::vector<std::string> WinnabilityCheck::gaps() const {
         for (const catalogue::Pickup& cp : it.pickups) {
             const ProgressFlag taken = reach::flagOfFact(cp.taken);
             const auto& outs = handouts_[static_cast<std::size_t>(it.number)];
-            if (std::none_of(outs.begin(), outs.end(), [&](const Handout& h) { return reach::sameFlag(h.pickup->taken, taken); }))
+            if (std::none_of(outs.begin(), outs.end(), [&](const Handout& h) { return reach::sameFlag(h.pickup.taken, taken); }))
                 out.push_back(itemName(it.number) + ", " + std::string(cp.clip) + ": no step hands it out");
         }
     // Every flag a step or a picture of the house reads.

@@ -31,7 +31,7 @@ private:
     struct Progress;
     struct Handout {
         int step;
-        const Pickup* pickup;
+        Pickup pickup;
     };
     // What can still be reached; `without` is a step taken to be impossible, to see what needs it.
     Progress settle(const AdsFields& fields, int without = -1) const;
