@@ -284,6 +284,15 @@ std::vector<std::string> WinnabilityCheck::closesTooSoon() const {
             if (std::all_of(c.done->begin(), c.done->end(), [&](const catalogue::Fact& f) { return producible(p, f); }))
                 out.push_back(c.what + " can be done while " + graph_.steps[s].name + " is still to do");
         }
+        // Nor may an item be put together into another before a step that needs it alone.
+        for (const ItemNeed& n : graph_.steps[s].items)
+            for (const catalogue::Item& made : catalogue::items())
+                if (made.madeFrom[0] == n.item || made.madeFrom[1] == n.item) {
+                    const Progress p = settle(none, static_cast<int>(s));
+                    if (p.item[static_cast<std::size_t>(made.number)])
+                        out.push_back(itemName(n.item) + " can go into " + itemName(made.number) + " while " +
+                                      graph_.steps[s].name + " still needs it");
+                }
     }
     return out;
 }

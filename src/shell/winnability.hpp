@@ -24,7 +24,8 @@ public:
     // give nothing anyone waits for.
     std::vector<std::string> gaps() const;
     // Hotspots and boxes whose done condition can come true while a step inside them is still to do,
-    // which would shut it away for good. Asked of a new game's record.
+    // which would shut it away for good, and items that can be put together into another while a
+    // step still needs them alone. Asked of a new game's record.
     std::vector<std::string> closesTooSoon() const;
 
 private:

@@ -28,7 +28,8 @@ TEST_F(WinnabilityTest, TheGraphHasNoGaps) {
     EXPECT_EQ(WinnabilityCheck(h->runtime().library()).gaps(), std::vector<std::string>{});
 }
 
-// No hotspot or box can shut with something inside it still to do, whatever the order of play.
+// No hotspot or box can shut with something inside it still to do, and no item can be put together
+// into another before a lock that needs it alone, whatever the order of play.
 TEST_F(WinnabilityTest, NothingShutsBeforeEverythingInsideIsDone) {
     EXPECT_EQ(WinnabilityCheck(h->runtime().library()).closesTooSoon(), std::vector<std::string>{});
 }
