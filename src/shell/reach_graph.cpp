@@ -47,42 +47,48 @@ struct Builder {
     void addMember(const LockMember& m) {
         int last = -1;
         for (const LockState& s : m.states) {
-            Step step{.name = std::string(m.symbol) + (s.label ? std::string(" at ") + s.label
-                                                               : " on frame " + std::to_string(s.frame)),
-                      .symbol = m.symbol, .after = last, .passedIf = s.passed};
+            const std::string at = s.label ? std::string(" at ") + s.label : " on frame " + std::to_string(s.frame);
+            Step step{.symbol = m.symbol, .after = last, .passedIf = s.passed};
+            const char* kind = "";
             switch (s.kind) {
                 case StateKind::Lock:
+                    kind = " lock";
                     if (s.spots)
                         for (int k = 1; k <= s.spots->count; ++k) step.items.push_back({s.item, entryOf(*s.spots->used, k)});
                     else
                         step.items.push_back({s.item, s.used});
                     break;
                 case StateKind::Code:
+                    kind = " code";
                     for (const catalogue::Fact& f : s.code->clue) step.needs.push_back(flagOfFact(f));
                     step.solved = s.used;
                     break;
                 case StateKind::RememberedDoor:
                 case StateKind::OpensInView:
                     if (!s.opens.named()) continue;
+                    kind = " door";
                     step.gives.push_back(s.opens);
                     break;
                 case StateKind::Reward:
+                    kind = " reward";
                     step.pickups = s.pickups;
                     break;
                 case StateKind::Clue:
+                    kind = " clue";
                     step.gives.push_back(flagOf(*s.clue));
                     break;
                 case StateKind::PlainDoor:
                 case StateKind::Still:
                     continue;  // nothing recorded: no step
             }
+            step.name = std::string(m.symbol) + kind + at;
             last = add(std::move(step), frameOf(m.symbol, s));
         }
         if (!m.standing.empty()) add({.name = std::string(m.symbol) + " (standing)", .symbol = m.symbol, .pickups = m.standing});
     }
 
     void addGate(const PuzzleGate& p) {
-        add({.name = p.symbol, .symbol = p.symbol, .items = p.items, .needs = {}, .solved = p.solved, .gives = p.gives,
+        add({.name = std::string(p.symbol) + " puzzle", .symbol = p.symbol, .items = p.items, .needs = {}, .solved = p.solved, .gives = p.gives,
              .pickups = p.pickups, .standsOpen = p.standsOpen});
         for (const catalogue::Fact& f : p.needs) g.steps.back().needs.push_back(flagOfFact(f));
     }
