@@ -229,8 +229,12 @@ std::vector<std::string> WinnabilityCheck::outOfReach(const AdsFields& fields) c
     std::vector<std::string> out;
     for (std::size_t s = 0; s < graph_.steps.size(); ++s)
         if (!p.step[s]) out.push_back(graph_.steps[s].name + ": " + whyNot(p, static_cast<int>(s)));
-    for (int n = 1; n <= kItems; ++n)
-        for (const Handout& h : handouts_[static_cast<std::size_t>(n)]) {
+    for (int n = 1; n <= kItems; ++n) {
+        const auto& outs = handouts_[static_cast<std::size_t>(n)];
+        // Held, an item of one pickup is obtained, however it came (the developer tools give it).
+        const bool held = std::find(fields.array.begin(), fields.array.end(), n) != fields.array.end();
+        if (held && outs.size() == 1) continue;
+        for (const Handout& h : outs) {
             if (h.pickup.taken.isSet() || reachable(p, h)) continue;
             const std::string& holder = graph_.steps[static_cast<std::size_t>(h.step)].name;
             const catalogue::Item* it = catalogue::item(n);
@@ -239,6 +243,7 @@ std::vector<std::string> WinnabilityCheck::outOfReach(const AdsFields& fields) c
             out.push_back(itemName(n) + which + ": " +
                           (p.step[static_cast<std::size_t>(h.step)] ? whyClosed(p, h.step) : holder + " is out of reach"));
         }
+    }
     return out;
 }
 

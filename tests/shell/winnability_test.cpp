@@ -85,6 +85,8 @@ const LooksShut kStillWinnable[] = {
     {"the conveyor box finished with its nail still in it: the won box stands open",
      {{"MoveDone", true}, {"BoxOpenArr[1]", "true"}}},
     {"hotspot 3 done: its spot is used in the view", {{"FrmArr[3]", "true"}}},
+    {"the spanner given, not taken, from a won puzzle whose hotspot is done",
+     {{"MatchDone", true}, {"Match_Done", true}, {"FrmArr[16]", "true"}, {"array", {2}}}},
 };
 
 TEST_F(WinnabilityTest, ARecordThatOnlyLooksShutIsStillWinnable) {
