@@ -3,61 +3,21 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "puzzles/framework/catalogue_boxes.hpp"
-#include "puzzles/framework/catalogue_hotspots.hpp"
 #include "puzzles/framework/catalogue_items.hpp"
-#include "puzzles/framework/overview_picture.hpp"
+#include "shell/reach_rules.hpp"
 #include "state/save_keys.hpp"
 #include "state/views.hpp"
 
 namespace lv {
 
+using reach::doneNow;
+using reach::itemName;
+using reach::passageFlag;
+using reach::records;
 using reach::Step;
+using reach::viewIndex;
 
 namespace {
-
-// Everything a step writes into the record when it is done.
-std::vector<ProgressFlag> recordsOf(const Step& s) {
-    std::vector<ProgressFlag> out = s.gives;
-    if (s.solved.named()) out.push_back(s.solved);
-    for (const ItemNeed& n : s.items) out.push_back(n.used);
-    for (const Pickup& p : s.pickups) out.push_back(p.taken);
-    return out;
-}
-
-bool records(const Step& s, const ProgressFlag& f) {
-    for (const ProgressFlag& r : recordsOf(s))
-        if (reach::sameFlag(r, f)) return true;
-    return false;
-}
-
-// The record says the step is behind the player: every use, solving and flag it records is set;
-// a step that only hands out items, once they are all taken.
-bool doneNow(const Step& s) {
-    if (!s.passedIf.empty() && catalogue::holds(s.passedIf)) return true;
-    const auto set = [](const ProgressFlag& f) { return f.isSet(); };
-    const bool marks = !s.gives.empty() || s.solved.named() || !s.items.empty();
-    if (!marks) return !s.pickups.empty() && std::all_of(s.pickups.begin(), s.pickups.end(), [&](const Pickup& p) { return set(p.taken); });
-    return std::all_of(s.gives.begin(), s.gives.end(), set) && (!s.solved.named() || set(s.solved)) &&
-           std::all_of(s.items.begin(), s.items.end(), [&](const ItemNeed& n) { return set(n.used); });
-}
-
-ProgressFlag passageFlag(const PassageNeed& n) {
-    if (n.flag) return flagOf(*n.flag);
-    if (n.entries) return entryOf(*n.entries, n.index);
-    return {};
-}
-
-int viewIndex(std::string_view label) {
-    for (std::size_t i = 0; i < kViews.size(); ++i)
-        if (kViews[i].label == label) return static_cast<int>(i);
-    return -1;
-}
-
-std::string itemName(int item) {
-    const catalogue::Item* it = catalogue::item(item);
-    return "item " + std::to_string(item) + (it ? " (" + std::string(it->name) + ")" : "");
-}
 
 // The save key of the field a flag reads, as the save and the developer tools name it.
 std::string flagName(const ProgressFlag& f) {
@@ -93,14 +53,6 @@ bool everTaken(const std::vector<Pickup>& pickups) {
 }
 
 }  // namespace
-
-struct WinnabilityCheck::Progress {
-    std::vector<char> view = std::vector<char>(kViews.size(), 0);
-    std::vector<char> step;                                     // can be passed
-    std::vector<char> item = std::vector<char>(kItems + 1, 0);  // held, or still to be had
-    // Fixed by the record while it settles: the step is behind the player; its place is shut for good.
-    std::vector<char> done, shut;
-};
 
 WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::buildGraph(art)) {
     const auto producersOf = [this](const ProgressFlag& f) {
@@ -243,95 +195,6 @@ std::vector<std::string> WinnabilityCheck::outOfReach(const AdsFields& fields) c
             out.push_back(itemName(n) + which + ": " +
                           (p.step[static_cast<std::size_t>(h.step)] ? whyClosed(p, h.step) : holder + " is out of reach"));
         }
-    }
-    return out;
-}
-
-bool WinnabilityCheck::producible(const Progress& p, const catalogue::Fact& fact) const {
-    if (catalogue::holds(fact)) return true;
-    const auto* counter = std::get_if<catalogue::IntAtLeast>(&fact);
-    if (counter && counter->least > 1) {
-        // A counter raised by pickups: enough of them must still be taken.
-        int more = 0;
-        for (std::size_t s = 0; s < graph_.steps.size(); ++s)
-            for (const Pickup& k : graph_.steps[s].pickups)
-                if (k.count == counter->field && !k.taken.isSet() && p.step[s] && placeOpen(p, static_cast<int>(s))) ++more;
-        return *counter->field + more >= counter->least;
-    }
-    const ProgressFlag f = reach::flagOfFact(fact);
-    for (std::size_t s = 0; s < graph_.steps.size(); ++s)
-        if (p.step[s] && records(graph_.steps[s], f)) return true;
-    return false;
-}
-
-std::vector<std::string> WinnabilityCheck::closesTooSoon() const {
-    struct Closing {
-        std::string what;
-        const catalogue::Condition* done;
-        int hotspot, box;
-    };
-    std::vector<Closing> closings;
-    for (const catalogue::Hotspot& h : catalogue::hotspots()) {
-        const ViewInfo* v = viewOfHotspot(h.number);
-        if (!h.done.empty() && v && opensAsCloseUp(*v, h.number))
-            closings.push_back({"hotspot " + std::to_string(h.number), &h.done, h.number, 0});
-    }
-    for (const catalogue::Box& b : catalogue::boxes())
-        closings.push_back({"box " + std::to_string(b.number), &b.finished, 0, b.number});
-    std::vector<std::string> out;
-    const AdsFields none;
-    for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
-        const reach::Place& at = graph_.places[s];
-        for (const Closing& c : closings) {
-            if ((c.hotspot && at.hotspot != c.hotspot) || (c.box && at.box != c.box)) continue;
-            if (c.box && graph_.steps[s].standsOpen) continue;
-            const Progress p = settle(none, static_cast<int>(s));
-            if (std::all_of(c.done->begin(), c.done->end(), [&](const catalogue::Fact& f) { return producible(p, f); }))
-                out.push_back(c.what + " can be done while " + graph_.steps[s].name + " is still to do");
-        }
-        // Nor may an item be put together into another before a step that needs it alone.
-        for (const ItemNeed& n : graph_.steps[s].items)
-            for (const catalogue::Item& made : catalogue::items())
-                if (made.madeFrom[0] == n.item || made.madeFrom[1] == n.item) {
-                    const Progress p = settle(none, static_cast<int>(s));
-                    if (p.item[static_cast<std::size_t>(made.number)])
-                        out.push_back(itemName(n.item) + " can go into " + itemName(made.number) + " while " +
-                                      graph_.steps[s].name + " still needs it");
-                }
-    }
-    return out;
-}
-
-std::vector<std::string> WinnabilityCheck::gaps() const {
-    std::vector<std::string> out = graph_.problems;
-    // Every item of the catalogue is handed out by some step, or made of two that are.
-    for (const catalogue::Item& it : catalogue::items())
-        for (const catalogue::Pickup& cp : it.pickups) {
-            const ProgressFlag taken = reach::flagOfFact(cp.taken);
-            const auto& outs = handouts_[static_cast<std::size_t>(it.number)];
-            if (std::none_of(outs.begin(), outs.end(), [&](const Handout& h) { return reach::sameFlag(h.pickup.taken, taken); }))
-                out.push_back(itemName(it.number) + ", " + std::string(cp.clip) + ": no step hands it out");
-        }
-    // Every flag a step or a picture of the house reads.
-    std::vector<ProgressFlag> read;
-    for (const Step& s : graph_.steps) read.insert(read.end(), s.needs.begin(), s.needs.end());
-    for (const Passage& w : graph_.passages) read.push_back(passageFlag(w.needs));
-    std::vector<const catalogue::Condition*> conditions;
-    for (const catalogue::Hotspot& h : catalogue::hotspots()) conditions.push_back(&h.done);
-    for (const catalogue::Box& b : catalogue::boxes()) conditions.push_back(&b.finished);
-    for (const OverviewPictureMember& m : overviewPictureMembers()) conditions.push_back(&m.opened);
-    for (const catalogue::Condition* c : conditions)
-        for (const catalogue::Fact& f : *c) read.push_back(reach::flagOfFact(f));
-    // Every step hands out an item, leads to a later step or a clip behind it, or records what is read.
-    for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
-        const Step& step = graph_.steps[s];
-        const int self = static_cast<int>(s);
-        bool leads = !step.pickups.empty();
-        for (std::size_t t = 0; t < graph_.steps.size() && !leads; ++t)
-            leads = graph_.steps[t].after == self || graph_.places[t].behind == self;
-        for (const ProgressFlag& f : recordsOf(step))
-            for (const ProgressFlag& r : read) leads = leads || reach::sameFlag(f, r);
-        if (!leads) out.push_back(step.name + ": gives nothing that anything waits for");
     }
     return out;
 }

@@ -8,6 +8,7 @@
 
 #include "shell/reach_graph.hpp"
 #include "state/ads_fields.hpp"
+#include "state/views.hpp"
 
 namespace lv {
 
@@ -29,7 +30,15 @@ public:
     std::vector<std::string> closesTooSoon() const;
 
 private:
-    struct Progress;
+    // What can still be reached, grown while the record settles.
+    struct Progress {
+        std::vector<char> view = std::vector<char>(kViews.size(), 0);
+        std::vector<char> step;                                     // can be passed
+        std::vector<char> item = std::vector<char>(kItems + 1, 0);  // held, or still to be had
+        // Fixed by the record while it settles: the step is behind the player; its place is shut for good.
+        std::vector<char> done, shut;
+    };
+
     struct Handout {
         int step;
         Pickup pickup;
