@@ -47,6 +47,7 @@ public:
 
     Stage& stage() { return stage_; }
     Ads& game() { return *game_; }
+    const SymbolLibrary& library() const { return *library_; }
     PictureStore& pictures() { return *pictures_; }
     TextRenderer& text() { return *text_; }
     Device& device();

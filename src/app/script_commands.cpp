@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "app/harness.hpp"
+#include "shell/ads.hpp"
 #include "shell/developer_hooks.hpp"
+#include "shell/winnability.hpp"
 #include "state/views.hpp"
 
 namespace lv {
@@ -127,6 +129,13 @@ const std::map<std::string, Command>& scriptCommands() {
                       h.hooks().give(static_cast<int>(a.numbers[0]), &error);
                       return error;
                   }}},
+        // Fails while anything not yet taken or opened is out of reach, naming all of it.
+        {"winnable", {.failure = Failure::GameCheck, .run = [](Harness& h, const Arguments&) {
+                          std::string lost;
+                          for (const std::string& l : WinnabilityCheck(h.runtime().library()).outOfReach(h.runtime().game()))
+                              lost += (lost.empty() ? "out of reach: " : "; ") + l;
+                          return lost;
+                      }}},
         // Closes the game as the window's close button does: what must survive is saved.
         {"quit", {.then = Then::EndRun, .run = [](Harness& h, const Arguments&) {
                       h.runtime().shutdown();

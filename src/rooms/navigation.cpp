@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/clip.hpp"
+#include "rooms/passages.hpp"
 #include "rooms/rooms.hpp"
 #include "state/my_var.hpp"
 
@@ -39,20 +40,30 @@ struct InnerMove {
     std::string_view from;
     const char* to;
     InnerStep step;
+    // What the clip holding the arrow waits for before it shows it: the junction's two arrows wait
+    // for the passage, the way up for the tower unit's switch.
+    PassageNeed needs{};
 };
-constexpr InnerMove kInnerMoves[] = {
-    {Inner::Right, "main", "f1", InnerStep::LeaveJunction},
+const InnerMove kInnerMoves[] = {
+    {Inner::Right, "main", "f1", InnerStep::LeaveJunction, {.flag = &MyVar::Line_Done}},
     {Inner::Right, "f4", "f5", InnerStep::ClearClose},
     {Inner::Right, "f3", "main", InnerStep::ReturnIfSwitched},
-    {Inner::Left, "main", "f2", InnerStep::LeaveJunction},
+    {Inner::Left, "main", "f2", InnerStep::LeaveJunction, {.flag = &MyVar::Line_Done}},
     {Inner::Left, "f4", "f6", InnerStep::ClearClose},
-    {Inner::Up, "main", "f3", InnerStep::ClearCloseAndCurrent},
+    {Inner::Up, "main", "f3", InnerStep::ClearCloseAndCurrent, {.entries = &MyVar::OpenArr, .index = kTowerUnitSwitched}},
     {Inner::Down, "f6", "f7", InnerStep::ClearClose},
 };
 
 const char* const kArrows[] = {"Right_btn", "Left_btn", "Up_btn", "Down_btn"};
 
 }  // namespace
+
+std::vector<Passage> viewPassages() {
+    std::vector<Passage> out;
+    for (const SideMove& m : kSideMoves) out.push_back({m.from, m.to});
+    for (const InnerMove& m : kInnerMoves) out.push_back({m.from, m.to, m.needs});
+    return out;
+}
 
 Clip* Rooms::arrow(const char* name) const { return host_.mainClip().child(name); }
 

@@ -1,5 +1,6 @@
 // The coordinate-only playthrough, with the game sent Home and continued from its save file after
-// every step: whatever a step leaves must come back from the file alone, as a player would find it.
+// every step: whatever a step leaves must come back from the file alone, as a player would find it,
+// and neither the record a step leaves nor the one Continue brings back may put anything out of reach.
 #include <gtest/gtest-spi.h>
 
 #include <fstream>
@@ -12,7 +13,14 @@ using namespace lv::test;
 
 namespace {
 
-class PlaythroughTest : public GameTest {};
+class PlaythroughTest : public GameTest {
+protected:
+    std::string outOfReachText() {
+        std::string text;
+        for (const std::string& what : outOfReach()) text += "\n  " + what;
+        return text;
+    }
+};
 
 TEST_F(PlaythroughTest, ItsStepsAreTheBlocksWithCommandsEachWithItsCommentAndLine) {
     const std::string file = scratch + "/steps.script";
@@ -40,16 +48,17 @@ TEST_F(PlaythroughTest, AFailingStepNamesItselfAndTheLineOfTheFile) {
     EXPECT_NE(message.find("line 42 of the file: frame is 1, not 7"), std::string::npos) << message;
 }
 
-TEST_F(PlaythroughTest, EveryStepHoldsOverHomeAndContinueUpToTheEscapeScreen) {
+TEST_F(PlaythroughTest, EveryStepHoldsOverHomeAndContinueAndLeavesEverythingInReachUpToTheEscapeScreen) {
     std::vector<WalkStep> steps = readWalkthrough(kWalkthroughScript);
     ASSERT_GT(steps.size(), 40u);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         ASSERT_TRUE(playStep(*h, steps[i]));
+        SCOPED_TRACE("after the step at line " + std::to_string(steps[i].line) + ": " + steps[i].comment);
+        EXPECT_EQ(outOfReachText(), "") << "out of reach as the step left the game";
         if (i + 1 == steps.size()) break;
-        SCOPED_TRACE("Home and Continue after the step at line " + std::to_string(steps[i].line) + ": " +
-                     steps[i].comment);
         ASSERT_NO_FATAL_FAILURE(homeAndContinue(label()));
         ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(outOfReachText(), "") << "out of reach once continued";
     }
     ASSERT_EQ(label(), "finalpages");
     EXPECT_EQ(find("total_txt")->text(), std::to_string(game().score)) << "the escape screen shows the score";

@@ -140,6 +140,14 @@ TEST_F(RunnerTest, AFailedCheckOfTheGameIsCodeOneWithItsLine) {
     EXPECT_NE(r.message.find("line 6: 'Up_btn' is hidden"), std::string::npos) << r.message;
 }
 
+TEST_F(RunnerTest, WinnableFailsOnlyOnceSomethingIsOutOfReach) {
+    EXPECT_EQ(run(std::string(kStartAGame) + "winnable\n").exitCode, 0);
+    ScriptResult r = run("set KeyTakeArr[2] \"true\"\nwinnable\n");  // key2 gone with the knife box shut
+    EXPECT_EQ(r.exitCode, kScriptCheckFailed);
+    EXPECT_NE(r.message.find("line 2: out of reach: Symbol92_536 lock at a2: it needs item 36 (key2)"), std::string::npos)
+        << r.message;
+}
+
 TEST_F(RunnerTest, QuitSavesAsClosingTheWindowDoesAndKillSavesNothing) {
     struct Case {
         const char* ending;

@@ -1,5 +1,6 @@
 // Whatever state play reaches, the game's own save of it must pass the load's checks and come back
-// the same: otherwise the next start would refuse the player's game.
+// the same: otherwise the next start would refuse the player's game. Nor may play ever leave an
+// item or a lock out of reach.
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -26,6 +27,8 @@ protected:
         AdsFields loaded = game();
         applyGame(stored, loaded);
         ASSERT_EQ(liveGame(loaded), before) << where;
+        const std::vector<std::string> lost = outOfReach();
+        ASSERT_TRUE(lost.empty()) << where << ": " << lost.front();
     }
 
     void collectTappable(Clip* c, std::vector<Clip*>& out) {

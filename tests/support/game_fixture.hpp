@@ -5,13 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/harness.hpp"
 #include "engine/clip.hpp"
 #include "services/simulated_ad_service.hpp"
 #include "services/splash.hpp"
 #include "shell/ads.hpp"
+#include "shell/winnability.hpp"
 #include "state/my_var.hpp"
 
 namespace lv::test {
@@ -130,6 +133,15 @@ protected:
         std::string error;
         ASSERT_TRUE(h->hooks().set(key, v, &error)) << error;
     }
+    // What the record and the bar can no longer reach, each with why; empty while every item and
+    // lock still can be. The check is built once and holds nothing of a booted game.
+    std::vector<std::string> outOfReach() {
+        if (!winnability_) winnability_.emplace(h->runtime().library());
+        return winnability_->outOfReach(game());
+    }
+
+private:
+    std::optional<WinnabilityCheck> winnability_;
 };
 
 }  // namespace lv::test

@@ -27,7 +27,8 @@ std::vector<Hotspot> buildHotspots() {
         {16, "f3", {taken(M::spannerNum)}},
         {17, "f3", {boxFinished(5), boxFinished(6), entry(M::CutterTakeArr, 2)}},
         {18, "f4", {entry(M::OpenArr, 2)}},
-        {19, "f4", {isSet(M::BallDone)}},
+        // The ball clue's door shares the close-up with the tile-swap cabinet: both must be behind the player.
+        {19, "f4", {isSet(M::BallDone), isSet(M::Swap_Done)}},
         {20, "f4", {entry(M::KeyHitArr, 1)}},
         {21, "f5", {boxFinished(3), boxFinished(4)}},
         {22, "f5", {taken(M::knifeNum)}},

@@ -9,6 +9,7 @@
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -174,6 +175,12 @@ void ConveyorBoxClip::win() {
     setCellsShown(false);
     if (BoxContainer* c = containerOf(*this)) c->setFun();
     if (currentFrame() == kPuzzleFrame) gotoAndStop(kOpenLabel);
+}
+
+
+PuzzleGate minigames::conveyorBoxGate() {
+    return {.symbol = "sgsfgfg_88", .solved = flagOf(MyVar::MoveDone), .pickups = {nail()},
+            .standsOpen = true};
 }
 
 }  // namespace lv

@@ -4,6 +4,7 @@
 #include "puzzles/framework/catalogue.hpp"
 #include "puzzles/framework/control_arming.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -65,6 +66,15 @@ void DiamondHolderClip::showSolved() {
 
 void DiamondHolderClip::armBack() {
     armBoxBackButton(*this, [this] { stopPuzzle(); });
+}
+
+
+PuzzleGate minigames::diamondHolderGate() {
+    PuzzleGate g{.symbol = "ffhfhfcopy_62", .solved = flagOf(MyVar::DiamondFixDone), .gives = {flagOf(MyVar::BoxNumberClue)},
+                 .standsOpen = true};
+    for (std::size_t k = 1; k < MyVar::DiamondArr.size(); ++k)
+        g.items.push_back({MyVar::DiamondArr[k], entryOf(MyVar::DiamondHitArr, static_cast<int>(k))});
+    return g;
 }
 
 }  // namespace lv

@@ -8,6 +8,7 @@
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/minigames/exit_door_motion.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -184,6 +185,15 @@ void ExitDoorClip::fadeIn(Clip& c, std::function<void()> then) {
     to.alpha = 1;
     fade.then(c, kFadeSeconds, to).onComplete(std::move(then));
     stage.tweens().run(fade, stage.nowMs());
+}
+
+
+PuzzleGate minigames::exitDoorGate() {
+    PuzzleGate g{.symbol = "Symbol111copy_332", .items = {{kUnlockItem, entryOf(M::PaperHitArr, kUnlockFlag)}},
+                 .solved = entryOf(M::OpenArr, kFrontDoorOpen)};
+    for (std::size_t k = 1; k < M::PaperArr.size() && k <= kStrips; ++k)
+        g.items.push_back({M::PaperArr[k], entryOf(M::PaperHitArr, static_cast<int>(k))});
+    return g;
 }
 
 }  // namespace lv

@@ -4,6 +4,7 @@
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -54,6 +55,14 @@ void ImageBoxClip::showOpen() {
 
 void ImageBoxClip::armBack() {
     armBoxBackButton(*this);
+}
+
+
+PuzzleGate minigames::imageBoxGate() {
+    return {.symbol = "Symbol64_441",
+            .items = {{25, flagOf(MyVar::rod_hitted)}, {26, flagOf(MyVar::screw_hitted)}},
+            .solved = flagOf(MyVar::ImageDone),
+            .pickups = {kCard, kPaper}};
 }
 
 }  // namespace lv

@@ -3,6 +3,7 @@
 #include "puzzles/minigames/junction_hotspot.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
 #include "puzzles/minigames/tower_unit.hpp"
+#include "state/my_var.hpp"
 
 namespace lv::minigames {
 
@@ -12,6 +13,17 @@ void registerLinePuzzles(SymbolLibrary& library, MinigameHost& host) {
     library.registerFactory("Symbol78_147",
                             [&host, &library] { return std::make_shared<DotLinePuzzle>(host, library); });
     library.registerFactory("Symbol157_157", [&host] { return std::make_shared<TowerUnit>(host); });
+}
+
+PuzzleGate dotLineGate() {
+    // The junction turns the win into the open passage the next time its close-up shows.
+    return {.symbol = "Symbol78_147", .solved = flagOf(MyVar::LineDone), .gives = {flagOf(MyVar::Line_Done)}};
+}
+
+PuzzleGate towerUnitGate() {
+    // The junction shows the tower unit only once the passage is open.
+    return {.symbol = "Symbol157_157", .items = {{1, entryOf(MyVar::RemoteHitArr, 1)}},
+            .needs = {catalogue::isSet(MyVar::Line_Done)}, .solved = entryOf(MyVar::OpenArr, kTowerUnitSwitched)};
 }
 
 }  // namespace lv::minigames

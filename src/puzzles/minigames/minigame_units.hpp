@@ -1,5 +1,7 @@
 #pragma once
-// Each mini-puzzle unit binds its own symbols.
+// Each mini-puzzle unit binds its own symbols and says what it needs and gives.
+#include "puzzles/framework/puzzle_gate.hpp"
+
 namespace lv {
 
 class MinigameHost;
@@ -19,6 +21,21 @@ void registerPathCabinet(SymbolLibrary& library, MinigameHost& host);    // the 
 void registerPairMatch(SymbolLibrary& library, MinigameHost& host);  // the flower cabinet and the pointer dial
 void registerShapeMatch(SymbolLibrary& library, MinigameHost& host);  // the shape-match panel of hotspot 23
 void registerNumberCabinet(SymbolLibrary& library, MinigameHost& host);  // the cabinet of hotspot 28
+
+PuzzleGate conveyorBoxGate();
+PuzzleGate sliderBoxGate();
+PuzzleGate dotLineGate();
+PuzzleGate towerUnitGate();
+PuzzleGate exitDoorGate();
+PuzzleGate imageBoxGate();
+PuzzleGate tileSwapGate();
+PuzzleGate rotationCabinetGate();
+PuzzleGate diamondHolderGate();
+PuzzleGate pathCabinetGate();
+PuzzleGate flowerCabinetGate();
+PuzzleGate pointerDialGate();
+PuzzleGate shapeMatchGate();
+PuzzleGate numberCabinetGate();
 
 }  // namespace minigames
 

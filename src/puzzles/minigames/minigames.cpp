@@ -19,4 +19,12 @@ void Minigames::registerBehaviours(SymbolLibrary& library) {
     minigames::registerNumberCabinet(library, host_);
 }
 
+std::vector<PuzzleGate> Minigames::gates() {
+    using namespace minigames;
+    return {conveyorBoxGate(),     sliderBoxGate(),   dotLineGate(),     towerUnitGate(),
+            exitDoorGate(),        imageBoxGate(),    tileSwapGate(),    rotationCabinetGate(),
+            diamondHolderGate(),   pathCabinetGate(), flowerCabinetGate(), pointerDialGate(),
+            shapeMatchGate(),      numberCabinetGate()};
+}
+
 }  // namespace lv

@@ -6,6 +6,7 @@
 #include "puzzles/framework/plain_door.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -45,6 +46,11 @@ void NumberCabinetClip::showTiles() {
 void NumberCabinetClip::showOpen() {
     hold_.unlock();
     if (Clip* remote = child(kRemote.child)) armPickup(host_, kRemote, *remote);
+}
+
+
+PuzzleGate minigames::numberCabinetGate() {
+    return {.symbol = "Symbol48_599", .solved = flagOf(MyVar::CalculateDone), .pickups = {kRemote}};
 }
 
 }  // namespace lv

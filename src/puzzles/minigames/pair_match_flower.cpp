@@ -6,6 +6,7 @@
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -67,6 +68,12 @@ void FlowerCabinetClip::showOpen() {
     pairs_.showSolved();
     hold_.unlock();
     if (Clip* spanner = child("spanner")) armPickup(host_, kSpanner, *spanner);
+}
+
+
+PuzzleGate minigames::flowerCabinetGate() {
+    return {.symbol = "Symbol60copy_409", .solved = flagOf(MyVar::MatchDone), .gives = {flagOf(MyVar::Match_Done)},
+            .pickups = {kSpanner}};
 }
 
 }  // namespace lv

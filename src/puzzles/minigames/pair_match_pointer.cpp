@@ -5,6 +5,7 @@
 #include "puzzles/framework/plain_door.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -44,6 +45,12 @@ void PointerDialClip::showOpen() {
     pairs_.showSolved();
     hold_.unlock();
     if (Clip* diamond = child("diamond1")) armPickup(host_, kDiamond, *diamond);
+}
+
+
+PuzzleGate minigames::pointerDialGate() {
+    return {.symbol = "Symbol120_370", .needs = {catalogue::isSet(MyVar::BottleClue)},
+            .solved = flagOf(MyVar::BottleDone), .pickups = {kDiamond}};
 }
 
 }  // namespace lv

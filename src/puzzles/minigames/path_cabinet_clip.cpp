@@ -4,6 +4,7 @@
 #include "puzzles/framework/plain_door.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -53,6 +54,12 @@ void PathCabinetClip::showOpen() {
     hold_.unlock();
     for (const Pickup* p : {&kSlide, &kIcon})
         if (Clip* c = child(p->child)) armPickup(host_, *p, *c);
+}
+
+
+PuzzleGate minigames::pathCabinetGate() {
+    return {.symbol = "Symbol70copy_632", .needs = {catalogue::isSet(MyVar::BookClue)},
+            .solved = flagOf(MyVar::BookDone), .pickups = {kSlide, kIcon}};
 }
 
 }  // namespace lv

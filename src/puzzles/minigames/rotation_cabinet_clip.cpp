@@ -7,6 +7,7 @@
 #include "puzzles/framework/plain_door.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -76,6 +77,12 @@ void RotationCabinetClip::showOpen() {
     hold_.unlock();
     for (const Pickup* p : {&kScrewdriver, &kRod})
         if (Clip* c = child(p->child)) armPickup(host_, *p, *c);
+}
+
+
+PuzzleGate minigames::rotationCabinetGate() {
+    return {.symbol = "Symbol91_549", .items = {{kSlide, flagOf(MyVar::slide1_hitted)}},
+            .solved = flagOf(MyVar::RotateDone), .pickups = {kScrewdriver, kRod}};
 }
 
 }  // namespace lv

@@ -5,6 +5,7 @@
 #include "puzzles/framework/plain_door.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -55,6 +56,12 @@ void ShapeMatchClip::showSolved() {
     MyVar::BottleClue = true;
     host_.progressChanged();
     if (Clip* reward = child(diamond().child)) armPickup(host_, diamond(), *reward);
+}
+
+
+PuzzleGate minigames::shapeMatchGate() {
+    return {.symbol = "Symbol45copy_556", .solved = flagOf(MyVar::MatchShapeDone), .gives = {flagOf(MyVar::BottleClue)},
+            .pickups = {diamond()}};
 }
 
 }  // namespace lv

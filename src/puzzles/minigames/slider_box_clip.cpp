@@ -4,6 +4,7 @@
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -57,6 +58,15 @@ void SliderBoxClip::showOpen() {
 
 void SliderBoxClip::armBack() {
     armBoxBackButton(*this, [this] { endDrag(); });
+}
+
+
+PuzzleGate minigames::sliderBoxGate() {
+    PuzzleGate g{.symbol = "Symbol69copy_497", .solved = flagOf(MyVar::DragDone), .pickups = {kPaper},
+                 .standsOpen = true};
+    // One icon into each of the four sockets.
+    for (int k = 1; k <= 4; ++k) g.items.push_back({40, entryOf(MyVar::IconHitArr, k)});
+    return g;
 }
 
 }  // namespace lv

@@ -6,6 +6,7 @@
 #include "engine/stage.hpp"
 #include "puzzles/framework/control_arming.hpp"
 #include "state/my_var.hpp"
+#include "puzzles/minigames/minigame_units.hpp"
 
 namespace lv {
 
@@ -85,6 +86,12 @@ void TileSwapCabinetClip::showSolved() { hold_.unlock(); }
 void TileSwapCabinetClip::showStills(const char* prefix, const tile_swap::Layout& frames) {
     for (std::size_t k = 0; k < frames.size(); ++k)
         if (Clip* c = child(prefix + std::to_string(k + 1))) c->gotoAndStop(frames[k]);
+}
+
+
+PuzzleGate minigames::tileSwapGate() {
+    return {.symbol = "Symbol44copy_470", .items = {{kGreenRound, flagOf(MyVar::greenround_hitted)}},
+            .solved = flagOf(MyVar::Swap_Done)};
 }
 
 }  // namespace lv

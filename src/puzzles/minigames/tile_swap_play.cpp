@@ -4,12 +4,14 @@
 
 #include "engine/stage.hpp"
 #include "engine/tween_sequence.hpp"
+#include "puzzles/framework/catalogue.hpp"
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/minigames/tile_swap_cabinet.hpp"
 
 namespace lv {
 
 namespace {
+constexpr int kHotspot = 19;  // the close-up it shares with the ball clue's door
 constexpr double kGlowBlur = 40;
 constexpr double kGlowStrength = 3;  // so wide a blur would fade to nothing around so small a flower
 
@@ -123,6 +125,7 @@ void TileSwapCabinetClip::winIfSolved() {
     const tile_swap::Board& b = *board_;
     hold_.lock();
     *b.solved = true;
+    catalogue::completeHotspotIfDone(kHotspot);
     host_.progressChanged();
     endDrag();
     for (int n = 1; n <= tile_swap::cellCount(b); ++n)

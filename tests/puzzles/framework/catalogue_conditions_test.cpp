@@ -53,6 +53,8 @@ void takeBowl() { M::bowlNum = 1; }
 void takeCoin() { ++M::CoinTakeCount; }
 void takeIcon4() { M::IconTakeArr[4] = "true"; }
 void solveShapeLock() { M::ShapeDone = true; }
+void solveBallLock() { M::BallDone = true; }
+void solveTileSwap() { M::Swap_Done = true; }
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
@@ -60,6 +62,10 @@ const std::vector<Case>& cases() {
          {{takeDiamond4, Ask::Hotspot, 6, false, false}, {takeRemote1, Ask::Hotspot, 6, true, true}}},
         {"item 1 then item 12", 6,
          {{takeRemote1, Ask::Hotspot, 6, false, false}, {takeDiamond4, Ask::Hotspot, 6, true, true}}},
+        {"ball lock then tile swap", 19,
+         {{solveBallLock, Ask::Hotspot, 19, false, false}, {solveTileSwap, Ask::Hotspot, 19, true, true}}},
+        {"tile swap then ball lock", 19,
+         {{solveTileSwap, Ask::Hotspot, 19, false, false}, {solveBallLock, Ask::Hotspot, 19, true, true}}},
         {"keypad then nail", 1,
          {{solveKeypad, Ask::Hotspot, 1, false, false}, {takeNail, Ask::Hotspot, 1, true, true}}},
         {"nail then keypad", 1,

@@ -93,7 +93,12 @@ void PrintTo(const DialCase& c, std::ostream* os) { *os << c.symbol; }
 std::vector<DialCase> dialCases() {
     auto frm = [](int n) { return [n] { return M::isTrue(M::FrmArr, n); }; };
     return {
-        {"Symbol123_593", {"door1"}, {3, 4, 7}, [] { M::BallClue = true; }, &M::BallDone, frm(19), {},
+        {"Symbol123_593", {"door1"}, {3, 4, 7},
+         [] {
+             M::BallClue = true;
+             M::Swap_Done = true;
+         },
+         &M::BallDone, frm(19), {},
          {{"icon1", 40}, {"icon2", 40}}, [] { return M::IconTakeCount == 2; }, "a4"},
         {"Symbol106_604", {}, {7, 4, 6}, [] { M::FlowerClue1 = M::FlowerClue2 = M::FlowerClue3 = true; },
          &M::FlowerDone, [] { return true; }, {}, {{"bottle1", 30}}, frm(27), "a2"},
