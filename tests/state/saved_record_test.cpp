@@ -172,7 +172,7 @@ TEST_F(SavedRecordTest, EachFieldIsSavedUnderItsOwnKeyAlone) {
     using Keys = std::vector<std::string>;
     for (const IntField& f : kInts) EXPECT_EQ(keysChangedBy([&] { *f.field = f.known; }), Keys{f.key});
     for (const FlagField& f : kFlags) EXPECT_EQ(keysChangedBy([&] { MyVar::setFlag(*f.field, 1, true); }), Keys{f.key});
-    for (auto [key, field] : kBools) EXPECT_EQ(keysChangedBy([&] { *field = true; }), Keys{key});
+    for (const auto& entry : kBools) EXPECT_EQ(keysChangedBy([&] { *entry.second = true; }), Keys{entry.first});
 }
 
 TEST_F(SavedRecordTest, ResetGivesEveryFlagArrayItsLength) {
