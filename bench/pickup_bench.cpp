@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-#include "app/harness.hpp"
+#include "bench_game.hpp"
 #include "engine/stage.hpp"
 #include "services/simulated_ad_service.hpp"
 #include "services/splash.hpp"
@@ -20,14 +20,9 @@ using namespace lv;
 constexpr double kPickupMs = 1800;  // the flight and the landing bounce, with room to spare
 
 void BM_PickupFlightFrames(benchmark::State& state) {
-    HarnessSetup setup;
-    setup.artDir = LARKVANE_ART_DIR;
+    auto h = bootForBenchmark(state);
+    if (!h) return;
     std::string error;
-    auto h = Harness::boot(setup, &error);
-    if (!h) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     h->wait(Splash::kToTitleMs + SimulatedAdConfig{}.interstitialCloseMs);
     h->tapClip("**/ad_close", &error);  // the interstitial the splash ends on
     h->tapClip("play_btn", &error);

@@ -2,7 +2,7 @@
 // to be settled, which is the most it ever does.
 #include <benchmark/benchmark.h>
 
-#include "app/harness.hpp"
+#include "bench_game.hpp"
 #include "shell/ads.hpp"
 #include "shell/winnability.hpp"
 #include "state/my_var.hpp"
@@ -12,14 +12,8 @@ namespace {
 using namespace lv;
 
 void BM_OutOfReachOfANewGame(benchmark::State& state) {
-    HarnessSetup setup;
-    setup.artDir = LARKVANE_ART_DIR;
-    std::string error;
-    auto h = Harness::boot(setup, &error);
-    if (!h) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto h = bootForBenchmark(state);
+    if (!h) return;
     const WinnabilityCheck check(h->runtime().library());
     for (auto _ : state) benchmark::DoNotOptimize(check.outOfReach(h->runtime().game()));
     MyVar::reset_fun();
