@@ -1,4 +1,5 @@
-// The nine hotspots whose overview picture follows progress.
+// The hotspots whose overview picture follows progress, and the progress layers of the tower unit
+// and the spray shelf, whose hotspots behave in their own ways.
 #include "puzzles/framework/overview_picture.hpp"
 
 namespace lv {
@@ -24,6 +25,19 @@ std::vector<OverviewPictureMember> buildMembers() {
         {"Symbol31_621", {entry(M::OpenArr, 6)}, true},
         {"Symbol33_628", {isSet(M::BookDone)}, false,
          {{"slide1", {taken(M::slide1Num)}}, {"icon3", {entry(M::IconTakeArr, 3)}}}},
+        // The tower unit: the thread drawn on its nail board, then its cabinet open and lit.
+        {"hs5_progress", {isSet(M::Line_Done)}, false, {}, {{"cabinet", {entry(M::OpenArr, kTowerUnitSwitched)}}}},
+        // The front door: its lock turned, the hatch open on the strip frame, each strip once placed.
+        {"hotspot10", {entry(M::PaperHitArr, 6)}, false, {},
+         {{"hatch", {entry(M::OpenArr, 9)}}, {"strip21", {entry(M::PaperHitArr, 1)}},
+          {"strip22", {entry(M::PaperHitArr, 2)}}, {"strip27", {entry(M::PaperHitArr, 3)}},
+          {"strip28", {entry(M::PaperHitArr, 4)}}, {"strip29", {entry(M::PaperHitArr, 5)}}}},
+        // The colour lock's door and the pointer dial's door open apart.
+        {"hotspot12", {isSet(M::ColorDone)}, false, {{"greenround", {taken(M::greenroundNum)}}},
+         {{"dial", {isSet(M::BottleDone)}, {{"diamond1", {entry(M::DiamondTakeArr, 1)}}}}}},
+        {"hotspot16", {isSet(M::MatchDone)}, false, {{"spanner", {taken(M::spannerNum)}}}},
+        {"hotspot28", {isSet(M::CalculateDone)}, false, {{"remote2", {entry(M::RemoteTakeArr, 2)}}}},
+        {"hs32_shelf", {}, false, {}, {}, {{"shadow", {taken(M::sprayNum)}}, {"spray", {taken(M::sprayNum)}}}},
     };
 }
 

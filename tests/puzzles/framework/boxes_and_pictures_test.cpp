@@ -32,8 +32,14 @@ protected:
         // Every overview overlay holds every item picture any of them names.
         defineLock("Overlay", 2, {},
                    {{"keyhole", 1, 2}, {"knife", 1, 2}, {"powder1", 1, 2}, {"screwdriver2", 1, 2}, {"rod", 1, 2},
-                    {"slide1", 1, 2}, {"icon3", 1, 2}});
-        for (const OverviewPictureMember& m : overviewPictureMembers()) defineLock(m.symbol, 2, {}, {{"box", 1, 1, "Overlay"}});
+                    {"slide1", 1, 2}, {"icon3", 1, 2}, {"greenround", 1, 2}, {"diamond1", 1, 2}, {"spanner", 1, 2},
+                    {"remote2", 1, 2}});
+        for (const OverviewPictureMember& m : overviewPictureMembers()) {
+            std::vector<Part> parts{{"box", 1, 1, "Overlay"}};
+            for (const OverviewPart& part : m.parts) parts.push_back({part.child, 1, 1, "Overlay"});
+            for (const ItemPicture& item : m.standing) parts.push_back({item.child, 1, 1});
+            defineLock(m.symbol, 2, {}, parts);
+        }
         defineLock("Symbol21copy2_72", 3, {}, {{"hit1", 1, 3}});
         defineLock("Symbol116_403", 1, {}, {{"ncNew1", 1, 1}});
     }
@@ -112,7 +118,8 @@ struct PictureCase {
     const char* symbol;
     std::function<void()> progress;
     bool shown;                       // the overlay shown, or on its frame 2
-    std::vector<const char*> hidden;  // item pictures no longer in it
+    std::vector<const char*> hidden;  // item pictures and parts not shown, from the hotspot
+    std::vector<const char*> seen{};  // parts and item pictures shown
 };
 
 TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
@@ -120,17 +127,32 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         Clip* hs = open(m.symbol, 1);
         Clip* box = findClip(hs, "box");
         EXPECT_TRUE(m.toFrame2 ? box->currentFrame() == 1 : !box->visible()) << m.symbol << " on a new game";
+        for (const OverviewPart& part : m.parts) EXPECT_FALSE(findClip(hs, part.child)->visible()) << part.child;
+        for (const ItemPicture& item : m.standing) EXPECT_TRUE(findClip(hs, item.child)->visible()) << item.child;
     }
     const std::vector<PictureCase> cases = {
         {"Symbol19_533", [] { M::KeyHitArr[2] = "true"; }, true, {}},
-        {"Symbol19_533", [] { M::knifeNum = 1; }, true, {"knife"}},
+        {"Symbol19_533", [] { M::knifeNum = 1; }, true, {"box/knife"}},
         {"Symbol20_538", [] { M::ScrewdriverHitArr[1] = "true"; }, false, {}},
         {"Symbol20_538", [] { M::ScrewdriverHitArr[2] = "true"; }, true, {}},
-        {"Symbol20_538", [] { M::powder1Num = 1; }, true, {"powder1"}},
-        {"Symbol21_545", [] { M::RotateDone = true; M::rodNum = 1; }, true, {"rod"}},
-        {"Symbol33_628", [] { M::BookDone = true; M::IconTakeArr[3] = "true"; }, true, {"icon3"}},
+        {"Symbol20_538", [] { M::powder1Num = 1; }, true, {"box/powder1"}},
+        {"Symbol21_545", [] { M::RotateDone = true; M::rodNum = 1; }, true, {"box/rod"}, {"box/screwdriver2"}},
+        {"Symbol33_628", [] { M::BookDone = true; M::IconTakeArr[3] = "true"; }, true, {"box/icon3"}, {"box/slide1"}},
         {"Symbol29_613", [] { M::knob_hitted = true; }, true, {}},
         {"Symbol31_621", [] { M::OpenArr[6] = "true"; }, true, {}},
+        {"hs5_progress", [] { M::Line_Done = true; }, true, {"cabinet"}},
+        {"hs5_progress", [] { M::OpenArr[kTowerUnitSwitched] = "true"; }, true, {}, {"cabinet"}},
+        {"hotspot10", [] { M::PaperHitArr[6] = "true"; }, true, {"hatch", "strip21"}},
+        {"hotspot10", [] { M::OpenArr[9] = "true"; M::PaperHitArr[3] = "true"; }, true, {"strip21", "strip29"},
+         {"hatch", "strip27"}},
+        {"hotspot12", [] { M::BottleDone = true; }, false, {"box"}, {"dial", "dial/diamond1"}},
+        {"hotspot12", [] { M::ColorDone = true; M::DiamondTakeArr[1] = "true"; }, true, {"dial/diamond1"},
+         {"dial", "box/greenround"}},
+        {"hotspot12", [] { M::greenroundNum = 1; }, true, {"box/greenround"}},
+        {"hotspot16", [] { M::MatchDone = true; }, true, {}, {"box/spanner"}},
+        {"hotspot16", [] { M::spannerNum = 1; }, true, {"box/spanner"}},
+        {"hotspot28", [] { M::CalculateDone = true; M::RemoteTakeArr[2] = "true"; }, true, {"box/remote2"}},
+        {"hs32_shelf", [] { M::sprayNum = 1; }, false, {"shadow", "spray"}},
     };
     for (const PictureCase& c : cases) {
         c.progress();
@@ -144,7 +166,8 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         ASSERT_TRUE(m);
         if (m->toFrame2) EXPECT_EQ(moved, c.shown) << c.symbol;
         else EXPECT_EQ(box->visible(), c.shown) << c.symbol;
-        for (const char* item : c.hidden) EXPECT_FALSE(findClip(box, item)->visible()) << c.symbol << " " << item;
+        for (const char* path : c.hidden) EXPECT_FALSE(findClip(hs, path)->visible()) << c.symbol << " " << path;
+        for (const char* path : c.seen) EXPECT_TRUE(findClip(hs, path)->visible()) << c.symbol << " " << path;
     }
 }
 
