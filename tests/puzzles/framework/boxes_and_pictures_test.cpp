@@ -1,9 +1,11 @@
 // Containers and their boxes, the overview pictures that follow progress, the hotspots that hold
 // one pickup, and the inert pieces of art, on small stand-in symbols.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/art_catalog.hpp"
 #include "lock_fixture.hpp"
 #include "puzzles/framework/catalogue.hpp"
 #include "puzzles/framework/overview_picture.hpp"
@@ -168,6 +170,38 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         else EXPECT_EQ(box->visible(), c.shown) << c.symbol;
         for (const char* path : c.hidden) EXPECT_FALSE(findClip(hs, path)->visible()) << c.symbol << " " << path;
         for (const char* path : c.seen) EXPECT_TRUE(findClip(hs, path)->visible()) << c.symbol << " " << path;
+    }
+}
+
+// The house's art holds every piece a row names, on the frame the row shows it: a name missing
+// there would leave that change of the view undrawn without a word.
+TEST(OverviewPicturesInTheHouse, EveryRowNamesPiecesItsArtHolds) {
+    std::string error;
+    std::optional<ArtCatalog> art = ArtCatalog::load(LARKVANE_ART_DIR, &error);
+    ASSERT_TRUE(art) << error;
+    auto onFrame1 = [&](const std::string& symbol, const char* name) -> const Placement* {
+        const SymbolDef* def = art->symbol(symbol);
+        if (!def) return nullptr;
+        for (const Placement& p : def->layers)
+            if (p.onFrame(1) && p.name == name) return &p;
+        return nullptr;
+    };
+    auto holdsItems = [&](const Placement& part, const std::vector<ItemPicture>& items) {
+        for (const ItemPicture& item : items) EXPECT_TRUE(onFrame1(part.symbol, item.child)) << part.symbol << " " << item.child;
+    };
+    for (const OverviewPictureMember& m : overviewPictureMembers()) {
+        ASSERT_TRUE(art->symbol(m.symbol)) << m.symbol;
+        if (!m.opened.empty()) {
+            const Placement* box = onFrame1(m.symbol, "box");
+            ASSERT_TRUE(box) << m.symbol;
+            holdsItems(*box, m.items);
+        }
+        for (const OverviewPart& part : m.parts) {
+            const Placement* p = onFrame1(m.symbol, part.child);
+            ASSERT_TRUE(p) << m.symbol << " " << part.child;
+            holdsItems(*p, part.items);
+        }
+        for (const ItemPicture& item : m.standing) EXPECT_TRUE(onFrame1(m.symbol, item.child)) << m.symbol << " " << item.child;
     }
 }
 
