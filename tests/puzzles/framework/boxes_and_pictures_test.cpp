@@ -154,6 +154,8 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         {"hotspot16", [] { M::MatchDone = true; }, true, {}, {"box/spanner"}},
         {"hotspot16", [] { M::spannerNum = 1; }, true, {"box/spanner"}},
         {"hotspot28", [] { M::CalculateDone = true; M::RemoteTakeArr[2] = "true"; }, true, {"box/remote2"}},
+        {"hs14_shelf", [] { M::IconTakeArr[4] = "true"; }, false, {"icon", "recess"}},
+        {"hs14_shelf", [] { M::ShapeDone = true; }, false, {"icon"}, {"recess"}},
         {"hs32_shelf", [] { M::sprayNum = 1; }, false, {"shadow", "spray"}},
     };
     for (const PictureCase& c : cases) {
