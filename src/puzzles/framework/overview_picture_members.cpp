@@ -13,6 +13,10 @@ using M = MyVar;
 
 std::vector<OverviewPictureMember> buildMembers() {
     return {
+        {"hotspot2", {entry(M::SpannerHitArr, 1)}, false, {{"cutter1", {entry(M::CutterTakeArr, 1)}}}},
+        {"hotspot6", {isSet(M::ShapeDone)}, false,
+         {{"remote1", {entry(M::RemoteTakeArr, 1)}}, {"diamond4", {entry(M::DiamondTakeArr, 4)}}}},
+        {"hotspot7", {isSet(M::DvdDone)}, false, {{"screwdriver1", {entry(M::ScrewdriverTakeArr, 1)}}}},
         {"Symbol8_349", {isSet(M::cutter1_hitted)}, false, {{"keyhole", {taken(M::keyholeNum)}}}},
         {"Symbol19_533", {entry(M::KeyHitArr, 2)}, false, {{"knife", {taken(M::knifeNum)}}}},
         {"Symbol20_538", {entry(M::ScrewdriverHitArr, 1), entry(M::ScrewdriverHitArr, 2)}, false,

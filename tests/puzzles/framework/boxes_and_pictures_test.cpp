@@ -35,7 +35,8 @@ protected:
         defineLock("Overlay", 2, {},
                    {{"keyhole", 1, 2}, {"knife", 1, 2}, {"powder1", 1, 2}, {"screwdriver2", 1, 2}, {"rod", 1, 2},
                     {"slide1", 1, 2}, {"icon3", 1, 2}, {"greenround", 1, 2}, {"diamond1", 1, 2}, {"spanner", 1, 2},
-                    {"remote2", 1, 2}});
+                    {"remote2", 1, 2}, {"cutter1", 1, 2}, {"remote1", 1, 2},
+                    {"diamond4", 1, 2}, {"screwdriver1", 1, 2}});
         for (const OverviewPictureMember& m : overviewPictureMembers()) {
             std::vector<Part> parts{{"box", 1, 1, "Overlay"}};
             for (const OverviewPart& part : m.parts) parts.push_back({part.child, 1, 1, "Overlay"});
@@ -142,6 +143,9 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         {"Symbol33_628", [] { M::BookDone = true; M::IconTakeArr[3] = "true"; }, true, {"box/icon3"}, {"box/slide1"}},
         {"Symbol29_613", [] { M::knob_hitted = true; }, true, {}},
         {"Symbol31_621", [] { M::OpenArr[6] = "true"; }, true, {}},
+        {"hotspot2", [] { M::SpannerHitArr[1] = "true"; }, true, {}, {"box/cutter1"}},
+        {"hotspot2", [] { M::CutterTakeArr[1] = "true"; }, true, {"box/cutter1"}},
+        {"hotspot7", [] { M::DvdDone = true; }, true, {}, {"box/screwdriver1"}},
         {"hs5_progress", [] { M::Line_Done = true; }, true, {"cabinet"}},
         {"hs5_progress", [] { M::OpenArr[kTowerUnitSwitched] = "true"; }, true, {}, {"cabinet"}},
         {"hotspot10", [] { M::PaperHitArr[6] = "true"; }, true, {"hatch", "strip21"}},
@@ -156,6 +160,7 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         {"hotspot28", [] { M::CalculateDone = true; M::RemoteTakeArr[2] = "true"; }, true, {"box/remote2"}},
         {"hs14_shelf", [] { M::IconTakeArr[4] = "true"; }, false, {"icon", "recess"}},
         {"hs14_shelf", [] { M::ShapeDone = true; }, false, {"icon"}, {"recess"}},
+        {"hotspot6", [] { M::RemoteTakeArr[1] = "true"; }, true, {"box/remote1"}, {"box/diamond4"}},
         {"hs32_shelf", [] { M::sprayNum = 1; }, false, {"shadow", "spray"}},
     };
     for (const PictureCase& c : cases) {
