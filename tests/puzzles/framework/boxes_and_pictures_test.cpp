@@ -36,7 +36,8 @@ protected:
                    {{"keyhole", 1, 2}, {"knife", 1, 2}, {"powder1", 1, 2}, {"screwdriver2", 1, 2}, {"rod", 1, 2},
                     {"slide1", 1, 2}, {"icon3", 1, 2}, {"greenround", 1, 2}, {"diamond1", 1, 2}, {"spanner", 1, 2},
                     {"remote2", 1, 2}, {"cutter1", 1, 2}, {"remote1", 1, 2},
-                    {"diamond4", 1, 2}, {"screwdriver1", 1, 2}});
+                    {"diamond4", 1, 2}, {"screwdriver1", 1, 2}, {"key1", 1, 2}, {"screw", 1, 2},
+                    {"bottle1", 1, 2}, {"knob", 1, 2}});
         for (const OverviewPictureMember& m : overviewPictureMembers()) {
             std::vector<Part> parts{{"box", 1, 1, "Overlay"}};
             for (const OverviewPart& part : m.parts) parts.push_back({part.child, 1, 1, "Overlay"});
@@ -146,6 +147,11 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         {"hotspot2", [] { M::SpannerHitArr[1] = "true"; }, true, {}, {"box/cutter1"}},
         {"hotspot2", [] { M::CutterTakeArr[1] = "true"; }, true, {"box/cutter1"}},
         {"hotspot7", [] { M::DvdDone = true; }, true, {}, {"box/screwdriver1"}},
+        {"hotspot11", [] { M::DiamondTakeArr[3] = "true"; }, false, {"diamond3"}},
+        {"hotspot11", [] { M::bowl_hitted = true; }, true, {"diamond3"}, {"box/key1"}},
+        {"hotspot13", [] { M::ScrewdriverHitArr[3] = "true"; M::screwNum = 1; }, true, {"box/screw"}},
+        {"hotspot27", [] { M::FlowerDone = true; }, true, {}, {"box/bottle1"}},
+        {"hotspot31", [] { M::BlackDone = true; M::knobNum = 1; }, true, {"box/knob"}},
         {"hs5_progress", [] { M::Line_Done = true; }, true, {"cabinet"}},
         {"hs5_progress", [] { M::OpenArr[kTowerUnitSwitched] = "true"; }, true, {}, {"cabinet"}},
         {"hotspot10", [] { M::PaperHitArr[6] = "true"; }, true, {"hatch", "strip21"}},
