@@ -14,6 +14,11 @@ using M = MyVar;
 std::vector<OverviewPictureMember> buildMembers() {
     return {
         {"hotspot2", {entry(M::SpannerHitArr, 1)}, false, {{"cutter1", {entry(M::CutterTakeArr, 1)}}}},
+        // The knife door: each knife in its slot, then the panel open on the colour filler.
+        {"hotspot4", {entry(M::OpenArr, 7)}, false, {{"colorfiller", {taken(M::colorfillerNum)}}},
+         {{"knife1", {entry(M::KnifeHitArr, 1)}}, {"knife2", {entry(M::KnifeHitArr, 2)}}, {"knife3", {entry(M::KnifeHitArr, 3)}},
+          {"knife4", {entry(M::KnifeHitArr, 4)}}, {"knife5", {entry(M::KnifeHitArr, 5)}}, {"knife6", {entry(M::KnifeHitArr, 6)}},
+          {"knife7", {entry(M::KnifeHitArr, 7)}}, {"knife8", {entry(M::KnifeHitArr, 8)}}, {"knife9", {entry(M::KnifeHitArr, 9)}}}},
         {"hotspot6", {isSet(M::ShapeDone)}, false,
          {{"remote1", {entry(M::RemoteTakeArr, 1)}}, {"diamond4", {entry(M::DiamondTakeArr, 4)}}}},
         {"hotspot7", {isSet(M::DvdDone)}, false, {{"screwdriver1", {entry(M::ScrewdriverTakeArr, 1)}}}},

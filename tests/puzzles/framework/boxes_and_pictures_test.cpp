@@ -37,7 +37,7 @@ protected:
                     {"slide1", 1, 2}, {"icon3", 1, 2}, {"greenround", 1, 2}, {"diamond1", 1, 2}, {"spanner", 1, 2},
                     {"remote2", 1, 2}, {"cutter1", 1, 2}, {"remote1", 1, 2},
                     {"diamond4", 1, 2}, {"screwdriver1", 1, 2}, {"key1", 1, 2}, {"screw", 1, 2},
-                    {"bottle1", 1, 2}, {"knob", 1, 2}});
+                    {"bottle1", 1, 2}, {"knob", 1, 2}, {"colorfiller", 1, 2}});
         for (const OverviewPictureMember& m : overviewPictureMembers()) {
             std::vector<Part> parts{{"box", 1, 1, "Overlay"}};
             for (const OverviewPart& part : m.parts) parts.push_back({part.child, 1, 1, "Overlay"});
@@ -147,6 +147,8 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         {"hotspot2", [] { M::SpannerHitArr[1] = "true"; }, true, {}, {"box/cutter1"}},
         {"hotspot2", [] { M::CutterTakeArr[1] = "true"; }, true, {"box/cutter1"}},
         {"hotspot7", [] { M::DvdDone = true; }, true, {}, {"box/screwdriver1"}},
+        {"hotspot4", [] { M::KnifeHitArr[2] = "true"; }, false, {"knife1", "knife9"}, {"knife2"}},
+        {"hotspot4", [] { M::OpenArr[7] = "true"; }, true, {"knife1"}, {"knife2", "box/colorfiller"}},
         {"hotspot11", [] { M::DiamondTakeArr[3] = "true"; }, false, {"diamond3"}},
         {"hotspot11", [] { M::bowl_hitted = true; }, true, {"diamond3"}, {"box/key1"}},
         {"hotspot13", [] { M::ScrewdriverHitArr[3] = "true"; M::screwNum = 1; }, true, {"box/screw"}},
