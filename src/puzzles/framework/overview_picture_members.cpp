@@ -51,6 +51,8 @@ std::vector<OverviewPictureMember> buildMembers() {
          {{"dial", {isSet(M::BottleDone)}, {{"diamond1", {entry(M::DiamondTakeArr, 1)}}}}}},
         {"hotspot16", {isSet(M::MatchDone)}, false, {{"spanner", {taken(M::spannerNum)}}}},
         {"hotspot28", {isSet(M::CalculateDone)}, false, {{"remote2", {entry(M::RemoteTakeArr, 2)}}}},
+        // The study mirror: the powder's numbers stay on the glass.
+        {"hs15_glass", {}, false, {}, {{"clue", {isSet(M::spray_hitted)}}}},
         // The sitting-room shelf: the shape card bared once its lock is open, the icon tile until taken.
         {"hs14_shelf", {}, false, {}, {{"recess", {isSet(M::ShapeDone)}}}, {{"icon", {entry(M::IconTakeArr, 4)}}}},
         {"hs32_shelf", {}, false, {}, {}, {{"shadow", {taken(M::sprayNum)}}, {"spray", {taken(M::sprayNum)}}}},

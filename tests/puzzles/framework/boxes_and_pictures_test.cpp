@@ -169,6 +169,7 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         {"hs14_shelf", [] { M::IconTakeArr[4] = "true"; }, false, {"icon", "recess"}},
         {"hs14_shelf", [] { M::ShapeDone = true; }, false, {"icon"}, {"recess"}},
         {"hotspot6", [] { M::RemoteTakeArr[1] = "true"; }, true, {"box/remote1"}, {"box/diamond4"}},
+        {"hs15_glass", [] { M::spray_hitted = true; }, false, {}, {"clue"}},
         {"hs32_shelf", [] { M::sprayNum = 1; }, false, {"shadow", "spray"}},
     };
     for (const PictureCase& c : cases) {
