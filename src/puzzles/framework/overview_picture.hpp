@@ -1,7 +1,10 @@
 #pragma once
 // A hotspot clip whose overview picture shows what the player has changed in its close-up: its
 // child `box`, the opened state, is shown (or moved to its frame 2) once the record says so, with
-// the pictures of the items still to be taken inside it.
+// the pictures of the items still to be taken inside it. A picture that changes in more than one
+// way has further parts beside `box`, each shown once its own condition holds, and item pictures
+// standing on it outside any part. The same clip also serves as a progress layer inside a hotspot
+// whose behaviour is its own.
 #include <vector>
 
 #include "engine/clip.hpp"
@@ -10,8 +13,14 @@
 namespace lv {
 
 struct ItemPicture {
-    const char* child;             // inside `box`
+    const char* child;             // inside its part
     catalogue::Condition taken;    // hidden once this holds
+};
+
+struct OverviewPart {
+    const char* child;             // on frame 1, beside `box`
+    catalogue::Condition shown;
+    std::vector<ItemPicture> items{};
 };
 
 struct OverviewPictureMember {
@@ -19,6 +28,8 @@ struct OverviewPictureMember {
     catalogue::Condition opened;   // the close-up has been opened or unlocked
     bool toFrame2 = false;         // `box` moves to its frame 2 instead of being shown
     std::vector<ItemPicture> items{};
+    std::vector<OverviewPart> parts{};
+    std::vector<ItemPicture> standing{};  // on frame 1 itself
 };
 
 const std::vector<OverviewPictureMember>& overviewPictureMembers();

@@ -1,9 +1,11 @@
 // Containers and their boxes, the overview pictures that follow progress, the hotspots that hold
 // one pickup, and the inert pieces of art, on small stand-in symbols.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/art_catalog.hpp"
 #include "lock_fixture.hpp"
 #include "puzzles/framework/catalogue.hpp"
 #include "puzzles/framework/overview_picture.hpp"
@@ -32,8 +34,16 @@ protected:
         // Every overview overlay holds every item picture any of them names.
         defineLock("Overlay", 2, {},
                    {{"keyhole", 1, 2}, {"knife", 1, 2}, {"powder1", 1, 2}, {"screwdriver2", 1, 2}, {"rod", 1, 2},
-                    {"slide1", 1, 2}, {"icon3", 1, 2}});
-        for (const OverviewPictureMember& m : overviewPictureMembers()) defineLock(m.symbol, 2, {}, {{"box", 1, 1, "Overlay"}});
+                    {"slide1", 1, 2}, {"icon3", 1, 2}, {"greenround", 1, 2}, {"diamond1", 1, 2}, {"spanner", 1, 2},
+                    {"remote2", 1, 2}, {"cutter1", 1, 2}, {"remote1", 1, 2},
+                    {"diamond4", 1, 2}, {"screwdriver1", 1, 2}, {"key1", 1, 2}, {"screw", 1, 2},
+                    {"bottle1", 1, 2}, {"knob", 1, 2}, {"colorfiller", 1, 2}});
+        for (const OverviewPictureMember& m : overviewPictureMembers()) {
+            std::vector<Part> parts{{"box", 1, 1, "Overlay"}};
+            for (const OverviewPart& part : m.parts) parts.push_back({part.child, 1, 1, "Overlay"});
+            for (const ItemPicture& item : m.standing) parts.push_back({item.child, 1, 1});
+            defineLock(m.symbol, 2, {}, parts);
+        }
         defineLock("Symbol21copy2_72", 3, {}, {{"hit1", 1, 3}});
         defineLock("Symbol116_403", 1, {}, {{"ncNew1", 1, 1}});
     }
@@ -112,7 +122,8 @@ struct PictureCase {
     const char* symbol;
     std::function<void()> progress;
     bool shown;                       // the overlay shown, or on its frame 2
-    std::vector<const char*> hidden;  // item pictures no longer in it
+    std::vector<const char*> hidden;  // item pictures and parts not shown, from the hotspot
+    std::vector<const char*> seen{};  // parts and item pictures shown
 };
 
 TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
@@ -120,17 +131,46 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         Clip* hs = open(m.symbol, 1);
         Clip* box = findClip(hs, "box");
         EXPECT_TRUE(m.toFrame2 ? box->currentFrame() == 1 : !box->visible()) << m.symbol << " on a new game";
+        for (const OverviewPart& part : m.parts) EXPECT_FALSE(findClip(hs, part.child)->visible()) << part.child;
+        for (const ItemPicture& item : m.standing) EXPECT_TRUE(findClip(hs, item.child)->visible()) << item.child;
     }
     const std::vector<PictureCase> cases = {
         {"Symbol19_533", [] { M::KeyHitArr[2] = "true"; }, true, {}},
-        {"Symbol19_533", [] { M::knifeNum = 1; }, true, {"knife"}},
+        {"Symbol19_533", [] { M::knifeNum = 1; }, true, {"box/knife"}},
         {"Symbol20_538", [] { M::ScrewdriverHitArr[1] = "true"; }, false, {}},
         {"Symbol20_538", [] { M::ScrewdriverHitArr[2] = "true"; }, true, {}},
-        {"Symbol20_538", [] { M::powder1Num = 1; }, true, {"powder1"}},
-        {"Symbol21_545", [] { M::RotateDone = true; M::rodNum = 1; }, true, {"rod"}},
-        {"Symbol33_628", [] { M::BookDone = true; M::IconTakeArr[3] = "true"; }, true, {"icon3"}},
+        {"Symbol20_538", [] { M::powder1Num = 1; }, true, {"box/powder1"}},
+        {"Symbol21_545", [] { M::RotateDone = true; M::rodNum = 1; }, true, {"box/rod"}, {"box/screwdriver2"}},
+        {"Symbol33_628", [] { M::BookDone = true; M::IconTakeArr[3] = "true"; }, true, {"box/icon3"}, {"box/slide1"}},
         {"Symbol29_613", [] { M::knob_hitted = true; }, true, {}},
         {"Symbol31_621", [] { M::OpenArr[6] = "true"; }, true, {}},
+        {"hotspot2", [] { M::SpannerHitArr[1] = "true"; }, true, {}, {"box/cutter1"}},
+        {"hotspot2", [] { M::CutterTakeArr[1] = "true"; }, true, {"box/cutter1"}},
+        {"hotspot7", [] { M::DvdDone = true; }, true, {}, {"box/screwdriver1"}},
+        {"hotspot4", [] { M::KnifeHitArr[2] = "true"; }, false, {"knife1", "knife9"}, {"knife2"}},
+        {"hotspot4", [] { M::OpenArr[7] = "true"; }, true, {"knife1"}, {"knife2", "box/colorfiller"}},
+        {"hotspot11", [] { M::DiamondTakeArr[3] = "true"; }, false, {"diamond3"}},
+        {"hotspot11", [] { M::bowl_hitted = true; }, true, {"diamond3"}, {"box/key1"}},
+        {"hotspot13", [] { M::ScrewdriverHitArr[3] = "true"; M::screwNum = 1; }, true, {"box/screw"}},
+        {"hotspot27", [] { M::FlowerDone = true; }, true, {}, {"box/bottle1"}},
+        {"hotspot31", [] { M::BlackDone = true; M::knobNum = 1; }, true, {"box/knob"}},
+        {"hs5_progress", [] { M::Line_Done = true; }, true, {"cabinet"}},
+        {"hs5_progress", [] { M::OpenArr[kTowerUnitSwitched] = "true"; }, true, {}, {"cabinet"}},
+        {"hotspot10", [] { M::PaperHitArr[6] = "true"; }, true, {"hatch", "strip21"}},
+        {"hotspot10", [] { M::OpenArr[9] = "true"; M::PaperHitArr[3] = "true"; }, true, {"strip21", "strip29"},
+         {"hatch", "strip27"}},
+        {"hotspot12", [] { M::BottleDone = true; }, false, {"box"}, {"dial", "dial/diamond1"}},
+        {"hotspot12", [] { M::ColorDone = true; M::DiamondTakeArr[1] = "true"; }, true, {"dial/diamond1"},
+         {"dial", "box/greenround"}},
+        {"hotspot12", [] { M::greenroundNum = 1; }, true, {"box/greenround"}},
+        {"hotspot16", [] { M::MatchDone = true; }, true, {}, {"box/spanner"}},
+        {"hotspot16", [] { M::spannerNum = 1; }, true, {"box/spanner"}},
+        {"hotspot28", [] { M::CalculateDone = true; M::RemoteTakeArr[2] = "true"; }, true, {"box/remote2"}},
+        {"hs14_shelf", [] { M::IconTakeArr[4] = "true"; }, false, {"icon", "recess"}},
+        {"hs14_shelf", [] { M::ShapeDone = true; }, false, {"icon"}, {"recess"}},
+        {"hotspot6", [] { M::RemoteTakeArr[1] = "true"; }, true, {"box/remote1"}, {"box/diamond4"}},
+        {"hs15_glass", [] { M::spray_hitted = true; }, false, {}, {"clue"}},
+        {"hs32_shelf", [] { M::sprayNum = 1; }, false, {"shadow", "spray"}},
     };
     for (const PictureCase& c : cases) {
         c.progress();
@@ -144,7 +184,40 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         ASSERT_TRUE(m);
         if (m->toFrame2) EXPECT_EQ(moved, c.shown) << c.symbol;
         else EXPECT_EQ(box->visible(), c.shown) << c.symbol;
-        for (const char* item : c.hidden) EXPECT_FALSE(findClip(box, item)->visible()) << c.symbol << " " << item;
+        for (const char* path : c.hidden) EXPECT_FALSE(findClip(hs, path)->visible()) << c.symbol << " " << path;
+        for (const char* path : c.seen) EXPECT_TRUE(findClip(hs, path)->visible()) << c.symbol << " " << path;
+    }
+}
+
+// The house's art holds every piece a row names, on the frame the row shows it: a name missing
+// there would leave that change of the view undrawn without a word.
+TEST(OverviewPicturesInTheHouse, EveryRowNamesPiecesItsArtHolds) {
+    std::string error;
+    std::optional<ArtCatalog> art = ArtCatalog::load(LARKVANE_ART_DIR, &error);
+    ASSERT_TRUE(art) << error;
+    auto onFrame1 = [&](const std::string& symbol, const char* name) -> const Placement* {
+        const SymbolDef* def = art->symbol(symbol);
+        if (!def) return nullptr;
+        for (const Placement& p : def->layers)
+            if (p.onFrame(1) && p.name == name) return &p;
+        return nullptr;
+    };
+    auto holdsItems = [&](const Placement& part, const std::vector<ItemPicture>& items) {
+        for (const ItemPicture& item : items) EXPECT_TRUE(onFrame1(part.symbol, item.child)) << part.symbol << " " << item.child;
+    };
+    for (const OverviewPictureMember& m : overviewPictureMembers()) {
+        ASSERT_TRUE(art->symbol(m.symbol)) << m.symbol;
+        if (!m.opened.empty()) {
+            const Placement* box = onFrame1(m.symbol, "box");
+            ASSERT_TRUE(box) << m.symbol;
+            holdsItems(*box, m.items);
+        }
+        for (const OverviewPart& part : m.parts) {
+            const Placement* p = onFrame1(m.symbol, part.child);
+            ASSERT_TRUE(p) << m.symbol << " " << part.child;
+            holdsItems(*p, part.items);
+        }
+        for (const ItemPicture& item : m.standing) EXPECT_TRUE(onFrame1(m.symbol, item.child)) << m.symbol << " " << item.child;
     }
 }
 
