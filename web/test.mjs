@@ -1,15 +1,79 @@
 // The browser test: plays the test build (build-web/test) in Debian's headless Chromium with real
 // touch events, opens a close-up in the hall, reloads the page and checks that Continue brings the
-// same close-up back from IndexedDB. Reads the game through the test build's state query.
+// same close-up back from IndexedDB; then plays the walkthrough script from a fresh start to its
+// end on the test's own clock. Reads the game through the test build's state query.
+// node web/test.mjs [build folder] [walkthrough script]
 import { chromium } from 'playwright-core';
+import { existsSync, readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { serve } from './serve.mjs';
+import { parse, play } from './walkthrough.mjs';
 
 const root = resolve(process.argv[2] ?? 'build-web');
+const repo = fileURLToPath(new URL('..', import.meta.url));
+const scriptFile = process.argv[3] ? resolve(process.argv[3]) : resolve(repo, 'tests/scripts/walkthrough.script');
+if (!existsSync(scriptFile)) {
+  console.error(`FAILED: there is no walkthrough script at ${scriptFile}`);
+  process.exit(1);
+}
+let walkthrough;
+try {
+  walkthrough = parse(readFileSync(scriptFile, 'utf8'), scriptFile);
+} catch (e) {
+  console.error(`FAILED: ${e.message}`);
+  process.exit(1);
+}
 const TITLE = 2, INSTRUCTIONS = 3, HALL = 4;
 const PLAY = [244, 252], NEXT = [664, 440], CONTINUE = [244, 336];
 const HALL_CLOSEUP = 2, MV2 = [686, 214];  // the brass box on the pipe: hotspot mv2
 const AD_CLOSE = [760, 40], AD_CLOSABLE_MS = 2500;  // the interstitial the splash ends on: its close shows at 2 s, it closes itself at 5 s
+
+// The game's state dump, after the touches that already arrived.
+const stateOf = (page) => page.evaluate(() => {
+  const text = Module._lv_state(Module.larkvaneLoop);
+  const json = JSON.parse(Module.UTF8ToString(text));
+  Module._free(text);
+  return json;
+});
+const booted = (page) =>
+  page.waitForFunction(() => typeof Module !== 'undefined' && Module.firstFrameMs !== undefined, null, { timeout: 30000 });
+// Design units to page pixels through the canvas as the page stretched it.
+const pixelsOf = async (page) => {
+  const box = await page.locator('#canvas').boundingBox();
+  return ([x, y]) => [box.x + x * box.width / 800, box.y + y * box.height / 530];
+};
+
+// The walkthrough on a fresh page whose game runs on the test's time alone: each wait, and each
+// slice of a drag, moves the game's clock by exactly its time, while the finger arrives as real
+// touch events through the browser and SDL. Between two touches no game time passes, as in the
+// headless runner, so the page plays the very game the runner plays.
+async function playWalkthrough(browser, url, failures) {
+  const context = await browser.newContext({ viewport: { width: 1600, height: 1060 }, hasTouch: true });
+  try {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => failures.push(`page error in the walkthrough: ${e.message}`));
+    await page.goto(`${url}?clock=held`);
+    await booted(page);
+    const cdp = await context.newCDPSession(page);
+    const pixels = await pixelsOf(page);
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map((p) => { const [x, y] = pixels(p); return { x, y, id: 0 }; }),
+    });
+    await play(walkthrough, {
+      down: (p) => touch('touchStart', [p]),
+      move: (p) => touch('touchMove', [p]),
+      up: () => touch('touchEnd', []),
+      advance: async (ms, where) => {
+        if (!await page.evaluate((t) => Module._lv_advance(Module.larkvaneLoop, t), ms)) throw new Error(`${where}: the game ended`);
+      },
+      state: () => stateOf(page),
+    }, scriptFile);
+    await page.screenshot({ path: resolve(root, 'test', 'walkthrough.png') });
+  } finally {
+    await context.close();
+  }
+}
 
 const server = await serve(root, 0);
 const url = `http://127.0.0.1:${server.address().port}/test/`;
@@ -20,12 +84,7 @@ try {
   const page = await context.newPage();
   page.on('pageerror', (e) => failures.push(`page error: ${e.message}`));
 
-  const state = () => page.evaluate(() => {
-    const text = Module._lv_state(Module.larkvaneLoop);
-    const json = JSON.parse(Module.UTF8ToString(text));
-    Module._free(text);
-    return json;
-  });
+  const state = () => stateOf(page);
   // Polls the game until `ok` holds; the deadline is generous, only there so a hang fails.
   const until = async (what, ok) => {
     for (let i = 0; i < 600; ++i) {
@@ -35,14 +94,8 @@ try {
     }
     throw new Error(`gave up waiting for ${what}; state: ${JSON.stringify(await state()).slice(0, 300)}`);
   };
-  const boot = async () => {
-    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.firstFrameMs !== undefined, null, { timeout: 30000 });
-  };
-  // Design units to page pixels through the canvas as the page stretched it.
-  const at = async ([x, y]) => {
-    const box = await page.locator('#canvas').boundingBox();
-    return [box.x + x * box.width / 800, box.y + y * box.height / 530];
-  };
+  const boot = () => booted(page);
+  const at = async (point) => (await pixelsOf(page))(point);
   const touch = async (point) => page.touchscreen.tap(...await at(point));
   // The splash ends on the title under an interstitial, which may be closed after a few seconds.
   const pastTheSplash = async (what) => {
@@ -91,6 +144,12 @@ try {
   if (back.TopCount !== HALL_CLOSEUP || !back.downPressed)
     failures.push(`Continue opened close-up ${back.TopCount} (down arrow ${back.downPressed}), not ${HALL_CLOSEUP}`);
   await page.screenshot({ path: resolve(root, 'test', 'continued.png') });
+  await context.close();
+} catch (e) {
+  failures.push(e.message);
+}
+try {
+  await playWalkthrough(browser, url, failures);
 } catch (e) {
   failures.push(e.message);
 } finally {
@@ -100,6 +159,6 @@ try {
 for (const f of failures) console.error(`FAILED: ${f}`);
 console.log(failures.length === 0
   ? 'played in Chromium: splash, title, Play (touch), instructions, Next (touch), hall, close-up 2 (touch), ' +
-    'saved to IndexedDB, reload, Continue (mouse): close-up 2 is back'
+    `saved to IndexedDB, reload, Continue (mouse): close-up 2 is back; ${scriptFile} to its end (touch)`
   : `the browser test failed (${failures.length})`);
 process.exit(failures.length === 0 ? 0 : 1);
