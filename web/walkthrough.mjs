@@ -4,6 +4,7 @@ const MAX_BYTES = 1 << 20, MAX_LINES = 20000;
 // The ranges the runner takes: a finger may leave the stage by up to its size; up to a day of time.
 const X = [-800, 1600], Y = [-530, 1060], MS = [0, 86_400_000];
 const FRAME_MS = 1000 / 30;  // the runner's finger reports one move per frame
+const MAX_PATH = 100;
 
 const number = (word, [min, max], where) => {
   const v = Number(word);
@@ -19,7 +20,8 @@ const commands = {
     return { at: point(words, 0, where) };
   },
   drag: (words, where) => {
-    if (words.length < 5 || words.length % 2 === 0) throw new Error(`${where}: drag takes X1 Y1 X2 Y2 [X3 Y3 ...] MS`);
+    if (words.length < 5 || words.length % 2 === 0 || words.length > 2 * MAX_PATH + 1)
+      throw new Error(`${where}: drag takes X1 Y1 X2 Y2 [X3 Y3 ...] MS, up to ${MAX_PATH} points`);
     const points = [];
     for (let i = 0; i + 1 < words.length; i += 2) points.push(point(words, i, where));
     return { points, ms: number(words[words.length - 1], MS, where) };
@@ -31,7 +33,7 @@ const commands = {
   expect: (words, where) => {
     if (words.length < 2) throw new Error(`${where}: expect takes a key and a JSON value`);
     const [key, ...rest] = words;
-    if (!/^[A-Za-z_][A-Za-z0-9_]*(\[\d+\])*$/.test(key)) throw new Error(`${where}: '${key}' is not a key such as frame or OpenArr[10]`);
+    if (!/^[A-Za-z_][A-Za-z0-9_]*(\[\d{1,6}\])?$/.test(key)) throw new Error(`${where}: '${key}' is not a key such as frame or OpenArr[10]`);
     try {
       return { key, value: JSON.parse(rest.join(' ')) };
     } catch {
@@ -61,25 +63,25 @@ export function parse(text, name) {
   return steps;
 }
 
-// The finger's moves during a drag, as the runner makes them: each leg of the line gets an equal
-// share of the time, cut into frames; each move comes after its slice of time.
+// The finger's moves during a drag, as the runner makes them: one a frame, each after its slice of
+// the time, at the place the finger has reached by then; every leg of the path takes an equal part.
 export function dragMoves(points, ms) {
-  const legMs = ms / (points.length - 1), moves = [];
-  for (let leg = 1; leg < points.length; ++leg) {
-    const [from, to] = [points[leg - 1], points[leg]];
-    const steps = Math.max(1, Math.ceil(legMs / FRAME_MS));
-    for (let i = 1; i <= steps; ++i) {
-      const t = i / steps;
-      moves.push({ afterMs: legMs / steps, at: [from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t] });
-    }
-  }
-  return moves;
+  const legs = points.length - 1;
+  const at = (share) => {
+    const place = share * legs, leg = Math.min(legs - 1, Math.floor(place)), t = place - leg;
+    const [a, b] = [points[leg], points[leg + 1]];
+    return [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t];
+  };
+  const steps = Math.max(1, Math.ceil(ms / FRAME_MS));
+  return Array.from({ length: steps }, (_, i) => ({ afterMs: ms / steps, at: at((i + 1) / steps) }));
 }
 
 // The value a key such as OpenArr[10] names in a state dump; undefined when it has none.
 export function valueAt(state, key) {
-  const [name, ...indices] = key.split(/[[\]]+/).filter((p) => p !== '');
-  return indices.reduce((v, i) => (Array.isArray(v) ? v[Number(i)] : undefined), state[name]);
+  const [, name, index] = key.match(/^([^[]+)(?:\[(\d+)\])?$/);
+  const value = Object.hasOwn(state, name) ? state[name] : undefined;
+  if (index === undefined) return value;
+  return Array.isArray(value) ? value[Number(index)] : undefined;
 }
 
 // JSON values compared as values: the order of an object's keys does not count.

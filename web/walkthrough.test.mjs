@@ -11,6 +11,8 @@ test('a line the browser cannot play is refused with its line and the reason', (
     ['tap 10 2000', /'2000' is not in the range -530 to 1060/],
     ['drag 1 2 3 4', /drag takes X1 Y1 X2 Y2 \[X3 Y3 \.\.\.\] MS/],
     ['drag 1 2 3 4 5 6', /drag takes/],
+    [`drag ${'1 2 '.repeat(101)}5`, /up to 100 points/],
+    ['expect OpenArr[1][2] 1', /'OpenArr\[1\]\[2\]' is not a key/],
     ['wait -1', /'-1' is not in the range 0 to 86400000/],
     ['expect frame', /expect takes a key and a JSON value/],
     ['expect frame {4', /the value of frame is not JSON/],
@@ -31,16 +33,17 @@ const played = async (text, state = { frame: 4 }) => {
   return calls;
 };
 
-test('a drag moves once a frame along each leg, each move after its slice of time', async () => {
-  const calls = await played('# the runner: 100 ms is three frames\ndrag 0 0 30 0 100\n\ndrag 0 0 10 10 20 0 40\nexpect frame 4');
-  const third = 100 / 3, leg = 40 / 2;
+test('a drag moves once a frame along its path, each move after its slice of time', async () => {
+  // 100 ms is three frames; along three legs, two frames land halfway through the middle one and at the end.
+  const calls = await played('drag 0 0 30 0 100\n\ndrag 0 0 10 0 10 10 0 10 40  # a square\nexpect frame 4');
+  const third = 100 / 3, half = 40 / 2;
   assert.deepEqual(calls, [
     ['down', [0, 0]],
     ['advance', third], ['move', [10, 0]], ['advance', third], ['move', [20, 0]], ['advance', third], ['move', [30, 0]],
     ['up', [30, 0]],
     ['down', [0, 0]],
-    ['advance', leg], ['move', [10, 10]], ['advance', leg], ['move', [20, 0]],
-    ['up', [20, 0]],
+    ['advance', half], ['move', [10, 5]], ['advance', half], ['move', [0, 10]],
+    ['up', [0, 10]],
   ]);
 });
 
