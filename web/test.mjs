@@ -4,7 +4,7 @@
 // end on the test's own clock. Reads the game through the test build's state query.
 // node web/test.mjs [build folder] [walkthrough script]
 import { chromium } from 'playwright-core';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './serve.mjs';
@@ -44,21 +44,41 @@ const pixelsOf = async (page) => {
   return ([x, y]) => [box.x + x * box.width / 800, box.y + y * box.height / 530];
 };
 
+// Ten page pixels to a design unit, so the tenths the scripts use reach the game as they are.
+const FINE = 10;
+// Where a finger must touch for the game to see a design point, along one axis. The page hands the
+// canvas whole pixels from its edge and SDL passes their share of its size on as a float, a hair
+// off the point. Of the pixels next to it, the one the game will read closest to the point wins,
+// but never one across a whole unit: the art's pixels lie on whole units, and so do most edges of
+// the areas that take touches, so the finger lands where the runner's does.
+const fingerAxis = (value, start, size, units) => {
+  const seen = (k) => Math.fround(k / size) * units;
+  const near = Math.floor(value * size / units);
+  const candidates = [near - 1, near, near + 1].filter((k) => Math.floor(seen(k)) === Math.floor(value));
+  const best = candidates.sort((a, b) => Math.abs(seen(a) - value) - Math.abs(seen(b) - value))[0] ?? near;
+  return start + best + 0.5;
+};
+
 // The walkthrough on a fresh page whose game runs on the test's time alone: each wait, and each
 // slice of a drag, moves the game's clock by exactly its time, while the finger arrives as real
 // touch events through the browser and SDL. Between two touches no game time passes, as in the
 // headless runner, so the page plays the very game the runner plays.
 async function playWalkthrough(browser, url, failures) {
-  const context = await browser.newContext({ viewport: { width: 1600, height: 1060 }, hasTouch: true });
+  const context = await browser.newContext({ viewport: { width: 800 * FINE, height: 530 * FINE }, hasTouch: true });
   try {
     const page = await context.newPage();
     page.on('pageerror', (e) => failures.push(`page error in the walkthrough: ${e.message}`));
     await page.goto(`${url}?clock=held`);
     await booted(page);
+    // Nobody looks at the page meanwhile, and the picture stretched ten times over would cost the
+    // browser a tenth of a second a touch: the canvas goes on drawing and taking touches unseen.
+    await page.addStyleTag({ content: '#canvas { opacity: 0; }' });
     const cdp = await context.newCDPSession(page);
-    const pixels = await pixelsOf(page);
+    const box = await page.locator('#canvas').boundingBox();
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
-      type, touchPoints: points.map((p) => { const [x, y] = pixels(p); return { x, y, id: 0 }; }),
+      type, touchPoints: points.map(([x, y]) => ({
+        x: fingerAxis(x, box.x, box.width, 800), y: fingerAxis(y, box.y, box.height, 530), id: 0,
+      })),
     });
     await play(walkthrough, {
       down: (p) => touch('touchStart', [p]),
@@ -69,8 +89,10 @@ async function playWalkthrough(browser, url, failures) {
       },
       state: () => stateOf(page),
     }, scriptFile);
-    await page.screenshot({ path: resolve(root, 'test', 'walkthrough.png') });
   } finally {
+    // The canvas itself, at the game's own size.
+    const picture = await context.pages()[0]?.evaluate(() => document.getElementById('canvas').toDataURL('image/png')).catch(() => null);
+    if (picture) writeFileSync(resolve(root, 'test', 'walkthrough.png'), Buffer.from(picture.split(',')[1], 'base64'));
     await context.close();
   }
 }
