@@ -71,7 +71,7 @@ async function playWalkthrough(browser, url, failures) {
     await page.goto(`${url}?clock=held`);
     await booted(page);
     // Nobody looks at the page meanwhile, and the picture stretched ten times over would cost the
-    // browser a tenth of a second a touch: the canvas goes on drawing and taking touches unseen.
+    // browser a third of a second a touch: the canvas goes on drawing and taking touches unseen.
     await page.addStyleTag({ content: '#canvas { opacity: 0; }' });
     const cdp = await context.newCDPSession(page);
     const box = await page.locator('#canvas').boundingBox();
