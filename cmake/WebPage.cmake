@@ -3,7 +3,7 @@
 # game opens them from on Debian.
 set(LARKVANE_WEB_ART ${CMAKE_SOURCE_DIR}/build-web/art CACHE PATH "The art the page preloads")
 set(LARKVANE_WEB_OUT ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "Where the page is written")
-option(LARKVANE_WEB_TESTING "Expose the developer state to the browser test" OFF)
+option(LARKVANE_WEB_TESTING "Expose the developer state and the game clock to the browser test" OFF)
 
 add_executable(larkvane_web web/main.cpp)
 target_link_libraries(larkvane_web PRIVATE ${LARKVANE_GAME_LAYERS}
@@ -14,7 +14,7 @@ set_target_properties(larkvane_web PROPERTIES OUTPUT_NAME index SUFFIX .html
 set(exported _main _lv_page_hidden _lv_page_shown _lv_wake _malloc _free)
 if(LARKVANE_WEB_TESTING)
   target_compile_definitions(larkvane_web PRIVATE LARKVANE_WEB_TESTING)
-  list(APPEND exported _lv_state)
+  list(APPEND exported _lv_state _lv_advance)
 endif()
 list(JOIN exported "," exported)
 

@@ -39,10 +39,15 @@ EMSCRIPTEN_KEEPALIVE void lv_page_shown(lv::WindowLoop* loop) { loop->foreground
 EMSCRIPTEN_KEEPALIVE void lv_wake() { emscripten_resume_main_loop(); }
 
 #ifdef LARKVANE_WEB_TESTING
-// The developer state as JSON, for the browser test; the caller frees it.
+// The developer state as JSON, for the browser test, after the touches that already arrived;
+// the caller frees it.
 EMSCRIPTEN_KEEPALIVE char* lv_state(lv::WindowLoop* loop) {
+    loop->takeEvents();
     return strdup(loop->runtime().game().developerTools().state().dump().c_str());
 }
+// Moves a held clock on by exactly `ms` of game time, after the touches that already arrived;
+// 0 once the game has ended.
+EMSCRIPTEN_KEEPALIVE int lv_advance(lv::WindowLoop* loop, double ms) { return loop->advance(ms) ? 1 : 0; }
 #endif
 }
 
@@ -61,6 +66,11 @@ int main() {
     }
     // The loop lives as long as the page; main returns while the frames go on.
     lv::WindowLoop* running = loop.release();
+#ifdef LARKVANE_WEB_TESTING
+    // A page opened with ?clock=held runs on the test's time alone, from the first frame on.
+    if (EM_ASM_INT({ return new URLSearchParams(location.search).get('clock') === 'held' ? 1 : 0; }))
+        running->holdClock();
+#endif
     EM_ASM({ Module.larkvaneStarted($0); }, running);
     emscripten_set_main_loop_arg(frame, running, 0, 0);
     return 0;

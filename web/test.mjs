@@ -1,15 +1,101 @@
 // The browser test: plays the test build (build-web/test) in Debian's headless Chromium with real
 // touch events, opens a close-up in the hall, reloads the page and checks that Continue brings the
-// same close-up back from IndexedDB. Reads the game through the test build's state query.
+// same close-up back from IndexedDB; then plays the walkthrough script from a fresh start to its
+// end on the test's own clock. Reads the game through the test build's state query.
+// node web/test.mjs [build folder] [walkthrough script]
 import { chromium } from 'playwright-core';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { serve } from './serve.mjs';
+import { parse, play } from './walkthrough.mjs';
 
 const root = resolve(process.argv[2] ?? 'build-web');
+const repo = fileURLToPath(new URL('..', import.meta.url));
+const scriptFile = process.argv[3] ? resolve(process.argv[3]) : resolve(repo, 'tests/scripts/walkthrough.script');
+if (!existsSync(scriptFile)) {
+  console.error(`FAILED: there is no walkthrough script at ${scriptFile}`);
+  process.exit(1);
+}
+let walkthrough;
+try {
+  walkthrough = parse(readFileSync(scriptFile, 'utf8'), scriptFile);
+} catch (e) {
+  console.error(`FAILED: ${e.message}`);
+  process.exit(1);
+}
 const TITLE = 2, INSTRUCTIONS = 3, HALL = 4;
 const PLAY = [244, 252], NEXT = [664, 440], CONTINUE = [244, 336];
 const HALL_CLOSEUP = 2, MV2 = [686, 214];  // the brass box on the pipe: hotspot mv2
 const AD_CLOSE = [760, 40], AD_CLOSABLE_MS = 2500;  // the interstitial the splash ends on: its close shows at 2 s, it closes itself at 5 s
+
+// The game's state dump, after the touches that already arrived.
+const stateOf = (page) => page.evaluate(() => {
+  const text = Module._lv_state(Module.larkvaneLoop);
+  const json = JSON.parse(Module.UTF8ToString(text));
+  Module._free(text);
+  return json;
+});
+const booted = (page) =>
+  page.waitForFunction(() => typeof Module !== 'undefined' && Module.firstFrameMs !== undefined, null, { timeout: 30000 });
+// Design units to page pixels through the canvas as the page stretched it.
+const pixelsOf = async (page) => {
+  const box = await page.locator('#canvas').boundingBox();
+  return ([x, y]) => [box.x + x * box.width / 800, box.y + y * box.height / 530];
+};
+
+// Ten page pixels to a design unit, so the tenths the scripts use reach the game as they are.
+const FINE = 10;
+// Where a finger must touch for the game to see a design point, along one axis. The page hands the
+// canvas whole pixels from its edge and SDL passes their share of its size on as a float, a hair
+// off the point. Of the pixels next to it, the one the game will read closest to the point wins,
+// but never one across a whole unit: the art's pixels lie on whole units, and so do most edges of
+// the areas that take touches, so the finger lands where the runner's does.
+const fingerAxis = (value, start, size, units) => {
+  const seen = (k) => Math.fround(k / size) * units;
+  const near = Math.floor(value * size / units);
+  const candidates = [near - 1, near, near + 1].filter((k) => Math.floor(seen(k)) === Math.floor(value));
+  const best = candidates.sort((a, b) => Math.abs(seen(a) - value) - Math.abs(seen(b) - value))[0] ?? near;
+  return start + best + 0.5;
+};
+
+// The walkthrough on a fresh page whose game runs on the test's time alone: each wait, and each
+// slice of a drag, moves the game's clock by exactly its time, while the finger arrives as real
+// touch events through the browser and SDL. Between two touches no game time passes, as in the
+// headless runner, so the page plays the very game the runner plays.
+async function playWalkthrough(browser, url, failures) {
+  const context = await browser.newContext({ viewport: { width: 800 * FINE, height: 530 * FINE }, hasTouch: true });
+  try {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => failures.push(`page error in the walkthrough: ${e.message}`));
+    await page.goto(`${url}?clock=held`);
+    await booted(page);
+    // Nobody looks at the page meanwhile, and the picture stretched ten times over would cost the
+    // browser a third of a second a touch: the canvas goes on drawing and taking touches unseen.
+    await page.addStyleTag({ content: '#canvas { opacity: 0; }' });
+    const cdp = await context.newCDPSession(page);
+    const box = await page.locator('#canvas').boundingBox();
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map(([x, y]) => ({
+        x: fingerAxis(x, box.x, box.width, 800), y: fingerAxis(y, box.y, box.height, 530), id: 0,
+      })),
+    });
+    await play(walkthrough, {
+      down: (p) => touch('touchStart', [p]),
+      move: (p) => touch('touchMove', [p]),
+      up: () => touch('touchEnd', []),
+      advance: async (ms, where) => {
+        if (!await page.evaluate((t) => Module._lv_advance(Module.larkvaneLoop, t), ms)) throw new Error(`${where}: the game ended`);
+      },
+      state: () => stateOf(page),
+    }, scriptFile);
+  } finally {
+    // The canvas itself, at the game's own size.
+    const picture = await context.pages()[0]?.evaluate(() => document.getElementById('canvas').toDataURL('image/png')).catch(() => null);
+    if (picture) writeFileSync(resolve(root, 'test', 'walkthrough.png'), Buffer.from(picture.split(',')[1], 'base64'));
+    await context.close();
+  }
+}
 
 const server = await serve(root, 0);
 const url = `http://127.0.0.1:${server.address().port}/test/`;
@@ -20,12 +106,7 @@ try {
   const page = await context.newPage();
   page.on('pageerror', (e) => failures.push(`page error: ${e.message}`));
 
-  const state = () => page.evaluate(() => {
-    const text = Module._lv_state(Module.larkvaneLoop);
-    const json = JSON.parse(Module.UTF8ToString(text));
-    Module._free(text);
-    return json;
-  });
+  const state = () => stateOf(page);
   // Polls the game until `ok` holds; the deadline is generous, only there so a hang fails.
   const until = async (what, ok) => {
     for (let i = 0; i < 600; ++i) {
@@ -35,14 +116,8 @@ try {
     }
     throw new Error(`gave up waiting for ${what}; state: ${JSON.stringify(await state()).slice(0, 300)}`);
   };
-  const boot = async () => {
-    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.firstFrameMs !== undefined, null, { timeout: 30000 });
-  };
-  // Design units to page pixels through the canvas as the page stretched it.
-  const at = async ([x, y]) => {
-    const box = await page.locator('#canvas').boundingBox();
-    return [box.x + x * box.width / 800, box.y + y * box.height / 530];
-  };
+  const boot = () => booted(page);
+  const at = async (point) => (await pixelsOf(page))(point);
   const touch = async (point) => page.touchscreen.tap(...await at(point));
   // The splash ends on the title under an interstitial, which may be closed after a few seconds.
   const pastTheSplash = async (what) => {
@@ -91,6 +166,12 @@ try {
   if (back.TopCount !== HALL_CLOSEUP || !back.downPressed)
     failures.push(`Continue opened close-up ${back.TopCount} (down arrow ${back.downPressed}), not ${HALL_CLOSEUP}`);
   await page.screenshot({ path: resolve(root, 'test', 'continued.png') });
+  await context.close();
+} catch (e) {
+  failures.push(e.message);
+}
+try {
+  await playWalkthrough(browser, url, failures);
 } catch (e) {
   failures.push(e.message);
 } finally {
@@ -100,6 +181,6 @@ try {
 for (const f of failures) console.error(`FAILED: ${f}`);
 console.log(failures.length === 0
   ? 'played in Chromium: splash, title, Play (touch), instructions, Next (touch), hall, close-up 2 (touch), ' +
-    'saved to IndexedDB, reload, Continue (mouse): close-up 2 is back'
+    `saved to IndexedDB, reload, Continue (mouse): close-up 2 is back; ${scriptFile} to its end (touch)`
   : `the browser test failed (${failures.length})`);
 process.exit(failures.length === 0 ? 0 : 1);

@@ -172,18 +172,33 @@ void WindowLoop::waitForWork() {
     SDL_WaitEventTimeout(nullptr, plannedSleepMs_);
 }
 
-bool WindowLoop::step() {
+bool WindowLoop::takeEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (!handle(e)) return false;
-    Uint64 now = SDL_GetTicks64();
-    runtime_->advance(clockStepMs(static_cast<double>(now - lastTicks_), plannedSleepMs_));
-    lastTicks_ = now;
-    plannedSleepMs_ = 0;
+    return true;
+}
+
+bool WindowLoop::finishStep() {
     if (runtime_->quitRequested()) return false;
     updateCursor();
     if (runtime_->stage().dirty()) draw();
     return true;
+}
+
+bool WindowLoop::step() {
+    if (!takeEvents()) return false;
+    Uint64 now = SDL_GetTicks64();
+    if (!clockHeld_) runtime_->advance(clockStepMs(static_cast<double>(now - lastTicks_), plannedSleepMs_));
+    lastTicks_ = now;
+    plannedSleepMs_ = 0;
+    return finishStep();
+}
+
+bool WindowLoop::advance(double ms) {
+    if (!takeEvents()) return false;
+    runtime_->advance(ms);
+    return finishStep();
 }
 
 }  // namespace lv

@@ -40,6 +40,12 @@ public:
     void waitForWork();
     // How long the loop may sleep before its next step unless input arrives; 0 to draw now.
     int msUntilWork() const;
+    // For a test that keeps the game's time itself: steps stop moving the clock with real time,
+    // and only advance() moves it, by exactly the time asked for, after taking the waiting events.
+    void holdClock() { clockHeld_ = true; }
+    bool advance(double ms);
+    // Handles the input that arrived since the last step; false once the game should end.
+    bool takeEvents();
     // Milliseconds from opening until the first frame was on screen.
     double firstFrameMs() const { return firstFrameMs_; }
     // The page was hidden or shown while no frame runs: the game saves or resumes at once.
@@ -49,6 +55,7 @@ public:
 
 private:
     WindowLoop() = default;
+    bool finishStep();
     bool handle(const SDL_Event& e);
     Point toDesign(double windowX, double windowY) const;
     void layout();
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<Renderer> draw_;
     Uint64 lastTicks_ = 0;
     int plannedSleepMs_ = 0;  // how long the last wait meant to sleep
+    bool clockHeld_ = false;
     std::chrono::steady_clock::time_point opened_;
     double firstFrameMs_ = -1;
     std::optional<SDL_FingerID> finger_;  // the one finger that acts as the pointer
