@@ -2,9 +2,9 @@
 // takes, and every link on it must lead somewhere on the page.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,11 +21,21 @@ std::string readText(const std::filesystem::path& file) {
     return text.str();
 }
 
-std::set<std::string> matches(const std::string& text, const std::string& pattern) {
+bool nameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'; }
+
+// The names that stand right after each `prefix` (at the start of a line only, if asked) and end
+// with `suffix`. A plain scan: the library's regex trips GCC 12's warnings under the sanitizers.
+std::set<std::string> namesAfter(const std::string& text, const std::string& prefix, const std::string& suffix,
+                                 bool lineStart = false) {
     std::set<std::string> found;
-    const std::regex re(pattern);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        found.insert((*it)[1].str());
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+        if (lineStart && at > 0 && text[at - 1] != '\n') continue;
+        std::size_t end = at + prefix.size();
+        while (end < text.size() && nameChar(text[end])) ++end;
+        const std::string name = text.substr(at + prefix.size(), end - at - prefix.size());
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            found.insert(name);
+    }
     return found;
 }
 
@@ -33,7 +43,10 @@ std::string page() { return readText(kRoot / "assets/pages/walkthrough.html"); }
 
 // The scripts the build runs, as its list names them.
 std::set<std::string> scriptsTheBuildRuns() {
-    return matches(readText(kRoot / "cmake/WalkthroughPictures.cmake"), R"(tests/scripts/(walkthrough_pictures\w*\.script))");
+    std::set<std::string> scripts;
+    for (const std::string& name : namesAfter(readText(kRoot / "cmake/WalkthroughPictures.cmake"), "tests/scripts/", ".script"))
+        if (name.rfind("walkthrough_pictures", 0) == 0) scripts.insert(name);
+    return scripts;
 }
 
 TEST(WalkthroughPageTest, EveryPictureScriptIsRunByTheBuild) {
@@ -48,16 +61,16 @@ TEST(WalkthroughPageTest, EveryPictureScriptIsRunByTheBuild) {
 TEST(WalkthroughPageTest, EveryPictureOnThePageIsTakenByAScript) {
     std::set<std::string> taken;
     for (const std::string& script : scriptsTheBuildRuns())
-        taken.merge(matches(readText(kRoot / "tests/scripts" / script), R"((?:^|\n)shot ([\w.-]+\.png))"));
-    const std::set<std::string> shown = matches(page(), R"#(src="walkthrough/([\w.-]+\.png)")#");
+        taken.merge(namesAfter(readText(kRoot / "tests/scripts" / script), "shot ", ".png", true));
+    const std::set<std::string> shown = namesAfter(page(), "src=\"walkthrough/", ".png");
     ASSERT_FALSE(shown.empty());
     for (const std::string& picture : shown) EXPECT_EQ(taken.count(picture), 1u) << picture;
 }
 
 TEST(WalkthroughPageTest, EveryLinkLeadsToAPlaceOnThePage) {
     const std::string text = page();
-    const std::set<std::string> places = matches(text, R"#(id="([\w-]+)")#");
-    const std::set<std::string> links = matches(text, R"#(href="#([\w-]+)")#");
+    const std::set<std::string> places = namesAfter(text, "id=\"", "");
+    const std::set<std::string> links = namesAfter(text, "href=\"#", "");
     ASSERT_FALSE(links.empty());
     for (const std::string& link : links) EXPECT_EQ(places.count(link), 1u) << "#" << link;
 }
