@@ -1,8 +1,7 @@
 #include "puzzles/minigames/pair_match_flower.hpp"
 
-#include <utility>
-
 #include "engine/stage.hpp"
+#include "engine/tween_sequence.hpp"
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
@@ -45,23 +44,17 @@ void FlowerCabinetClip::doorGlow() {
     MyVar::Match_Done = true;
     host_.progressChanged();
     if (Clip* lit = door->child("dd")) lit->setVisible(true);
-    TweenSpec glowIn;
+    TweenSpec glowIn, glowOut;
     glowIn.glow = kDoorGlow;
-    glowIn.onComplete = [this, door] {
-        Glow out = kDoorGlow;
-        out.alpha = 0;
-        TweenSpec glowOut;
-        glowOut.glow = out;
-        glowOut.onComplete = [this] {
-            hold_.unlock();
-            host_.stage().tweens().killOf(*this);
-            gotoAndStop("a2");
-        };
-        Stage& s = host_.stage();
-        s.tweens().to(*door, kGlowOutSeconds, std::move(glowOut), s.nowMs());
-    };
-    Stage& stage = host_.stage();
-    stage.tweens().to(*door, kGlowInSeconds, std::move(glowIn), stage.nowMs());
+    glowOut.glow = kDoorGlow;
+    glowOut.glow->alpha = 0;
+    TweenSequence glow(*this);
+    glow.then(*door, kGlowInSeconds, glowIn).then(*door, kGlowOutSeconds, glowOut).onComplete([this] {
+        hold_.unlock();
+        host_.stage().tweens().killOf(*this);
+        gotoAndStop("a2");
+    });
+    host_.stage().tweens().run(glow, host_.stage().nowMs());
 }
 
 void FlowerCabinetClip::showOpen() {

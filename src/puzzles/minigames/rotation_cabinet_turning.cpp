@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/stage.hpp"
+#include "engine/tween_sequence.hpp"
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/minigames/rotation_cabinet_angles.hpp"
 #include "puzzles/minigames/rotation_cabinet_clip.hpp"
@@ -109,23 +110,17 @@ void RotationCabinetClip::win() {
     host_.progressChanged();
     for (const char* name : {"r1", "r2", "handle1"})
         if (Clip* c = child(name)) disarmControl(*c);
-    Stage& stage = host_.stage();
-    TweenSpec glowIn;
+    TweenSpec glowIn, glowOut;
     glowIn.glow = kWinGlow;
-    glowIn.onComplete = [this, handle] {
-        Glow out = kWinGlow;
-        out.alpha = 0;
-        TweenSpec glowOut;
-        glowOut.glow = out;
-        glowOut.onComplete = [this] {
-            Stage& s = host_.stage();
-            s.tweens().killOf(*this);
-            s.timers().after(kToOpenMs, [this] { gotoAndStop("a4"); }, this);
-        };
+    glowOut.glow = kWinGlow;
+    glowOut.glow->alpha = 0;
+    TweenSequence glow(*this);
+    glow.then(*handle, kGlowInSeconds, glowIn).then(*handle, kGlowOutSeconds, glowOut).onComplete([this] {
         Stage& s = host_.stage();
-        s.tweens().to(*handle, kGlowOutSeconds, std::move(glowOut), s.nowMs());
-    };
-    stage.tweens().to(*handle, kGlowInSeconds, std::move(glowIn), stage.nowMs());
+        s.tweens().killOf(*this);
+        s.timers().after(kToOpenMs, [this] { gotoAndStop("a4"); }, this);
+    });
+    host_.stage().tweens().run(glow, host_.stage().nowMs());
 }
 
 }  // namespace lv
