@@ -42,15 +42,15 @@ struct InnerMove {
     InnerStep step;
     // What the clip holding the arrow waits for before it shows it: the junction's two arrows wait
     // for the passage, the way up for the tower unit's switch.
-    PassageNeed needs{};
+    ProgressFlag needs{};
 };
 const InnerMove kInnerMoves[] = {
-    {Inner::Right, "main", "f1", InnerStep::LeaveJunction, {.flag = &MyVar::Line_Done}},
+    {Inner::Right, "main", "f1", InnerStep::LeaveJunction, flagOf(MyVar::Line_Done)},
     {Inner::Right, "f4", "f5", InnerStep::ClearClose},
     {Inner::Right, "f3", "main", InnerStep::ReturnIfSwitched},
-    {Inner::Left, "main", "f2", InnerStep::LeaveJunction, {.flag = &MyVar::Line_Done}},
+    {Inner::Left, "main", "f2", InnerStep::LeaveJunction, flagOf(MyVar::Line_Done)},
     {Inner::Left, "f4", "f6", InnerStep::ClearClose},
-    {Inner::Up, "main", "f3", InnerStep::ClearCloseAndCurrent, {.entries = &MyVar::OpenArr, .index = kTowerUnitSwitched}},
+    {Inner::Up, "main", "f3", InnerStep::ClearCloseAndCurrent, entryOf(MyVar::OpenArr, kTowerUnitSwitched)},
     {Inner::Down, "f6", "f7", InnerStep::ClearClose},
 };
 

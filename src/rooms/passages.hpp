@@ -4,20 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "state/my_var.hpp"
+#include "state/progress_flag.hpp"
 
 namespace lv {
 
-// A boolean of the record, or one entry of a flag array; neither: the way is always open.
-struct PassageNeed {
-    bool* flag = nullptr;
-    FlagArr* entries = nullptr;
-    int index = 0;
-};
-
 struct Passage {
     std::string_view from, to;  // view labels
-    PassageNeed needs{};
+    ProgressFlag needs{};       // none named: the way is always open
 };
 
 std::vector<Passage> viewPassages();

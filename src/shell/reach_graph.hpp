@@ -7,7 +7,7 @@
 
 #include "puzzles/framework/catalogue_facts.hpp"
 #include "puzzles/framework/pickup.hpp"
-#include "puzzles/framework/progress_flag.hpp"
+#include "state/progress_flag.hpp"
 #include "puzzles/framework/puzzle_gate.hpp"
 #include "rooms/passages.hpp"
 

@@ -33,12 +33,6 @@ bool doneNow(const Step& s) {
            std::all_of(s.items.begin(), s.items.end(), [&](const ItemNeed& n) { return set(n.used); });
 }
 
-ProgressFlag passageFlag(const PassageNeed& n) {
-    if (n.flag) return flagOf(*n.flag);
-    if (n.entries) return entryOf(*n.entries, n.index);
-    return {};
-}
-
 int viewIndex(std::string_view label) {
     for (std::size_t i = 0; i < kViews.size(); ++i)
         if (kViews[i].label == label) return static_cast<int>(i);

@@ -14,8 +14,6 @@ std::vector<ProgressFlag> recordsOf(const Step& s);
 bool records(const Step& s, const ProgressFlag& f);
 // The record says the step is behind the player.
 bool doneNow(const Step& s);
-// The flag a passage waits for; unnamed when it waits for nothing.
-ProgressFlag passageFlag(const PassageNeed& n);
 // The view's position in the table of views, or -1.
 int viewIndex(std::string_view label);
 // "item 36 (key2)".

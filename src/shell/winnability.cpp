@@ -12,7 +12,6 @@ namespace lv {
 
 using reach::doneNow;
 using reach::itemName;
-using reach::passageFlag;
 using reach::records;
 using reach::Step;
 using reach::viewIndex;
@@ -70,7 +69,7 @@ WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::bui
             if (p.item >= 1 && p.item <= kItems) handouts_[static_cast<std::size_t>(p.item)].push_back({static_cast<int>(s), p});
     }
     for (const Passage& p : graph_.passages) {
-        passageProducers_.push_back(producersOf(passageFlag(p.needs)));
+        passageProducers_.push_back(producersOf(p.needs));
         passageViews_.push_back({viewIndex(p.from), viewIndex(p.to)});
     }
     for (const reach::Place& at : graph_.places) placeViews_.push_back(viewIndex(at.view));
@@ -124,7 +123,7 @@ WinnabilityCheck::Progress WinnabilityCheck::settle(const AdsFields& fields, int
             const Passage& w = graph_.passages[i];
             const auto [from, to] = passageViews_[i];
             if (from < 0 || to < 0 || p.view[static_cast<std::size_t>(to)] || !p.view[static_cast<std::size_t>(from)]) continue;
-            if (!have(p, passageFlag(w.needs), passageProducers_[i])) continue;
+            if (!have(p, w.needs, passageProducers_[i])) continue;
             p.view[static_cast<std::size_t>(to)] = 1;
             changed = true;
         }

@@ -12,7 +12,6 @@
 namespace lv {
 
 using reach::itemName;
-using reach::passageFlag;
 using reach::records;
 using reach::recordsOf;
 using reach::Step;
@@ -85,7 +84,7 @@ std::vector<std::string> WinnabilityCheck::gaps() const {
     // Every flag a step or a picture of the house reads.
     std::vector<ProgressFlag> read;
     for (const Step& s : graph_.steps) read.insert(read.end(), s.needs.begin(), s.needs.end());
-    for (const Passage& w : graph_.passages) read.push_back(passageFlag(w.needs));
+    for (const Passage& w : graph_.passages) read.push_back(w.needs);
     std::vector<const catalogue::Condition*> conditions;
     for (const catalogue::Hotspot& h : catalogue::hotspots()) conditions.push_back(&h.done);
     for (const catalogue::Box& b : catalogue::boxes()) conditions.push_back(&b.finished);

@@ -9,7 +9,7 @@
 #include "puzzles/framework/catalogue_facts.hpp"
 #include "puzzles/framework/code.hpp"
 #include "puzzles/framework/pickup.hpp"
-#include "puzzles/framework/progress_flag.hpp"
+#include "state/progress_flag.hpp"
 
 namespace lv {
 

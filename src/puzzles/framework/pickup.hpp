@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/clip.hpp"
-#include "puzzles/framework/progress_flag.hpp"
+#include "state/progress_flag.hpp"
 #include "puzzles/framework/puzzle_host.hpp"
 
 namespace lv {

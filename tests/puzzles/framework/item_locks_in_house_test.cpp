@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/stage.hpp"
-#include "puzzles/framework/progress_flag.hpp"
+#include "state/progress_flag.hpp"
 #include "state/views.hpp"
 #include "support/game_fixture.hpp"
 

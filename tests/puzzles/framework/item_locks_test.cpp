@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lock_fixture.hpp"
-#include "puzzles/framework/progress_flag.hpp"
+#include "state/progress_flag.hpp"
 
 using namespace lv;
 using namespace lv::test;

@@ -1,4 +1,4 @@
-#include "puzzles/framework/progress_flag.hpp"
+#include "state/progress_flag.hpp"
 
 namespace lv {
 
