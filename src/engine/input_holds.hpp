@@ -11,7 +11,7 @@ class Clip;
 
 class InputHolds {
 public:
-    // Taking it again for a clip that holds it keeps that one hold.
+    // Taking it again for a clip that holds it keeps that one hold; a clip off the stage takes none.
     void take(const Clip& taker);
     // Does nothing for a clip that holds nothing.
     void release(const Clip& taker);
