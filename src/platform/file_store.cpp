@@ -21,7 +21,7 @@ std::string joinPath(const std::string& dir, const std::string& file) {
 
 // A file the game refused stays the player's: when it cannot be moved out of the way, nothing is
 // written over it.
-constexpr const char* kCannotMoveAside = "a saved game that cannot be used could not be moved aside";
+constexpr const char* kCannotMoveAside = "an unusable saved game could not be moved aside";
 
 bool somethingAt(const std::string& path) {
     struct stat info {};
