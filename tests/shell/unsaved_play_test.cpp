@@ -1,5 +1,6 @@
 // Play whose progress cannot be kept: the player is told once why, play goes on, and nothing the
 // player already has on disk is written over.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,7 +74,7 @@ TEST_F(UnsavedPlayTest, ASecondCopyOnTheSameSavedGamePlaysButNeverWrites) {
     fs::copy_file(h->saveDir() + "/Larkvane.json", dir + "/Larkvane.json");
     const std::string before = readAll(dir + "/Larkvane.json");
     {
-        FolderLock firstCopy(dir, "Larkvane.lock");
+        FolderLock firstCopy(dir, "Larkvane.lock");  // as the copy started first holds it
         ASSERT_EQ(firstCopy.state(), FolderLock::State::Held);
         boot(dir);
         EXPECT_TRUE(shown("saveNotice"));
@@ -86,6 +87,7 @@ TEST_F(UnsavedPlayTest, ASecondCopyOnTheSameSavedGamePlaysButNeverWrites) {
         h->wait(1000);
         h->backKey();
         h->background();
+        h->resume();
         tap("menubtn");
         tap("menubg/hm_btn");
         tap("play_btn");
@@ -96,12 +98,12 @@ TEST_F(UnsavedPlayTest, ASecondCopyOnTheSameSavedGamePlaysButNeverWrites) {
     }
     // Once the first copy has gone, the next one keeps the game again.
     boot(dir);
+    EXPECT_FALSE(shown("saveNotice"));
     toTitle();
     tap("loadbtn");
     h->wait(2000);
     h->backKey();
     EXPECT_NE(readAll(dir + "/Larkvane.json"), before);
-    EXPECT_EQ(noticeText(), " ");
 }
 
 TEST_F(UnsavedPlayTest, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
@@ -147,7 +149,11 @@ TEST_F(UnsavedPlayTest, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
         }
         tap("next_btn");
         EXPECT_EQ(noticeText(), std::string("Your progress cannot be saved: ") + f.reason);
-        tap("Clip1/mv2");  // under the note too, the game answers
+        // The note takes no taps: the game answers under it too.
+        const Rect note = find("saveNotice")->bounds();
+        const Clip* under = h->stage().hitTarget({note.x + note.w / 2, note.y + note.h / 2});
+        EXPECT_TRUE(under && !h->stage().inOverlay(*under));
+        tap("Clip1/mv2");
         EXPECT_TRUE(MyVar::downPressed);
         h->wait(SaveNotice::kShownMs + 1000);
         EXPECT_FALSE(shown("saveNotice"));
