@@ -12,7 +12,7 @@ struct Reason {
     const char* words;
 };
 
-// The causes a player can do something about, in their words; anything else in the system's.
+// The causes a player can do something about, in their words; anything else with the system's.
 constexpr Reason kReasons[] = {
     {ENOSPC, "the disk is full"},
     {EDQUOT, "the disk quota is used up"},
@@ -34,7 +34,7 @@ std::string saveFailureReason(int errorCode) {
         if (r.code == errorCode) return r.words;
     std::string words = std::system_category().message(errorCode);
     if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
-    return words;
+    return "the save folder cannot be written (" + words + ")";
 }
 
 }  // namespace lv

@@ -1,9 +1,12 @@
+// The save folder: one process holds it at a time, and a player is told in plain words why it cannot be written.
 #include "platform/folder_lock.hpp"
+#include "platform/save_failure.hpp"
 
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.hpp"
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <string>
@@ -51,6 +54,13 @@ TEST_F(FolderLockTest, AKilledHolderLetsGo) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     EXPECT_EQ(FolderLock(dir_, "Larkvane.lock").state(), FolderLock::State::Held);
+}
+
+TEST(SaveFailureReason, NamesWhatThePlayerCanMendAndOtherwiseQuotesTheSystem) {
+    EXPECT_EQ(saveFailureReason(ENOSPC), "the disk is full");
+    EXPECT_EQ(saveFailureReason(EROFS), "the disk is read-only");
+    // A folder where the lock file should be, say.
+    EXPECT_EQ(saveFailureReason(EISDIR), "the save folder cannot be written (is a directory)");
 }
 
 }  // namespace
