@@ -52,8 +52,8 @@ void Ads::bootEntry() {
     total = 41;
 }
 
-void Ads::DisabledFunc() { services_.stage.setInputLocked(true); }
-void Ads::EnabledFunc() { services_.stage.setInputLocked(false); }
+void Ads::DisabledFunc(const Clip& taker) { services_.stage.holdInput(taker); }
+void Ads::EnabledFunc(const Clip& taker) { services_.stage.releaseInput(taker); }
 
 void Ads::arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*handler)()) {
     if (!c) return;

@@ -102,9 +102,10 @@ public:
     // A rewarded video closed while the walkthrough was locked: it opens, for the rest of the run.
     void rewardedVideoClosed();
 
-    // Input lock: one switch, the last call wins.
-    void DisabledFunc();
-    void EnabledFunc();
+    // Input lock: `taker` holds it until it lets go or leaves the stage; input is free once no
+    // taker holds it.
+    void DisabledFunc(const Clip& taker);
+    void EnabledFunc(const Clip& taker);
 
     // Sound
     void playSound(const std::string& name);

@@ -29,8 +29,8 @@ public:
     explicit FakePuzzleHost(Stage& stage) : stage_(stage) {}
     Clip& mainClip() override { return *stage_.root(); }
     Stage& stage() override { return stage_; }
-    void DisabledFunc() override { stage_.setInputLocked(true); }
-    void EnabledFunc() override { stage_.setInputLocked(false); }
+    void DisabledFunc(const Clip& taker) override { stage_.holdInput(taker); }
+    void EnabledFunc(const Clip& taker) override { stage_.releaseInput(taker); }
     void RemFun() override {
         for (int n = 1; n <= 41; ++n)
             if (Clip* i = itemIcon(n)) i->gotoAndStop(1);
