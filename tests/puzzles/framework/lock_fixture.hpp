@@ -92,11 +92,15 @@ protected:
         const char* name;
         int first, last;
         const char* symbol = "Part";
+        double alpha = 1;  // as drawn
     };
     void defineLock(const std::string& symbol, int frames, std::map<std::string, int> labels,
                     const std::vector<Part>& parts) {
         std::vector<Placement> layers;
-        for (const Part& p : parts) layers.push_back(place(p.symbol, p.name, p.first, p.last));
+        for (const Part& p : parts) {
+            layers.push_back(place(p.symbol, p.name, p.first, p.last));
+            layers.back().alpha = p.alpha;
+        }
         library.addSymbol(symbolDef(symbol, frames, layers, std::move(labels)));
     }
     // The lock as its close-up shows it, inside a container's `dd` as boxes stand.
