@@ -5,6 +5,7 @@
 #include <string>
 
 #include "inventory/inventory_host.hpp"
+#include "state/item_bar.hpp"
 #include "state/my_var.hpp"
 
 namespace lv {
@@ -13,7 +14,7 @@ class Clip;
 class SymbolLibrary;
 class TweenSequence;
 
-class Inventory {
+class Inventory final : public ItemBar {
 public:
     static constexpr int kItems = 41;
     static constexpr int kCountedItem = 40;
@@ -27,12 +28,12 @@ public:
     void registerBehaviours(SymbolLibrary& library);
 
     // The bar and pickup
-    void subtakeInv(int n);
-    void subtakeInv1(int n);
+    void subtakeInv(int n) override;
+    void subtakeInv1(int n) override;
     void funloop();
     void loopFun();
-    void RemFun();
-    void ItextFun();
+    void RemFun() override;
+    void ItextFun() override;
     void inventrys();
     void scroll(Clip& bar, double by);
     void armScrollArrows(Clip& bar);
@@ -43,11 +44,11 @@ public:
     void inv_join2(int tapped, int selected, int result);
     void pan_move(Clip& icon);
     void PanelSpliceFun(int n);
-    void coomonremo();
+    void coomonremo() override;
     void Paper1TakeFun() { takeAway(13); }
-    void IconTakeFun() { takeAway(kCountedItem); }
-    void DiamondHitChkFun();
-    void PaperHitChkFun();
+    void IconTakeFun() override { takeAway(kCountedItem); }
+    void DiamondHitChkFun() override;
+    void PaperHitChkFun() override;
     void btncloserfuns();
     void panel_close();
     void reset_close();
@@ -57,7 +58,7 @@ public:
     // The developer command: item n lands in the bar as a finished pickup leaves it.
     bool give(int n, std::string* error);
 
-    Clip* icon(int n) const;
+    Clip* icon(int n) const override;
     Clip* marker(int slot) const;
     Clip* content() const;
     Clip* panel() const;

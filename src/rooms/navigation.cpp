@@ -107,7 +107,7 @@ void Rooms::goTo(const char* label) { host_.mainClip().gotoAndStop(label); }
 
 void Rooms::sideArrow(Side side) {
     host_.playSound("Button");
-    host_.RemFun();
+    bar_.RemFun();
     MyVar::TopCount = 0;
     const ViewInfo* view = currentView();
     for (const SideMove& m : kSideMoves) {
@@ -126,7 +126,7 @@ void Rooms::leaveJunction() {
 
 void Rooms::innerArrow(Inner which) {
     host_.playSound("Button");
-    host_.RemFun();
+    bar_.RemFun();
     const ViewInfo* view = currentView();
     for (const InnerMove& m : kInnerMoves) {
         if (m.arrow != which || !view || m.from != view->label) continue;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rooms/room_host.hpp"
+#include "state/item_bar.hpp"
 #include "state/views.hpp"
 
 namespace lv {
@@ -15,7 +16,7 @@ class SymbolLibrary;
 
 class Rooms {
 public:
-    explicit Rooms(RoomHost& host) : host_(host) {}
+    Rooms(RoomHost& host, ItemBar& bar) : host_(host), bar_(bar) {}
     // Binds the behaviours of the inner arrows.
     void registerBehaviours(SymbolLibrary& library);
 
@@ -64,6 +65,7 @@ private:
     void goTo(const char* label);
 
     RoomHost& host_;
+    ItemBar& bar_;
     std::weak_ptr<Clip> mclip_;
     std::array<HotspotSlot, kHotspots + 1> slots_;  // by hotspot number
 };

@@ -122,18 +122,6 @@ public:
     // The stored game as Continue takes it: every key checked, and refused if it can no longer be won.
     StoredGame storedGame() const;
 
-    // The inventory's services, by the names the content calls them.
-    void RemFun() { inventory_.RemFun(); }
-    void subtakeInv(int n) { inventory_.subtakeInv(n); }
-    void subtakeInv1(int n) { inventory_.subtakeInv1(n); }
-    void ItextFun() { inventory_.ItextFun(); }
-    void coomonremo() { inventory_.coomonremo(); }
-    void Paper1TakeFun() { inventory_.Paper1TakeFun(); }
-    void IconTakeFun() { inventory_.IconTakeFun(); }
-    void DiamondHitChkFun() { inventory_.DiamondHitChkFun(); }
-    void PaperHitChkFun() { inventory_.PaperHitChkFun(); }
-    void panel_close() { inventory_.panel_close(); }
-
     // The clock and the ad-break countdown, by the names the game calls them.
     void gametimer() { playClock_.gametimer(); }
     void initAds() { adBreak_.initAds(); }
@@ -173,11 +161,11 @@ private:
     void disarmNetworkWatch();
 
     Services& services_;
-    RoomLink roomLink_{*this};
-    Rooms rooms_{roomLink_};
     InventoryLink inventoryLink_{*this};
     Inventory inventory_{inventoryLink_};
-    PuzzleLink puzzleLink_{*this};
+    RoomLink roomLink_{*this};
+    Rooms rooms_{roomLink_, inventory_};
+    PuzzleLink puzzleLink_{*this, services_.stage, inventory_};
     Locks locks_{puzzleLink_};
     Minigames minigames_{puzzleLink_};
     ClockLink clockLink_{*this};

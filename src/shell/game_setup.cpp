@@ -31,7 +31,7 @@ void Ads::coomonfunscalls() {
     showSmartBanner();
     inventory_.loopFun();
     if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop("finalpages");
-    ItextFun();
+    inventory_.ItextFun();
     inventory_.inventrys();
 }
 

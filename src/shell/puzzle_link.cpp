@@ -5,22 +5,10 @@
 namespace lv {
 
 Clip& PuzzleLink::mainClip() { return ads_; }
-Stage& PuzzleLink::stage() { return ads_.services().stage; }
-void PuzzleLink::DisabledFunc(const Clip& taker) { ads_.DisabledFunc(taker); }
-void PuzzleLink::EnabledFunc(const Clip& taker) { ads_.EnabledFunc(taker); }
-void PuzzleLink::RemFun() { ads_.RemFun(); }
-void PuzzleLink::coomonremo() { ads_.coomonremo(); }
-void PuzzleLink::subtakeInv(int n) { ads_.subtakeInv(n); }
-void PuzzleLink::subtakeInv1(int n) { ads_.subtakeInv1(n); }
-void PuzzleLink::ItextFun() { ads_.ItextFun(); }
 void PuzzleLink::playSound(const std::string& name) { ads_.playSound(name); }
-Clip* PuzzleLink::itemIcon(int n) { return ads_.inventory().icon(n); }
 void PuzzleLink::BtnVisible_Fun() { ads_.rooms().BtnVisible_Fun(); }
 void PuzzleLink::progressChanged() { ads_.progressChanged(); }
 
-void PuzzleLink::IconTakeFun() { ads_.IconTakeFun(); }
-void PuzzleLink::PaperHitChkFun() { ads_.PaperHitChkFun(); }
-void PuzzleLink::DiamondHitChkFun() { ads_.DiamondHitChkFun(); }
 void PuzzleLink::allremovedfuns() { ads_.allremovedfuns(); }
 void PuzzleLink::showEscapeScreen() { ads_.gotoAndStop("finalpages"); }
 void PuzzleLink::setMClip(Clip* closeUp) { ads_.rooms().setMClip(closeUp); }

@@ -107,7 +107,7 @@ void Ads::mg_btn() {
 
 void Ads::menubtnFun() {
     playSound("Button");
-    RemFun();
+    inventory_.RemFun();
     gametimePause = true;
     setPanelY("menubg", 0);
 }

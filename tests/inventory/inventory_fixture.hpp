@@ -23,7 +23,7 @@ protected:
     Clip* panel() { return bar().panel(); }
 
     void pickUp(int n) {
-        game().subtakeInv(n);
+        game().inventory().subtakeInv(n);
         h->wait(kPickupMs);
     }
     void give(int n) {

@@ -189,8 +189,8 @@ TEST_F(InventoryTest, TheMatchingServicesDoNothingOutOfPlace) {
     for (int n : {8, 21}) give(n);
     for (int n : {8, 21}) {
         tapIcon(n);
-        game().DiamondHitChkFun();
-        game().PaperHitChkFun();
+        game().inventory().DiamondHitChkFun();
+        game().inventory().PaperHitChkFun();
     }
     EXPECT_EQ(MyVar::DiamondCount, 0);
     EXPECT_EQ(MyVar::PaperCount, 0);

@@ -32,7 +32,7 @@ LockClip::~LockClip() {
     host->stage().timers().after(
         0,
         [host, tool = lent_] {
-            if (Clip* icon = host->itemIcon(tool)) {
+            if (Clip* icon = host->bar().icon(tool)) {
                 icon->setVisible(true);
                 icon->gotoAndStop(1);
             }
@@ -131,7 +131,7 @@ void LockClip::armDoor(std::size_t state) {
     if (catalogue::holds(s.doorGone)) return door->setVisible(false);
     armControl(*door, s.handCursor, [this, state, door] {
         const LockState& st = member_.states[state];
-        host_.RemFun();
+        host_.bar().RemFun();
         if (st.kind == StateKind::RememberedDoor) {
             st.opens.set();
             host_.progressChanged();
@@ -204,7 +204,7 @@ void LockClip::useOn(std::size_t state, Clip& target, int spot) {
     ProgressFlag used = spot ? entryOf(*s.spots->used, spot) : s.used;
     if (!selected(s.item) || used.isSet()) return;
     hold_.lock();
-    host_.RemFun();
+    host_.bar().RemFun();
     used.set();
     if (s.clue) *s.clue = true;
     if (spot && s.spots->usedCount) ++*s.spots->usedCount;
@@ -212,7 +212,7 @@ void LockClip::useOn(std::size_t state, Clip& target, int spot) {
     bool lastUse = !spot || allSpotsUsed(*s.spots);
     // The last use of a lent tool takes it at once, so a game saved mid-reveal never keeps it.
     if (s.use == ItemUse::UsedUp || (s.use == ItemUse::BorrowedUntilLastSpot && lastUse))
-        host_.coomonremo();
+        host_.bar().coomonremo();
     else
         lend(s.item);
     disarmControl(target);
@@ -245,7 +245,7 @@ void LockClip::revealEnded(std::size_t state, int spot) {
         done = allSpotsUsed(*s.spots);
     }
     if (s.end.unlock || !done) hold_.unlock();
-    if (!done) host_.RemFun();
+    if (!done) host_.bar().RemFun();
     giveBack();
     if (!done) return;
     if (s.end.delayMs > 0)
@@ -263,12 +263,12 @@ void LockClip::goOn(std::size_t state) {
 }
 
 bool LockClip::selected(int item) const {
-    Clip* icon = host_.itemIcon(item);
+    Clip* icon = host_.bar().icon(item);
     return icon && icon->visible() && icon->currentFrame() == 2;
 }
 
 void LockClip::lend(int item) {
-    Clip* icon = host_.itemIcon(item);
+    Clip* icon = host_.bar().icon(item);
     if (!icon) return;
     main_ = host_.mainClip().weak_from_this();
     icon->setVisible(false);
@@ -277,7 +277,7 @@ void LockClip::lend(int item) {
 
 void LockClip::giveBack() {
     if (!lent_) return;
-    if (Clip* icon = host_.itemIcon(lent_)) {
+    if (Clip* icon = host_.bar().icon(lent_)) {
         icon->setVisible(true);
         icon->gotoAndStop(1);
     }

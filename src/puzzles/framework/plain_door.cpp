@@ -10,7 +10,7 @@ void armPlainDoor(PuzzleHost& host, Clip& owner, const char* door, const char* o
     Clip* d = owner.child(door);
     if (!d) return;
     armControl(*d, true, [&host, &owner, d, next = std::string(opensOnto)] {
-        host.RemFun();
+        host.bar().RemFun();
         disarmControl(*d);
         owner.gotoAndStop(next);
     });

@@ -73,13 +73,13 @@ void ExitDoorClip::atLock() {
 
 // The record first: leaving at any moment after the tap keeps the lock open and the strip used.
 void ExitDoorClip::insertStrip(Clip& lock) {
-    Clip* icon = host_.itemIcon(kUnlockItem);
+    Clip* icon = host_.bar().icon(kUnlockItem);
     if (!icon || !icon->visible() || icon->currentFrame() != 2 || M::isTrue(M::PaperHitArr, kUnlockFlag)) return;
     hold_.lock();
-    host_.RemFun();
+    host_.bar().RemFun();
     M::setFlag(M::PaperHitArr, kUnlockFlag, true);
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     disarmControl(lock);
     Clip* inserted = child("ncNew");
     auto unlockAndPlay = [this] {
@@ -104,7 +104,7 @@ void ExitDoorClip::atStripFrame() {
     showPlacedStrips();
     if (M::PaperHitCount >= kStrips) return doorStep();
     Clip* frame = child("box1");
-    if (frame) armControl(*frame, true, [this] { host_.PaperHitChkFun(); });
+    if (frame) armControl(*frame, true, [this] { host_.bar().PaperHitChkFun(); });
 }
 
 void ExitDoorClip::showPlacedStrips() {
@@ -123,10 +123,10 @@ Clip* ExitDoorClip::strip(int item) const {
 void ExitDoorClip::PaperHittedFun() {
     Clip* s = currentLabel() == "a4" ? strip(M::PaperCount) : nullptr;
     if (!s || s->alpha() != 0) return;
-    host_.RemFun();
+    host_.bar().RemFun();
     ++M::PaperHitCount;
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     hold_.lock();
     fadeIn(*s, [this] {
         hold_.unlock();
@@ -171,7 +171,7 @@ void ExitDoorClip::armStep(const char* name, std::function<void()> next) {
     Clip* c = child(name);
     if (!c) return;
     armControl(*c, true, [this, c, next = std::move(next)] {
-        host_.RemFun();
+        host_.bar().RemFun();
         disarmControl(*c);
         next();
     });

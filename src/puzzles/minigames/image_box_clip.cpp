@@ -37,7 +37,7 @@ void ImageBoxClip::showDoor() {
     Clip* door = child("open4door");
     if (!door) return;
     armControl(*door, true, [this, door] {
-        host_.RemFun();
+        host_.bar().RemFun();
         MyVar::setFlag(MyVar::OpenArr, kDoor, true);
         host_.progressChanged();
         disarmControl(*door);

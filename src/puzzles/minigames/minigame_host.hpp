@@ -9,12 +9,7 @@ class Clip;
 
 class MinigameHost : public PuzzleHost {
 public:
-    // The last icon of the counted item was used: it leaves the bar.
-    virtual void IconTakeFun() = 0;
-    // The selected item is matched against the exit door's strip frame, which is told of a match.
-    virtual void PaperHitChkFun() = 0;
-    // The selected item is matched against the diamond holder's sockets, which is told of a match.
-    virtual void DiamondHitChkFun() = 0;
+    using PuzzleHost::PuzzleHost;
     // The escape: both timers stop, the navigation and menu buttons and the item icons are disarmed.
     virtual void allremovedfuns() = 0;
     // The side arrows and the down arrow of the main object are hidden.

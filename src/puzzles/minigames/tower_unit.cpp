@@ -47,7 +47,7 @@ void TowerUnit::onFrame(int frame) {
     if (label == "a2") {
         if (Clip* door2 = child("door2"))
             armControl(*door2, true, [this, door2] {
-                host_.RemFun();
+                host_.bar().RemFun();
                 disarmControl(*door2);
                 gotoAndStop("a3");
             });
@@ -66,7 +66,7 @@ void TowerUnit::armDoor1() {
     Clip* door1 = child("door1");
     if (!door1 || currentFrame() != 1) return;
     armControl(*door1, true, [this, door1] {
-        host_.RemFun();
+        host_.bar().RemFun();
         disarmControl(*door1);
         gotoAndStop("a2");
     });
@@ -112,12 +112,12 @@ void TowerUnit::linePlay() {
 }
 
 void TowerUnit::useRemote() {
-    Clip* icon = host_.itemIcon(kRemote);
+    Clip* icon = host_.bar().icon(kRemote);
     if (!icon || icon->currentFrame() != 2 || MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return;
     hold_.lock();
     MyVar::setFlag(MyVar::RemoteHitArr, kRemote, true);
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     if (Clip* slot = child("box1")) disarmControl(*slot);
     Clip* remote = child("mcNew");
     if (!remote) {

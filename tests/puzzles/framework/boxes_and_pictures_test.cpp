@@ -108,7 +108,7 @@ TEST_F(BoxesAndPicturesTest, TheCutterInTheContainerCompletesItWhicheverComesLas
     M::BoxOpenArr[5] = "true";
     open("Symbol61_433");
     ASSERT_TRUE(tapOn("cutter2"));
-    EXPECT_EQ(host.taken, std::vector<int>{4});
+    EXPECT_EQ(bar.taken, std::vector<int>{4});
     EXPECT_FALSE(M::isTrue(M::FrmArr, 17)) << "box 6 is still to finish";
     M::CardTakeArr[1] = M::PaperTakeArr[3] = "true";
     EXPECT_TRUE(catalogue::finishBoxIfDone(6));
@@ -225,7 +225,7 @@ TEST_F(BoxesAndPicturesTest, TheIconIsTakenOnThePressAndCountedWithTheOthers) {
     open("Symbol11_395");
     EXPECT_FALSE(armedAt("icon4")) << "it does not wait for the release";
     ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
-    EXPECT_EQ(host.taken, std::vector<int>{40});
+    EXPECT_EQ(bar.taken, std::vector<int>{40});
     EXPECT_EQ(M::IconCount, 1);
     EXPECT_FALSE(M::isTrue(M::FrmArr, 14)) << "the shape lock is still shut";
     M::ShapeDone = true;
@@ -234,7 +234,7 @@ TEST_F(BoxesAndPicturesTest, TheIconIsTakenOnThePressAndCountedWithTheOthers) {
     M::IconTakeArr[4] = "false";  // as if another icon came first: this one only raises the count
     open("Symbol11_395");
     ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
-    EXPECT_EQ(host.takenAgain, std::vector<int>{40});
+    EXPECT_EQ(bar.takenAgain, std::vector<int>{40});
     EXPECT_EQ(M::IconCount, 2);
 }
 

@@ -206,8 +206,8 @@ TEST_F(CodeLocksTest, TheTwoIconsCountAsOneItemInTheBar) {
     show("Symbol123_593");
     ASSERT_TRUE(tap("icon1"));
     ASSERT_TRUE(tap("icon2"));
-    EXPECT_EQ(host.taken, std::vector<int>{40}) << "the first flies in";
-    EXPECT_EQ(host.takenAgain, std::vector<int>{40}) << "the second raises the count";
+    EXPECT_EQ(bar.taken, std::vector<int>{40}) << "the first flies in";
+    EXPECT_EQ(bar.takenAgain, std::vector<int>{40}) << "the second raises the count";
     EXPECT_EQ(M::IconCount, 2);
     EXPECT_EQ(M::IconTakeCount, 2);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// An item-use lock on a bare stage, with a stand-in for the main object: item icons md1..md41, a
-// down arrow, and a record of what the lock asked of it.
+// An item-use lock on a bare stage, with stand-ins for the bar (item icons md1..md41) and the main
+// object (a down arrow), and a record of what the lock asked of each.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,47 +25,58 @@ public:
     int closes = 0;
 };
 
-class FakePuzzleHost : public PuzzleHost {
+// The bar as the content sees it: icons md1..md41 on the stage's root, and a record of the calls.
+class FakeItemBar : public ItemBar {
 public:
-    explicit FakePuzzleHost(Stage& stage) : stage_(stage) {}
-    Clip& mainClip() override { return *stage_.root(); }
-    Stage& stage() override { return stage_; }
-    void DisabledFunc(const Clip& taker) override { stage_.holdInput(taker); }
-    void EnabledFunc(const Clip& taker) override { stage_.releaseInput(taker); }
+    explicit FakeItemBar(Stage& stage) : stage_(stage) {}
     void RemFun() override {
         for (int n = 1; n <= 41; ++n)
-            if (Clip* i = itemIcon(n)) i->gotoAndStop(1);
+            if (Clip* i = icon(n)) i->gotoAndStop(1);
     }
     void coomonremo() override {
         used.push_back(lastTapped);
         RemFun();
-        if (Clip* i = itemIcon(lastTapped)) i->setPosition(1500, 1000);
+        if (Clip* i = icon(lastTapped)) i->setPosition(1500, 1000);
     }
     void subtakeInv(int n) override { taken.push_back(n); }
     void subtakeInv1(int n) override { takenAgain.push_back(n); }
     void ItextFun() override { ++countRefreshes; }
+    void IconTakeFun() override { ++iconsTakenAway; }
+    void PaperHitChkFun() override { ++stripChecks; }
+    void DiamondHitChkFun() override {
+        if (diamondCheck) diamondCheck();
+    }
+    Clip* icon(int n) const override { return stage_.root()->child("md" + std::to_string(n)); }
+
+    int lastTapped = 0;
+    std::vector<int> used, taken, takenAgain;
+    int countRefreshes = 0, iconsTakenAway = 0, stripChecks = 0;
+    std::function<void()> diamondCheck;  // the bar's matching, as a test wants it
+
+private:
+    Stage& stage_;
+};
+
+class FakePuzzleHost : public PuzzleHost {
+public:
+    FakePuzzleHost(Stage& stage, ItemBar& bar) : PuzzleHost(stage, bar) {}
+    Clip& mainClip() override { return *stage().root(); }
     void playSound(const std::string& name) override { sounds.push_back(name); }
-    Clip* itemIcon(int n) override { return mainClip().child("md" + std::to_string(n)); }
     void BtnVisible_Fun() override { ++arrowRefreshes; }
     void showDownArrow(bool shown) override { downArrowShown = shown; }
     void progressChanged() override { ++progress; }
 
-    int lastTapped = 0;
-    std::vector<int> used, taken, takenAgain;
     std::vector<std::string> sounds;
-    int countRefreshes = 0;
     int arrowRefreshes = 0, progress = 0;
     bool downArrowShown = true;
-
-private:
-    Stage& stage_;
 };
 
 class LockTest : public ::testing::Test {
 protected:
     Stage stage;
     SymbolLibrary library;
-    FakePuzzleHost host{stage};
+    FakeItemBar bar{stage};
+    FakePuzzleHost host{stage, bar};
     Locks locks{host};
     std::shared_ptr<FakeContainer> container;
 
@@ -123,11 +135,11 @@ protected:
     Clip* part(const std::string& path) { return lock() ? findClip(lock(), path) : nullptr; }
 
     void select(int item) {
-        host.RemFun();
-        host.itemIcon(item)->gotoAndStop(2);
-        host.lastTapped = item;
+        bar.RemFun();
+        bar.icon(item)->gotoAndStop(2);
+        bar.lastTapped = item;
     }
-    bool selected(int item) { return host.itemIcon(item)->currentFrame() == 2; }
+    bool selected(int item) { return bar.icon(item)->currentFrame() == 2; }
     // A tap as the stage lets it through: nothing while input is locked or on a clip not listening.
     bool tap(const std::string& path) {
         Clip* c = part(path);

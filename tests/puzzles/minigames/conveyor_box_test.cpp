@@ -90,7 +90,7 @@ TEST_F(ConveyorBoxTest, TheSolvingSequenceOpensTheBoxWithTheNail) {
     EXPECT_FALSE(stage.inputLocked());
     ASSERT_TRUE(tap("nail"));
     EXPECT_EQ(M::nailNum, 1);
-    EXPECT_EQ(asked().taken, std::vector<int>{9});
+    EXPECT_EQ(bar.taken, std::vector<int>{9});
     EXPECT_FALSE(part("nail")->visible());
 }
 

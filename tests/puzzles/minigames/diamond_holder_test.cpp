@@ -58,7 +58,7 @@ protected:
         library.addSymbol(symbolDef("ffhfhfcopy_62", 4, layers, {{"a2", 2}, {"a3", 3}, {"a4", 4}}));
 
         // The bar's matching service: the selected diamond, if any, is handed to the holder.
-        minigameHost.diamondCheck = [this] {
+        bar.diamondCheck = [this] {
             auto* holder = dynamic_cast<DiamondHolder*>(lock());
             if (!holder || lock()->currentLabel() != "a2") return;
             for (int k = 1; k <= 4; ++k) {
@@ -84,7 +84,7 @@ protected:
     double socketAlpha(int item) { return part("box1/" + numbered("diamond", item))->alpha(); }
     void offer(int item) {
         select(item);
-        shared.lastTapped = item;
+        bar.lastTapped = item;
     }
     void give(int item) {
         offer(item);
@@ -132,7 +132,7 @@ TEST_F(DiamondHolderTest, DiamondsInAnyOrderFillTheirOwnSocketsAndTheFourthOpens
         stage.advance(kFadeMs);
         placed.push_back(item);
         EXPECT_EQ(M::DiamondHitCount, static_cast<int>(placed.size()));
-        EXPECT_EQ(shared.used, placed);
+        EXPECT_EQ(bar.used, placed);
         if (placed.size() == order.size()) break;
         for (int other : {8, 10, 11, 12})
             EXPECT_EQ(socketAlpha(other), std::find(placed.begin(), placed.end(), other) != placed.end() ? 1 : 0)

@@ -38,7 +38,7 @@ protected:
     }
     void fit(int item) {
         select(item);
-        shared.lastTapped = item;  // the item the box's own host uses up
+        bar.lastTapped = item;  // the item the box's own host uses up
         tap("box1");
     }
     void tapPicture(int times) {
@@ -67,7 +67,7 @@ TEST_F(ImageBoxTest, TheRodAndTheScrewFitInEitherOrderAndTheSecondShowsTheSelect
                                            {kScrew, kRod, "box1/ncNew1", "box1/ncNew"}}) {
         SCOPED_TRACE(c.first);
         M::reset_fun();
-        shared.used.clear();
+        bar.used.clear();
         open();
         fit(c.first);
         EXPECT_TRUE(stage.inputLocked()) << "the fade runs with input off";
@@ -81,7 +81,7 @@ TEST_F(ImageBoxTest, TheRodAndTheScrewFitInEitherOrderAndTheSecondShowsTheSelect
         stage.advance(kFadeMs);
         EXPECT_EQ(state(), "a4");
         EXPECT_FALSE(stage.inputLocked());
-        EXPECT_EQ(shared.used, (std::vector<int>{c.first, c.second}));
+        EXPECT_EQ(bar.used, (std::vector<int>{c.first, c.second}));
         EXPECT_TRUE(M::rod_hitted && M::screw_hitted);
     }
 }
@@ -100,11 +100,11 @@ TEST_F(ImageBoxTest, OneItemFittedIsShownOnTheNextVisitAndOnlyTheOtherFitsNow) {
         if (wrong)
             select(wrong);
         else
-            host.RemFun();
+            bar.RemFun();
         tap("box1");
         EXPECT_FALSE(stage.inputLocked()) << "nothing happens";
     }
-    EXPECT_TRUE(shared.used.size() == 1 && !M::rod_hitted);
+    EXPECT_TRUE(bar.used.size() == 1 && !M::rod_hitted);
 }
 
 TEST_F(ImageBoxTest, TwelveTapsBringBothPicturesToTheTargetAndTheConfirmOpensTheBox) {
@@ -147,7 +147,7 @@ TEST_F(ImageBoxTest, BothRewardsFinishTheBoxAndTheHotspotWaitsForBox5AndTheCutte
     for (const Case& c : std::vector<Case>{{true, true, true}, {false, true, false}, {true, false, false}}) {
         SCOPED_TRACE(std::to_string(c.box5) + std::to_string(c.cutter));
         M::reset_fun();
-        shared.taken.clear();
+        bar.taken.clear();
         M::rod_hitted = M::screw_hitted = M::ImageDone = true;
         M::setFlag(M::BoxOpenArr, 5, c.box5);
         M::setFlag(M::CutterTakeArr, 2, c.cutter);
@@ -159,7 +159,7 @@ TEST_F(ImageBoxTest, BothRewardsFinishTheBoxAndTheHotspotWaitsForBox5AndTheCutte
         EXPECT_TRUE(tap("paper3"));
         EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 6));
         EXPECT_EQ(M::isTrue(M::FrmArr, 17), c.hotspotDone);
-        EXPECT_EQ(shared.taken, (std::vector<int>{27, 28}));
+        EXPECT_EQ(bar.taken, (std::vector<int>{27, 28}));
         open();
         EXPECT_FALSE(part("card1")->visible() || part("paper3")->visible()) << "taken stay taken";
     }

@@ -187,10 +187,10 @@ TEST_F(TileSwapTest, TheSlotTakesOnlyTheGreenRoundSelected) {
         EXPECT_EQ(state(), "a2");
     }
     select(kGreenRound);
-    shared.lastTapped = kGreenRound;
+    bar.lastTapped = kGreenRound;
     ASSERT_TRUE(tap("box1"));
     EXPECT_TRUE(M::greenround_hitted);
-    EXPECT_EQ(shared.used, std::vector<int>{kGreenRound});
+    EXPECT_EQ(bar.used, std::vector<int>{kGreenRound});
     EXPECT_FALSE(armed("box1"));
     EXPECT_TRUE(stage.inputLocked()) << "the round fades in with input off";
     stage.advance(kRoundFadeMs);
@@ -260,7 +260,7 @@ TEST_F(TileSwapTest, ClosingMidDragAndReopeningLeavesNoHandlerAndRestartsTheBoar
 TEST_F(TileSwapTest, TheFlowerGlowsGreenAndStopsOnlyTheCabinetsTweens) {
     toBoard(false);
     play({kSolution1.begin(), kSolution1.begin() + 5}, ts::board1());
-    Clip& other = *host.itemIcon(1);
+    Clip& other = *bar.icon(1);
     TweenSpec fade;
     fade.alpha = 0;
     stage.tweens().to(other, 2, fade, stage.nowMs());
