@@ -22,7 +22,7 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     ads->minigames_.registerBehaviours(library);
     ads->adBreak_.registerBehaviours(library);
     ads->walkthrough_.registerBehaviours(library);
-    Splash::registerBehaviour(library, ads->splashLink_);
+    Splash::registerBehaviour(library, ads->advertising_, [game = ads.get()] { game->gotoAndStop("playpage"); });
     if (!library.build(*ads, kSymbol)) return nullptr;
     ads->winnability_.emplace(library);
     ads->advertising_.start(services.settings.bannerUnit);

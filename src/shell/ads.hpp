@@ -24,7 +24,6 @@
 #include "shell/inventory_link.hpp"
 #include "shell/puzzle_link.hpp"
 #include "shell/room_link.hpp"
-#include "shell/splash_link.hpp"
 #include "shell/services.hpp"
 #include "shell/walkthrough_link.hpp"
 #include "shell/winnability.hpp"
@@ -37,7 +36,7 @@ struct StoredGame;
 
 // Its own fields (AdsFields) are what it is, like its timeline; every subsystem is a part it owns,
 // built with a narrow link to it, so no part reaches the whole object.
-class Ads : public Clip, public AdsFields, public AdCalls {
+class Ads : public Clip, public AdsFields {
 public:
     static constexpr const char* kSymbol = "Ads";
     static constexpr int kBootFrame = 1;
@@ -85,15 +84,7 @@ public:
     // The exit dialog: saves a running game first, then ends the application.
     void exitGame();
 
-    // Advertising (the operations the rest of the game calls) and the rating page.
-    void showSmartBanner() override;
-    void showAdBottomCenter() override;
-    void destroyAd() override;
-    void showInterstitialAd() override;
-    void preloadInterstitialAd() override;
-    void showPendingInterstitial() override;
-    void preloadRewardedVideoAd() override;
-    void showPendingRewardedVideo() override;
+    // The rating page.
     void showRatingsPageNow();
     std::string ftxt;  // "success" once an ad has arrived; not saved
 
@@ -135,6 +126,7 @@ public:
     PlayClock& playClock() { return playClock_; }
     AdBreak& adBreak() { return adBreak_; }
     Services& services() { return services_; }
+    AdCalls& advertising() { return advertising_; }
 
     // The main view's own first steps: pointer shown, rate button armed, pickup counter reset.
     void mainViewSetup();
@@ -168,15 +160,14 @@ private:
     PuzzleLink puzzleLink_{*this, services_.stage, inventory_};
     Locks locks_{puzzleLink_};
     Minigames minigames_{puzzleLink_};
-    ClockLink clockLink_{*this};
-    PlayClock playClock_{clockLink_};
-    AdBreak adBreak_{clockLink_, *this};
-    SplashLink splashLink_{*this};
-    WalkthroughLink walkthroughLink_{*this};
-    Walkthrough walkthrough_{walkthroughLink_};
-    DeveloperTools developerTools_{*this};
     AdvertisingLink advertisingLink_{*this};
     Advertising advertising_{services_.ads, advertisingLink_};
+    ClockLink clockLink_{*this};
+    PlayClock playClock_{clockLink_};
+    AdBreak adBreak_{clockLink_, advertising_};
+    WalkthroughLink walkthroughLink_{*this};
+    Walkthrough walkthrough_{walkthroughLink_, advertising_};
+    DeveloperTools developerTools_{*this};
     Rating rating_{services_.rating, services_.log};
     bool autosaveDue_ = false;
     TimerId networkPoll_ = 0;

@@ -28,7 +28,7 @@ void Ads::coomonfunscalls() {
     arm("menubg/more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
     arm("menubg/hm_btn", PointerKind::Tap, "mg_btn", &Ads::mg_btn);
     if (Clip* bar = child("pannals")) bar->setButtonMode(true);
-    showSmartBanner();
+    advertising_.showSmartBanner();
     inventory_.loopFun();
     if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop("finalpages");
     inventory_.ItextFun();

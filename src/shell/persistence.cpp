@@ -49,7 +49,7 @@ void Ads::loadbtn_fun() {
     once = false;
     // The countdown goes on from the seconds the save kept for it.
     adBreak_.startCountdown();
-    showSmartBanner();
+    advertising_.showSmartBanner();
     loadFun(game);
     armNetworkWatch();
     gotoAndStop(MyVar::lastFrame);

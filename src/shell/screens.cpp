@@ -39,7 +39,7 @@ void Ads::escapeEntry() {
     services_.stage.setPointerVisible(true);
     services_.sound.stopAll();
     arm("again_btn", PointerKind::Press, "playNow", &Ads::playNow);
-    destroyAd();
+    advertising_.destroyAd();
     stopGameTimers();
     if (Clip* t = child("total_txt")) t->setText(std::to_string(score));
     if (Clip* t = child("time_txt")) t->setText(PlayClock::clockText(timerunss));
@@ -78,7 +78,7 @@ void Ads::nxtpage() {
     ef_mut = false;
     armNetworkWatch();
     initAds();
-    showSmartBanner();
+    advertising_.showSmartBanner();
     gotoAndStop("main");
 }
 
@@ -90,14 +90,14 @@ void Ads::playNow() {
     disarmNetworkWatch();
     services_.store.clear();
     gametimeStart = false;
-    destroyAd();
+    advertising_.destroyAd();
     gotoAndStop("playpage");
 }
 
 void Ads::mg_btn() {
     playSound("Button");
     gametimeStart = false;
-    destroyAd();
+    advertising_.destroyAd();
     services_.sound.stopAll();
     stopGameTimers();
     setPanelY("menubg", kHiddenPanelY);

@@ -9,6 +9,5 @@ bool WalkthroughLink::effectsMuted() const { return ads_.ef_mut; }
 void WalkthroughLink::stopAllSound() { ads_.services().sound.stopAll(); }
 void WalkthroughLink::startMusic() { ads_.BgonFun(); }
 void WalkthroughLink::openWalkthroughPage() { ads_.services().pages.open(ads_.services().settings.walkthroughPage); }
-void WalkthroughLink::showPendingRewardedVideo() { ads_.showPendingRewardedVideo(); }
 
 }  // namespace lv

@@ -14,7 +14,6 @@ public:
     void stopAllSound() override;
     void startMusic() override;
     void openWalkthroughPage() override;
-    void showPendingRewardedVideo() override;
 
 private:
     Ads& ads_;
