@@ -5,6 +5,7 @@
 #include <string>
 
 #include "inventory/inventory_host.hpp"
+#include "state/held_items.hpp"
 #include "state/item_bar.hpp"
 #include "state/my_var.hpp"
 
@@ -58,6 +59,10 @@ public:
     // The developer command: item n lands in the bar as a finished pickup leaves it.
     bool give(int n, std::string* error);
 
+    // What the bar holds and remembers; the save reads and writes it here.
+    HeldItems& held() { return held_; }
+    const HeldItems& held() const { return held_; }
+
     Clip* icon(int n) const override;
     Clip* marker(int slot) const;
     Clip* content() const;
@@ -76,6 +81,7 @@ private:
     Clip* layer(const char* name) const;
 
     InventoryHost& host_;
+    HeldItems held_;
     std::weak_ptr<Clip> anothermov_;  // the icon tapped last
 };
 

@@ -14,7 +14,7 @@ public:
     // The main clip holds the bar, the pickup layers and the examine panel.
     virtual Clip& mainClip() = 0;
     virtual Stage& stage() = 0;
-    // The order list `array`, the pickup counter `zm` and `ans` live with the main object's fields.
+    // The number of item icons, `total`, lives with the main object's fields.
     virtual AdsFields& fields() = 0;
     virtual void playSound(const std::string& name) = 0;
     // The input lock, held by `taker` until it lets go or leaves the stage.

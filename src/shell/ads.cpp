@@ -45,7 +45,7 @@ void Ads::bootEntry() {
     watchNetwork();
     gametimePause = gameStatus = timedeactive = gametimeStart = false;
     timeCnt = 0;
-    array.clear();
+    inventory_.held().array.clear();
     min = std::string(1, '0');  // not min = sec = "0": g++ 12 -O3 warns falsely (-Wrestrict)
     sec = min;
     score = timerunss = 0;

@@ -8,7 +8,7 @@ namespace lv {
 void Ads::mainViewSetup() {
     services_.stage.setPointerVisible(true);
     arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
-    zm = 0;
+    inventory_.held().zm = 0;
     coomonfunscalls();
 }
 

@@ -67,6 +67,7 @@ void Ads::playNow1() {
     services_.store.clear();
     if (Clip* play = child("play_btn")) play->off(PointerKind::Press, "askNewGame");
     resetvaribl();
+    inventory_.held().reset();
     gametimePause = false;
     gameStatus = false;
     gotoAndStop("instrcutionpage");
@@ -85,6 +86,7 @@ void Ads::nxtpage() {
 void Ads::playNow() {
     playSound("Button");
     resetvaribl();
+    inventory_.held().reset();
     adBreak_.stopCountdown();
     MyVar::reset_fun();
     disarmNetworkWatch();

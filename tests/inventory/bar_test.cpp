@@ -58,7 +58,7 @@ TEST_F(InventoryTest, ThePictureLandsOnSlotZeroAndTheLockHoldsUntilTheBounceEnds
     EXPECT_EQ(find("called")->x(), -500);
     EXPECT_EQ(find("drops")->x(), -500);
     EXPECT_DOUBLE_EQ(icon(11)->scaleX(), 1);
-    EXPECT_EQ(game().zm, 0) << "the next pickup starts from zero";
+    EXPECT_EQ(game().inventory().held().zm, 0) << "the next pickup starts from zero";
     EXPECT_EQ(held(), (std::vector<int>{11, 9}));
     expectLaidOut();
 }
@@ -73,15 +73,15 @@ TEST_P(OpeningJoin, TheBackdropWaitsForBothOpeningTweens) {
     game().inventory().subtakeInv(9);
     h->stage().pause(*held);
     h->wait(400);
-    EXPECT_EQ(game().zm, 1) << "only the other layer's tween has ended";
+    EXPECT_EQ(game().inventory().held().zm, 1) << "only the other layer's tween has ended";
     EXPECT_DOUBLE_EQ(drops->scaleX(), 1.2) << "no bounce before both have ended";
     h->stage().resume(*held);
     h->wait(350);
-    EXPECT_EQ(game().zm, 0) << "both ended: counted and reset for the next pickup";
+    EXPECT_EQ(game().inventory().held().zm, 0) << "both ended: counted and reset for the next pickup";
     EXPECT_LT(drops->scaleX(), 1.2) << "the backdrop bounces";
     h->wait(kPickupMs);
     EXPECT_EQ(find("called")->x(), -500);
-    EXPECT_EQ(game().zm, 0);
+    EXPECT_EQ(game().inventory().held().zm, 0);
     EXPECT_FALSE(h->stage().inputLocked());
 }
 
@@ -96,7 +96,7 @@ TEST_F(InventoryTest, PickupsStartedBackToBackLeaveTheCounterAtZeroAndInputFree)
     h->wait(450);   // the first bounce has ended, the second opening runs
     game().inventory().subtakeInv(34);
     h->wait(kPickupMs);
-    EXPECT_EQ(game().zm, 0);
+    EXPECT_EQ(game().inventory().held().zm, 0);
     EXPECT_EQ(held(), (std::vector<int>{34, 33, 32}));
     expectLaidOut();
     EXPECT_EQ(find("called")->x(), -500);

@@ -16,7 +16,7 @@ protected:
         toMainView();
     }
     Inventory& bar() { return game().inventory(); }
-    std::vector<int>& held() { return game().array; }
+    std::vector<int>& held() { return game().inventory().held().array; }
     static std::string iconPath(int n) { return "pannals/content/md" + std::to_string(n); }
     Clip* icon(int n) { return bar().icon(n); }
     Clip* marker(int slot) { return bar().marker(slot); }

@@ -20,7 +20,7 @@ TEST_F(InventoryTest, SelectDeselectAndSelectAnother) {
     EXPECT_EQ(markerFrame(1), 1);
     EXPECT_TRUE(selected(9));
     EXPECT_EQ(markerFrame(2), 2);
-    EXPECT_EQ(game().ans, 9);
+    EXPECT_EQ(game().inventory().held().ans, 9);
 }
 
 TEST_F(InventoryTest, NavigationOpeningAHotspotAndTheMenuDeselect) {

@@ -24,6 +24,7 @@ void openCloseUp(Store& s, int lastFrame, int cframe, int topCount) {
 
 struct SaveGameTest : ::testing::Test {
     AdsFields fields;
+    HeldItems held;
     MemoryStore store;
     void SetUp() override {
         MyVar::reset_fun();
@@ -46,7 +47,7 @@ TEST_F(SaveGameTest, HasAllKeysInSaveOrderOnce) {
 }
 
 TEST_F(SaveGameTest, RoundTripRestoresEveryKey) {
-    fields.array = {14, 9, 40};
+    held.array = {14, 9, 40};
     fields.score = 4711;
     fields.min = "07";
     fields.sec = "42";
@@ -58,15 +59,16 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryKey) {
     MyVar::downPressed = true;
     MyVar::IconCount = 2;
     MyVar::Line_Done = true;
-    const nlohmann::json before = liveGame(fields);
-    putGame(store, fields);
+    const nlohmann::json before = liveGame(fields, held);
+    putGame(store, fields, held);
 
     MyVar::reset_fun();
     AdsFields fresh;
+    HeldItems freshHeld;
     StoredGame game = readGame(store);
     ASSERT_TRUE(game.ok()) << game.problem;
-    applyGame(game, fresh);
-    EXPECT_EQ(liveGame(fresh), before);
+    applyGame(game, fresh, freshHeld);
+    EXPECT_EQ(liveGame(fresh, freshHeld), before);
     EXPECT_FALSE(fresh.once);
 }
 
@@ -85,12 +87,12 @@ void addUnknownKeys(Store& s, std::size_t count) {
 
 // A few keys no version of the game wrote load, and the next save keeps them.
 TEST_F(SaveGameTest, AFewUnknownKeysLoadAndAreKept) {
-    putGame(store, fields);
+    putGame(store, fields, held);
     addUnknownKeys(store, kMaxUnknownSaveKeys);
     StoredGame game = readGame(store);
     ASSERT_TRUE(game.ok()) << game.problem;
-    applyGame(game, fields);
-    putGame(store, fields);
+    applyGame(game, fields, held);
+    putGame(store, fields, held);
     EXPECT_EQ(store.get("note0"), Value(true));
     EXPECT_EQ(store.keys().size(), saveKeys().size() + kMaxUnknownSaveKeys);
 }
@@ -166,7 +168,7 @@ TEST_F(SaveGameTest, DamagedStoreIsRefusedAsAWhole) {
     };
     for (const Case& c : cases) {
         MemoryStore s;
-        putGame(s, fields);
+        putGame(s, fields, held);
         ASSERT_TRUE(readGame(s).ok()) << c.what;
         c.damage(s);
         EXPECT_EQ(readGame(s).problem, c.reason) << c.what;
@@ -198,13 +200,13 @@ TEST_F(SaveGameTest, KeysAddedSinceASaveTakeTheirResetValues) {
          }) {
         lanternLit = 2;
         MemoryStore written;
-        putGame(written, fields);
+        putGame(written, fields, held);
         written.setMeta(kSaveFormat, c.version);
         if (c.lanternKey >= 0) written.set("lanternLit", Value(c.lanternKey));
         MemoryStore s = withoutKey(written, c.gone);
         StoredGame g = readGame(s, v2, 2);
         EXPECT_EQ(g.problem, c.reason) << c.what;
-        applyGame(g, v2, fields);
+        applyGame(g, v2, fields, held);
         EXPECT_EQ(lanternLit, c.loaded) << c.what;
     }
 }
@@ -223,7 +225,7 @@ TEST_F(SaveGameTest, ResetValuesPassTheirChecks) {
 TEST_F(SaveGameTest, CloseUpMustBelongToTheStoredView) {
     MyVar::lastFrame = 6;  // "f2": hotspots 11..14
     MyVar::TopCount = 14;
-    putGame(store, fields);
+    putGame(store, fields, held);
     EXPECT_TRUE(readGame(store).ok());
 }
 
@@ -247,7 +249,7 @@ TEST_F(SaveGameTest, ReachableStatesLoad) {
         MyVar::downPressed = c.open;
         fields.min = c.minutes;
         MemoryStore s;
-        putGame(s, fields);
+        putGame(s, fields, held);
         StoredGame g = readGame(s);
         EXPECT_TRUE(g.ok()) << c.what << ": " << g.problem;
     }
@@ -255,19 +257,19 @@ TEST_F(SaveGameTest, ReachableStatesLoad) {
 
 TEST_F(SaveGameTest, SetLiveKeyChecksLikeALoad) {
     std::string error;
-    EXPECT_TRUE(setLiveKey("OpenArr[1]", "true", fields, &error)) << error;
+    EXPECT_TRUE(setLiveKey("OpenArr[1]", "true", fields, held, &error)) << error;
     EXPECT_EQ(MyVar::OpenArr[1], "true");
-    EXPECT_TRUE(setLiveKey("Line_Done", true, fields, &error)) << error;
+    EXPECT_TRUE(setLiveKey("Line_Done", true, fields, held, &error)) << error;
     EXPECT_TRUE(MyVar::Line_Done);
-    EXPECT_TRUE(setLiveKey("array", {5, 7}, fields, &error)) << error;
-    EXPECT_EQ(fields.array, (std::vector<int>{5, 7}));
+    EXPECT_TRUE(setLiveKey("array", {5, 7}, fields, held, &error)) << error;
+    EXPECT_EQ(held.array, (std::vector<int>{5, 7}));
     struct Bad {
         const char* key;
         nlohmann::json value;
     };
     for (const Bad& b : std::vector<Bad>{{"OpenArr[11]", "true"}, {"OpenArr[1]", true}, {"NoSuchKey", 1},
                                          {"Line_Done", "true"}, {"OpenArr[x]", "true"}, {"array", {0}}}) {
-        EXPECT_FALSE(setLiveKey(b.key, b.value, fields, &error)) << b.key;
+        EXPECT_FALSE(setLiveKey(b.key, b.value, fields, held, &error)) << b.key;
         EXPECT_FALSE(error.empty());
     }
 }
