@@ -14,12 +14,12 @@
 #include "rooms/rooms.hpp"
 #include "services/ad_break.hpp"
 #include "services/ad_calls.hpp"
+#include "services/clock_host.hpp"
 #include "services/advertising.hpp"
 #include "services/play_clock.hpp"
 #include "services/rating.hpp"
 #include "services/walkthrough.hpp"
 #include "shell/advertising_link.hpp"
-#include "shell/clock_link.hpp"
 #include "shell/developer_tools.hpp"
 #include "shell/inventory_link.hpp"
 #include "shell/puzzle_link.hpp"
@@ -153,7 +153,7 @@ private:
     void disarmNetworkWatch();
 
     Services& services_;
-    InventoryLink inventoryLink_{*this};
+    InventoryLink inventoryLink_{*this, services_.stage};
     Inventory inventory_{inventoryLink_};
     RoomLink roomLink_{*this};
     Rooms rooms_{roomLink_, inventory_};
@@ -162,9 +162,9 @@ private:
     Minigames minigames_{puzzleLink_};
     AdvertisingLink advertisingLink_{*this};
     Advertising advertising_{services_.ads, advertisingLink_};
-    ClockLink clockLink_{*this};
-    PlayClock playClock_{clockLink_};
-    AdBreak adBreak_{clockLink_, advertising_};
+    ClockHost clockHost_{*this, services_.stage, *this};
+    PlayClock playClock_{clockHost_};
+    AdBreak adBreak_{clockHost_, advertising_};
     WalkthroughLink walkthroughLink_{*this};
     Walkthrough walkthrough_{walkthroughLink_, advertising_};
     DeveloperTools developerTools_{*this};
