@@ -67,6 +67,16 @@ std::vector<Passage> viewPassages() {
 
 Clip* Rooms::arrow(const char* name) const { return host_.mainClip().child(name); }
 
+void Rooms::showDownArrow(bool shown) {
+    if (shown) return showDownArrow();
+    if (Clip* down = arrow("Down_btn")) down->setVisible(false);
+}
+
+void Rooms::hideArrows() {
+    for (const char* name : {"Left_btn", "Right_btn", "Down_btn"})
+        if (Clip* a = arrow(name)) a->setVisible(false);
+}
+
 void Rooms::armArrows() {
     struct Binding {
         const char* arrow;

@@ -7,6 +7,7 @@
 
 #include "rooms/room_host.hpp"
 #include "state/item_bar.hpp"
+#include "state/view_arrows.hpp"
 #include "state/views.hpp"
 
 namespace lv {
@@ -14,7 +15,7 @@ namespace lv {
 class Clip;
 class SymbolLibrary;
 
-class Rooms {
+class Rooms final : public ViewArrows {
 public:
     Rooms(RoomHost& host, ItemBar& bar) : host_(host), bar_(bar) {}
     // Binds the behaviours of the inner arrows.
@@ -28,19 +29,21 @@ public:
     void Down_btnFun();
     void BlackTweenFun();
 
-    void BtnVisible_Fun();
+    void BtnVisible_Fun() override;
     void armArrows();  // the four arrows of the main object, by the game set-up
     void showDownArrow();
+    void showDownArrow(bool shown) override;
+    void hideArrows() override;
     void Right_btnFun() { sideArrow(Side::Right); }
     void Left_btnFun() { sideArrow(Side::Left); }
     void Up_btnFun() {}  // the up arrow is never shown
-    void InnerRight_btnFun() { innerArrow(Inner::Right); }
-    void InnerLeft_btnFun() { innerArrow(Inner::Left); }
+    void InnerRight_btnFun() override { innerArrow(Inner::Right); }
+    void InnerLeft_btnFun() override { innerArrow(Inner::Left); }
     void InnerUp_btnFun() { innerArrow(Inner::Up); }
     void InnerDown_btnFun() { innerArrow(Inner::Down); }
 
     Clip* MClip() const { return mclip_.lock().get(); }
-    void setMClip(Clip* c);
+    void setMClip(Clip* c) override;
     Clip* viewClip(const ViewInfo& view) const;
     Clip* hotspot(const ViewInfo& view, int n) const;
     const ViewInfo* currentView() const;

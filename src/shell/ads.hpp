@@ -157,7 +157,7 @@ private:
     Inventory inventory_{inventoryLink_};
     RoomLink roomLink_{*this};
     Rooms rooms_{roomLink_, inventory_};
-    PuzzleLink puzzleLink_{*this, services_.stage, inventory_};
+    PuzzleLink puzzleLink_{*this, services_.stage, inventory_, rooms_};
     Locks locks_{puzzleLink_};
     Minigames minigames_{puzzleLink_};
     AdvertisingLink advertisingLink_{*this};

@@ -108,7 +108,7 @@ void LockClip::show(std::size_t state) {
 
 void LockClip::showBackButton(const LockState& s) {
     if (member_.back == BackButton::None) return;
-    host_.showDownArrow(!s.deeper);
+    host_.arrows().showDownArrow(!s.deeper);
     Clip* back = s.deeper ? child("Down_btn1") : nullptr;
     if (back)
         armControl(*back, true, [this, back] {
@@ -192,7 +192,7 @@ void LockClip::standOpen(const LockState& s) {
     if (MyVar::downPressed && MyVar::TopCount == s.hotspot) {
         MyVar::downPressed = false;
         MyVar::TopCount = 0;
-        host_.BtnVisible_Fun();
+        host_.arrows().BtnVisible_Fun();
     }
     host_.progressChanged();
 }

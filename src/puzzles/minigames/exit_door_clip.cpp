@@ -156,7 +156,7 @@ void ExitDoorClip::escapeBegins() {
     M::setFlag(M::FrmArr, kHotspot, true);
     M::downPressed = false;
     M::TopCount = 0;
-    host_.hideArrows();
+    host_.arrows().hideArrows();
     host_.allremovedfuns();
     host_.progressChanged();
 }

@@ -28,10 +28,10 @@ void ImageBoxClip::onFrame(int frame) {
 }
 
 // Finished or not, the box waits small in the chest; the container decides whether it opens.
-void ImageBoxClip::showSmall() { host_.showDownArrow(true); }
+void ImageBoxClip::showSmall() { host_.arrows().showDownArrow(true); }
 
 void ImageBoxClip::showDoor() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     if (MyVar::isTrue(MyVar::OpenArr, kDoor)) return gotoAndStop("a3");
     Clip* door = child("open4door");
@@ -46,7 +46,7 @@ void ImageBoxClip::showDoor() {
 }
 
 void ImageBoxClip::showOpen() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     hold_.unlock();
     for (const Pickup* p : {&kCard, &kPaper})

@@ -24,7 +24,7 @@ bool bothFitted() { return MyVar::rod_hitted && MyVar::screw_hitted; }
 }  // namespace
 
 void ImageBoxClip::showFitting() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     if (bothFitted()) return gotoAndStop("a4");
     Clip* fitting = child("box1");

@@ -39,7 +39,7 @@ std::string light(const char* colour, int k) { return colour + std::to_string(k)
 void TowerUnit::onFrame(int frame) {
     stop();
     if (frame == 1) {
-        host_.showDownArrow(true);
+        host_.arrows().showDownArrow(true);
         if (MyVar::Line_Done && !switched()) armDoor1();
         return;
     }
@@ -51,7 +51,7 @@ void TowerUnit::onFrame(int frame) {
                 disarmControl(*door2);
                 gotoAndStop("a3");
             });
-        host_.showDownArrow(false);
+        host_.arrows().showDownArrow(false);
         armBack("Down_btn1");
     } else if (label == "a3") {
         showSlot();
@@ -84,7 +84,7 @@ void TowerUnit::armBack(const char* button) {
 }
 
 void TowerUnit::showSlot() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack("Down_btn2");
     startSignal();
     if (MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return gotoAndStop("a4");
@@ -133,7 +133,7 @@ void TowerUnit::useRemote() {
 }
 
 void TowerUnit::showRemoteInPlace() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack("Down_btn2");
     if (!host_.stage().hasEnterFrame(kSignalKey)) startSignal();
     for (int k = 1; k <= kLights; ++k)
@@ -166,7 +166,7 @@ void TowerUnit::showSwitched() {
         if (Clip* green = child(light("green", k))) green->setAlpha(1);
     }
     hold_.unlock();
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
 }
 
 }  // namespace lv

@@ -77,13 +77,13 @@ TEST_F(BoxesAndPicturesTest, ABoxOpensOverTheOtherAndItsOwnButtonBringsTheContai
     ASSERT_TRUE(tapOn("dd/box5"));
     EXPECT_EQ(at("dd/box5")->currentFrame(), 2);
     EXPECT_EQ(dd->childIndex(at("dd/box5")), 1) << "drawn over the other box";
-    EXPECT_FALSE(host.downArrowShown) << "the close-up cannot be left from inside a box";
+    EXPECT_FALSE(arrows.downArrowShown) << "the close-up cannot be left from inside a box";
     EXPECT_FALSE(armedAt("dd/box5"));
 
     ASSERT_TRUE(tapOn("dd/box5/Down_btn1"));
     EXPECT_EQ(at("dd/box5")->currentFrame(), 1);
     EXPECT_EQ(dd->childIndex(at("dd/box5")), 0) << "back at its own depth";
-    EXPECT_TRUE(host.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
     stage.advance(1);
     EXPECT_TRUE(armedAt("dd/box5") && armedAt("dd/box6"));
 }

@@ -268,7 +268,7 @@ TEST_F(CodeLocksTest, TheNumberKeypadGivesTheBowlAndReleasesTheNailCupboard) {
     ASSERT_TRUE(tap("bowl"));
     EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 4));
     EXPECT_TRUE(M::isTrue(M::FrmArr, 21));
-    EXPECT_FALSE(host.downArrowShown) << "still inside the box";
+    EXPECT_FALSE(arrows.downArrowShown) << "still inside the box";
     ASSERT_TRUE(tap("Down_btn1"));
     EXPECT_EQ(container->closes, 1);
 }

@@ -212,7 +212,7 @@ TEST_F(ItemLocksTest, TheCoinSlotsTakeTheirCoinsInOrder) {
 
 TEST_F(ItemLocksTest, TheColourFillerMovesWithInputFreeAndTheBoxClosesByItsOwnButton) {
     reach("Symbol94_579", 2, {});
-    EXPECT_FALSE(host.downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
     useOn("box1", 38);
     EXPECT_TRUE(stage.inputLocked());
     stage.advance(450);
@@ -225,7 +225,7 @@ TEST_F(ItemLocksTest, TheColourFillerMovesWithInputFreeAndTheBoxClosesByItsOwnBu
     EXPECT_TRUE(tap("Down_btn1"));
     EXPECT_EQ(container->closes, 1);
     lock()->gotoAndStop(1);
-    EXPECT_TRUE(host.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
 }
 
 // The box closed by its own button while the filler glides: the reveal ends, the clue stays, and
@@ -274,11 +274,11 @@ TEST_F(ItemLocksTest, TheLockedDoorEndsItsOwnCloseUpAndStaysOpen) {
     EXPECT_FALSE(stage.inputLocked());
     EXPECT_FALSE(MyVar::downPressed);
     EXPECT_EQ(MyVar::TopCount, 0);
-    EXPECT_EQ(host.arrowRefreshes, 1);
+    EXPECT_EQ(arrows.arrowRefreshes, 1);
     EXPECT_TRUE(MyVar::isTrue(MyVar::FrmArr, 20));
     show("Symbol26_456");
     EXPECT_EQ(lock()->currentLabel(), "a3") << "the overview shows the open door";
-    EXPECT_EQ(host.arrowRefreshes, 1) << "a later visit ends no close-up";
+    EXPECT_EQ(arrows.arrowRefreshes, 1) << "a later visit ends no close-up";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// An item-use lock on a bare stage, with stand-ins for the bar (item icons md1..md41) and the main
-// object (a down arrow), and a record of what the lock asked of each.
+// An item-use lock on a bare stage, with stand-ins for the bar (item icons md1..md41), the rooms'
+// arrows and the main object, and a record of what the lock asked of each.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,18 +57,31 @@ private:
     Stage& stage_;
 };
 
-class FakePuzzleHost : public PuzzleHost {
+// The rooms' arrows as the content sees them: a record of what it asked.
+class FakeViewArrows : public ViewArrows {
 public:
-    FakePuzzleHost(Stage& stage, ItemBar& bar) : PuzzleHost(stage, bar) {}
-    Clip& mainClip() override { return *stage().root(); }
-    void playSound(const std::string& name) override { sounds.push_back(name); }
     void BtnVisible_Fun() override { ++arrowRefreshes; }
     void showDownArrow(bool shown) override { downArrowShown = shown; }
+    void hideArrows() override { arrowsHidden = true; }
+    void setMClip(Clip* closeUp) override { mclip = closeUp; }
+    void InnerLeft_btnFun() override { inner.push_back("left"); }
+    void InnerRight_btnFun() override { inner.push_back("right"); }
+
+    int arrowRefreshes = 0;
+    bool downArrowShown = true, arrowsHidden = false;
+    Clip* mclip = nullptr;
+    std::vector<std::string> inner;
+};
+
+class FakePuzzleHost : public PuzzleHost {
+public:
+    FakePuzzleHost(Stage& stage, ItemBar& bar, ViewArrows& arrows) : PuzzleHost(stage, bar, arrows) {}
+    Clip& mainClip() override { return *stage().root(); }
+    void playSound(const std::string& name) override { sounds.push_back(name); }
     void progressChanged() override { ++progress; }
 
     std::vector<std::string> sounds;
-    int arrowRefreshes = 0, progress = 0;
-    bool downArrowShown = true;
+    int progress = 0;
 };
 
 class LockTest : public ::testing::Test {
@@ -76,7 +89,8 @@ protected:
     Stage stage;
     SymbolLibrary library;
     FakeItemBar bar{stage};
-    FakePuzzleHost host{stage, bar};
+    FakeViewArrows arrows;
+    FakePuzzleHost host{stage, bar, arrows};
     Locks locks{host};
     std::shared_ptr<FakeContainer> container;
 

@@ -121,7 +121,7 @@ protected:
 
 TEST_F(DiamondHolderTest, DiamondsInAnyOrderFillTheirOwnSocketsAndTheFourthOpensTheDragPuzzle) {
     openBox();
-    EXPECT_FALSE(shared.downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
     const std::vector<int> order = {12, 8, 11, 10};
     std::vector<int> placed;
     for (int item : order) {
@@ -141,7 +141,7 @@ TEST_F(DiamondHolderTest, DiamondsInAnyOrderFillTheirOwnSocketsAndTheFourthOpens
     }
     EXPECT_EQ(lock()->currentLabel(), "a3");
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_FALSE(shared.downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
 }
 
 TEST_F(DiamondHolderTest, PlacedDiamondsAreKeptOverALeaveAndNothingElseFillsASocket) {
@@ -157,7 +157,7 @@ TEST_F(DiamondHolderTest, PlacedDiamondsAreKeptOverALeaveAndNothingElseFillsASoc
     ASSERT_TRUE(tap("Down_btn1"));
     EXPECT_EQ(container->closes, 1);
     box->gotoAndStop(1);
-    EXPECT_TRUE(shared.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
 
     box->gotoAndStop(2);
     EXPECT_EQ(socketAlpha(8), 1);
@@ -260,7 +260,7 @@ TEST_F(DiamondHolderTest, TheThirdStageSolvesTheBoxWhichThenStandsOpenWithTheClu
     EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 2));
     EXPECT_TRUE(M::BoxNumberClue);
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_TRUE(shared.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
 
     for (int frame : {1, 2, 3}) {
         show("ffhfhfcopy_62")->gotoAndStop(frame);

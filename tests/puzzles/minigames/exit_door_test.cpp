@@ -175,7 +175,7 @@ TEST_F(ExitDoorTest, TheEscapeTakesTheGameOutOfPlayAndEndsOnTheEscapeScreen) {
     EXPECT_TRUE(M::isTrue(M::FrmArr, 10));
     EXPECT_FALSE(M::downPressed);
     EXPECT_EQ(M::TopCount, 0);
-    EXPECT_TRUE(minigameHost.arrowsHidden);
+    EXPECT_TRUE(arrows.arrowsHidden);
     EXPECT_EQ(minigameHost.allRemoved, 1);
     frames(130);
     EXPECT_EQ(lock()->currentFrame(), 158);

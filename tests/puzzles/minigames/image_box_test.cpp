@@ -50,7 +50,7 @@ protected:
 TEST_F(ImageBoxTest, TheDoorOpensOnceAndStaysOpen) {
     open(true);
     EXPECT_EQ(lock()->currentFrame(), 2);
-    EXPECT_FALSE(shared.downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
     EXPECT_TRUE(tap("open4door"));
     EXPECT_EQ(state(), "a3");
     EXPECT_TRUE(M::isTrue(M::OpenArr, 4));
@@ -122,7 +122,7 @@ TEST_F(ImageBoxTest, TwelveTapsBringBothPicturesToTheTargetAndTheConfirmOpensThe
     stage.advance(kToOpenMs);
     EXPECT_EQ(state(), "a5");
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_FALSE(shared.downArrowShown) << "the box's own back button is the way out";
+    EXPECT_FALSE(arrows.downArrowShown) << "the box's own back button is the way out";
 }
 
 TEST_F(ImageBoxTest, PastTheTargetTheConfirmIsDeadUntilTheSelectorIsEnteredAgain) {
@@ -170,7 +170,7 @@ TEST_F(ImageBoxTest, TheSmallBoxStaysSmallWhateverIsDoneAndDownBtn1LeavesThrough
     M::setFlag(M::OpenArr, 4, true);
     Clip* box = show("Symbol64_441");
     EXPECT_EQ(box->currentFrame(), 1);
-    EXPECT_TRUE(shared.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
     box->gotoAndStop(2);
     EXPECT_EQ(state(), "a5");
     EXPECT_TRUE(tap("Down_btn1"));

@@ -11,31 +11,23 @@ namespace lv::test {
 
 class FakeMinigameHost : public MinigameHost {
 public:
-    FakeMinigameHost(Stage& stage, ItemBar& bar) : MinigameHost(stage, bar), puzzles(stage, bar) {}
+    FakeMinigameHost(Stage& stage, ItemBar& bar, ViewArrows& arrows)
+        : MinigameHost(stage, bar, arrows), puzzles(stage, bar, arrows) {}
     Clip& mainClip() override { return puzzles.mainClip(); }
     void playSound(const std::string& name) override { puzzles.playSound(name); }
-    void BtnVisible_Fun() override { puzzles.BtnVisible_Fun(); }
-    void showDownArrow(bool shown) override { puzzles.showDownArrow(shown); }
     void progressChanged() override { puzzles.progressChanged(); }
 
     void allremovedfuns() override { ++allRemoved; }
-    void hideArrows() override { arrowsHidden = true; }
     void showEscapeScreen() override { ++escapes; }
-    void setMClip(Clip* closeUp) override { mclip = closeUp; }
-    void InnerLeft_btnFun() override { inner.push_back("left"); }
-    void InnerRight_btnFun() override { inner.push_back("right"); }
 
     FakePuzzleHost puzzles;  // the shared calls and their record
     int allRemoved = 0, escapes = 0;
-    bool arrowsHidden = false;
-    Clip* mclip = nullptr;
-    std::vector<std::string> inner;
 };
 
 // The stage, the library with the icons md1..md41, and the mini-puzzles bound to it.
 class MinigameTest : public LockTest {
 protected:
-    FakeMinigameHost minigameHost{stage, bar};
+    FakeMinigameHost minigameHost{stage, bar, arrows};
     Minigames minigames{minigameHost};
 
     void SetUp() override {

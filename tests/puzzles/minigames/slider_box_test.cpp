@@ -256,7 +256,7 @@ TEST_F(SliderBoxWinTest, LiftingWithEveryMarkOnItsTargetOpensTheBox) {
     lock()->gotoAndStop(1);
     EXPECT_EQ(lock()->currentLabel(), "a4");
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_TRUE(shared.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
 
     EXPECT_TRUE(tap("paper1"));
     EXPECT_EQ(bar.taken, std::vector<int>{13});
@@ -291,11 +291,11 @@ TEST_F(SliderBoxTest, NoStageHandlerOutlivesTheDrag) {
 
 TEST_F(SliderBoxTest, DownBtn1LeavesThroughTheContainerAndTheMainDownArrowReturnsOnTheSmallBox) {
     openSliders();
-    EXPECT_FALSE(shared.downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
     EXPECT_TRUE(tap("Down_btn1"));
     EXPECT_EQ(container->closes, 1);
     lock()->gotoAndStop(1);
-    EXPECT_TRUE(shared.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
 }
 
 }  // namespace

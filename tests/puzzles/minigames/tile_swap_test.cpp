@@ -212,7 +212,7 @@ TEST_F(TileSwapTest, BoardOneIsSolvedFromItsStartAndOpensBoardTwo) {
     EXPECT_EQ(state(), "a4");
     EXPECT_FALSE(stage.inputLocked());
     EXPECT_EQ(board(6), ts::board2().start);
-    EXPECT_TRUE(shared.downArrowShown) << "the close-up can be left in every state";
+    EXPECT_TRUE(arrows.downArrowShown) << "the close-up can be left in every state";
 }
 
 TEST_F(TileSwapTest, BoardTwoIsSolvedFromItsStart) {
