@@ -88,12 +88,8 @@ public:
     void showRatingsPageNow();
     std::string ftxt;  // "success" once an ad has arrived; not saved
 
-    // The walkthrough: its button, the prompt's answer, and the prompt closed.
-    void walk_fun();
-    void playVideo();
-    void playnofun();
-    // A rewarded video closed while the walkthrough was locked: it opens, for the rest of the run.
-    void rewardedVideoClosed();
+    // The walkthrough's button, by the name the game set-up arms it with.
+    void walk_fun() { walkthrough_.walk_fun(); }
 
     // Input lock: `taker` holds it until it lets go or leaves the stage; input is free once no
     // taker holds it.
@@ -113,10 +109,8 @@ public:
     // The stored game as Continue takes it: every key checked, and refused if it can no longer be won.
     StoredGame storedGame() const;
 
-    // The clock and the ad-break countdown, by the names the game calls them.
-    void gametimer() { playClock_.gametimer(); }
+    // The ad-break countdown starts, by the name the game calls it.
     void initAds() { adBreak_.initAds(); }
-    void timerFun() { adBreak_.timerFun(); }
     // The escape has begun: the clock and the countdown stop, and the navigation, the menu and the
     // items no longer answer.
     void allremovedfuns();
@@ -160,7 +154,7 @@ private:
     PuzzleLink puzzleLink_{*this, services_.stage, inventory_, rooms_};
     Locks locks_{puzzleLink_};
     Minigames minigames_{puzzleLink_};
-    AdvertisingLink advertisingLink_{*this};
+    AdvertisingLink advertisingLink_{*this, walkthrough_};  // holds the walkthrough built below; calls it only in play
     Advertising advertising_{services_.ads, advertisingLink_};
     ClockHost clockHost_{*this, services_.stage, *this};
     PlayClock playClock_{clockHost_};
