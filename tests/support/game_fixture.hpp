@@ -32,6 +32,7 @@ protected:
         boot("");
     }
     void TearDown() override {
+        expectNoMissingLabels();
         h.reset();
         MyVar::reset_fun();
         std::error_code ec;
@@ -39,6 +40,7 @@ protected:
     }
 
     void boot(const std::string& saveDir, const std::string& configFile = "") {
+        expectNoMissingLabels();
         h.reset();
         MyVar::reset_fun();
         HarnessSetup s;
@@ -141,6 +143,13 @@ protected:
     }
 
 private:
+    // Every label the game went to is one its art has.
+    void expectNoMissingLabels() {
+        if (h) {
+            EXPECT_EQ(h->stage().missingLabels(), std::vector<std::string>{});
+        }
+    }
+
     std::optional<WinnabilityCheck> winnability_;
 };
 
