@@ -2,7 +2,6 @@
 // Boots the real game headless and drives it through the real hit tests.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,27 +15,25 @@
 #include "shell/ads.hpp"
 #include "shell/winnability.hpp"
 #include "state/my_var.hpp"
+#include "support/temp_dir.hpp"
 
 namespace lv::test {
+
+// A pickup from first show to rest in the bar: it grows, settles, flies and bounces into its slot.
+inline constexpr double kPickupMs = 1700;
 
 class GameTest : public ::testing::Test {
 protected:
     std::unique_ptr<Harness> h;
 
-    std::string scratch;  // a folder of the test's own, for save files it prepares
+    TempDir scratchDir{"larkvane-test"};
+    const std::string scratch = scratchDir.path();  // a folder of the test's own, for save files it prepares
 
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "larkvane-test-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        scratch = pattern;
-        boot("");
-    }
+    void SetUp() override { boot(""); }
     void TearDown() override {
         expectNoMissingLabels();
         h.reset();
         MyVar::reset_fun();
-        std::error_code ec;
-        std::filesystem::remove_all(scratch, ec);
     }
 
     void boot(const std::string& saveDir, const std::string& configFile = "") {
@@ -113,6 +110,16 @@ protected:
         if (label() == viewLabel) game().gotoAndStop(viewLabel == "f7" ? "f6" : "f7");
         game().gotoAndStop(viewLabel);
         ASSERT_EQ(label(), viewLabel);
+    }
+    // Back in a view afresh, out of the close-up first if one is open (a continued game reopens it).
+    void backInView(const std::string& viewLabel) {
+        if (MyVar::downPressed && shown("Down_btn")) tap("Down_btn");
+        enterView(viewLabel);
+    }
+    // A hotspot's close-up, opened as a player reaches it from its view.
+    void openHotspot(const std::string& viewLabel, const std::string& hotspot) {
+        backInView(viewLabel);
+        tap(hotspot);
     }
     // What the game keeps, without the clock that runs on meanwhile.
     nlohmann::json progress() {
