@@ -29,6 +29,8 @@ public:
     void subtakeInv(int n);
     void subtakeInv1(int n);
     void NewScale();
+    // funloop lays every held icon on its slot marker; loopFun does so only while something is
+    // held. Two names for nearly one thing, kept because the content calls both.
     void funloop();
     void loopFun();
     void RemFun();
@@ -44,6 +46,8 @@ public:
     void pan_move(Clip& icon);
     void panmove2(Clip& icon);
     void PanelSpliceFun(int n);
+    // "Common remove": the selected item was used on its target. It leaves the bar, the rest close
+    // up, selection and glows end, and progress is saved.
     void coomonremo();
     void Paper1TakeFun() { takeAway(13); }
     void IconTakeFun() { takeAway(kCountedItem); }
