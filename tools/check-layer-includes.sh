@@ -14,7 +14,7 @@ if [ -z "$src" ] || [ ! -d "$src" ]; then
 fi
 src=${src%/}
 
-include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]'
+include='^[[:space:]]*#[[:space:]]*include(_next)?[[:space:]]*[<"]'
 climbing="${include}(/|([^\">]*/)?\.\.[/\">])"
 sdl="${include}(SDL2/|SDL[A-Za-z0-9_]*\.h[\">])"
 

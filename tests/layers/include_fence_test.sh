@@ -21,6 +21,7 @@ cases=(
     'engine/clip.cpp|refused|#include <SDL.h>'
     'services/ad.cpp|refused|  #  include "SDL_mixer.h"'
     'shell/ads.cpp|refused|#include <SDL_ttf.h>'
+    'state/save.cpp|refused|#include_next <SDL.h>'
     'rooms/platform/fake.cpp|refused|#include <SDL.h>'
     'platform/renderer.cpp|allowed|#include <SDL.h>'
     'platform/texture_cache.cpp|allowed|#include <SDL2/SDL_image.h>'
