@@ -29,8 +29,8 @@ public:
     void subtakeInv(int n);
     void subtakeInv1(int n);
     void NewScale();
-    // funloop lays every held icon on its slot marker; loopFun does so only while something is
-    // held. Two names for nearly one thing, kept because the content calls both.
+    // funloop lays every held icon on its slot marker; loopFun does the same, skipped while nothing
+    // is held. Both are the game's own names for its callers, kept as they are.
     void funloop();
     void loopFun();
     void RemFun();
