@@ -11,6 +11,7 @@ namespace lv {
 
 class Clip;
 class SymbolLibrary;
+class TweenSequence;
 
 class Inventory {
 public:
@@ -28,7 +29,6 @@ public:
     // The bar and pickup
     void subtakeInv(int n);
     void subtakeInv1(int n);
-    void NewScale();
     // funloop lays every held icon on its slot marker; loopFun does the same, skipped while nothing
     // is held. Both are the game's own names for its callers, kept as they are.
     void funloop();
@@ -44,7 +44,6 @@ public:
     bool inv_join1();
     void inv_join2(int tapped, int selected, int result);
     void pan_move(Clip& icon);
-    void panmove2(Clip& icon);
     void PanelSpliceFun(int n);
     // "Common remove": the selected item was used on its target. It leaves the bar, the rest close
     // up, selection and glows end, and progress is saved.
@@ -69,9 +68,10 @@ public:
 
 private:
     int matchSelected(const ItemTable& candidates, int& matchedItem, FlagArr& matched);
-    void openingTweenDone();
-    void flight();
+    void takeLayers(Clip& called, Clip& drops);
+    void openingDone(Clip& called, Clip& drops);
     void landed();
+    void NewScale(TweenSequence& flight, Clip& first);
     void takeAway(int n);
     void removeFromOrder(int n);
     int slotOf(int n) const;
