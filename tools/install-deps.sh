@@ -7,6 +7,8 @@ packages=(
   nlohmann-json3-dev libcli11-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin fonts-comfortaa fonts-lato
+  pngquant optipng webp
+  desktop-file-utils appstream dpkg-dev file
 )
 if [ "${1:-}" = "--bench" ]; then packages+=(xvfb xauth xdotool bc); fi
 # The browser build and its test: the compiler, the picture squeezer, the browser to drive.

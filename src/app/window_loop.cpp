@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/art_dir.hpp"
 #include "platform/device_sdl.hpp"
 #include "platform/renderer.hpp"
 
@@ -46,7 +47,9 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(w->renderer_, &ow, &oh);
     RuntimeSetup rs;
-    rs.artDir = defaultArtDir();
+    auto artDir = defaultArtDir(error);
+    if (!artDir) return nullptr;
+    rs.artDir = *artDir;
     rs.saveDir = options.saveDir;
     rs.configFile = options.configFile;
     rs.mute = options.mute;
