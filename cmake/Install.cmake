@@ -45,7 +45,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click room escape in an old loc
 set(CPACK_PACKAGE_DESCRIPTION "Tap objects to look closer, pick up and combine what you find, crack the locks
 and find your way out through the front door. Every clue is in the pictures.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+set(CPACK_STRIP_FILES bin/larkvane)  # the debug symbols stay in the build tree
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/larkvane/)
