@@ -44,6 +44,7 @@ bench:
 	cd build-bench && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./larkvane_bench
 	bench/idle.sh build-bench/larkvane
 	bench/playthrough.sh build-bench/larkvane
+	bench/squeeze.sh build-bench
 
 asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLARKVANE_WERROR=ON -DLARKVANE_SANITIZE=ON >/dev/null

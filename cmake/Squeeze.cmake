@@ -23,11 +23,17 @@ foreach(png IN LISTS LARKVANE_ART_OUTPUTS)
   if(NOT png MATCHES "/([12]x)/([^/]+)\\.png$")
     continue()
   endif()
-  set(webp ${LARKVANE_PACKED_ART}/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.webp)
+  set(density ${CMAKE_MATCH_1})
+  set(name ${CMAKE_MATCH_2})
+  set(kind ${density})
+  if(density STREQUAL "1x" AND name MATCHES "^view[0-9]+_bg$")
+    set(kind 1x-walls)  # the wallpaper's faint stripes need a higher quality at 1x
+  endif()
+  set(webp ${LARKVANE_PACKED_ART}/${density}/${name}.webp)
   add_custom_command(OUTPUT ${webp}
-    COMMAND ${LARKVANE_SQUEEZE} ${CMAKE_MATCH_1} ${LARKVANE_SQUEEZE_CACHE} ${LARKVANE_PACKED_ART}/${CMAKE_MATCH_1} ${png}
+    COMMAND ${LARKVANE_SQUEEZE} ${kind} ${LARKVANE_SQUEEZE_CACHE} ${LARKVANE_PACKED_ART}/${density} ${png}
     DEPENDS ${png} ${LARKVANE_SQUEEZE}
-    COMMENT "Squeezing ${CMAKE_MATCH_1}/${CMAKE_MATCH_2}"
+    COMMENT "Squeezing ${density}/${name}"
     VERBATIM)
   list(APPEND larkvane_packed ${webp})
 endforeach()

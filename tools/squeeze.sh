@@ -6,18 +6,21 @@
 # KIND picks the settings; a folder stands for the PNGs in it. OUT_DIR/<name>.webp appears whole
 # or not at all.
 set -euo pipefail
-[ $# -ge 4 ] || { echo "usage: $0 1x|2x|page CACHE_DIR OUT_DIR PNG_OR_FOLDER..." >&2; exit 2; }
+[ $# -ge 4 ] || { echo "usage: $0 1x|1x-walls|2x|page CACHE_DIR OUT_DIR PNG_OR_FOLDER..." >&2; exit 2; }
 kind=$1 cache=$2 out=$3
 shift 3
 declare -A settings=(
-  # The game's pictures: colours lossy but sharp-edged, alpha exact (hit tests read it). A 2x
-  # picture's artefacts are half the size on screen, so it takes a lower quality.
-  [1x]="-q 85 -m 6 -sharp_yuv -alpha_q 100 -exact -metadata none"
+  # The game's pictures: colours lossy but sharp-edged, alpha exact (hit tests read it). At 1x the
+  # faint wallpaper stripes need light smoothing and filtering to survive; a 2x picture's artefacts
+  # are half the size on screen, so it takes a lower quality.
+  [1x]="-q 85 -m 6 -sharp_yuv -sns 20 -f 20 -alpha_q 100 -exact -metadata none"
+  # The views' walls: their faint stripes fade below this at 1x.
+  [1x-walls]="-q 92 -m 6 -sharp_yuv -sns 0 -f 0 -alpha_q 100 -exact -metadata none"
   [2x]="-q 80 -m 6 -sharp_yuv -alpha_q 100 -exact -metadata none"
   # The walkthrough page's screenshots: opaque, shown no larger than taken, looked at once.
-  [page]="-q 70 -m 6 -sharp_yuv -metadata none"
+  [page]="-q 70 -m 6 -sharp_yuv -sns 20 -f 20 -metadata none"
 )
-[ -n "${settings[$kind]:-}" ] || { echo "$0: unknown kind '$kind' (1x, 2x or page)" >&2; exit 2; }
+[ -n "${settings[$kind]:-}" ] || { echo "$0: unknown kind '$kind' (1x, 1x-walls, 2x or page)" >&2; exit 2; }
 mkdir -p "$cache" "$out"
 
 inputs=()
