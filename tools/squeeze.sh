@@ -16,7 +16,7 @@ declare -A settings=(
   [1x]="-q 85 -m 6 -sharp_yuv -sns 20 -f 20 -alpha_q 100 -exact -metadata none"
   # The views' walls: their faint stripes fade below this at 1x.
   [1x-walls]="-q 92 -m 6 -sharp_yuv -sns 0 -f 0 -alpha_q 100 -exact -metadata none"
-  [2x]="-q 80 -m 6 -sharp_yuv -alpha_q 100 -exact -metadata none"
+  [2x]="-q 80 -m 6 -sharp_yuv -sns 20 -alpha_q 100 -exact -metadata none"
   # The walkthrough page's screenshots: opaque, shown no larger than taken, looked at once.
   [page]="-q 70 -m 6 -sharp_yuv -sns 20 -f 20 -metadata none"
 )
