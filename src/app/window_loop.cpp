@@ -30,7 +30,8 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     treatHangUpAsTerminate();
     Uint32 flags = host.designSizeCanvas ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const double scale = windowScale(options.scale);
+    // A page's canvas is the design size whatever the screen; CSS fits it to the page.
+    const double scale = host.designSizeCanvas ? options.scale : windowScale(options.scale);
     w->window_ = SDL_CreateWindow("Larkvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(std::lround(Stage::kWidth * scale)),
                                   static_cast<int>(std::lround(Stage::kHeight * scale)), flags);
