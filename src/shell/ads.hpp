@@ -14,8 +14,8 @@
 #include "rooms/rooms.hpp"
 #include "services/ad_break.hpp"
 #include "services/ad_calls.hpp"
-#include "services/clock_host.hpp"
 #include "services/advertising.hpp"
+#include "services/clock_host.hpp"
 #include "services/play_clock.hpp"
 #include "services/rating.hpp"
 #include "services/walkthrough.hpp"
@@ -34,8 +34,10 @@ namespace lv {
 class SymbolLibrary;
 struct StoredGame;
 
-// Its own fields (AdsFields) are what it is, like its timeline; every subsystem is a part it owns,
-// built with a narrow link to it, so no part reaches the whole object.
+// The main game object, the outermost clip: the name is the art's and has nothing to do with
+// advertising (that is the part Advertising). Its own fields (AdsFields) are what it is, like its
+// timeline; every subsystem is a part it owns, built with a narrow link to it, so no part reaches
+// the whole object.
 class Ads : public Clip, public AdsFields {
 public:
     static constexpr const char* kSymbol = "Ads";
@@ -58,21 +60,22 @@ public:
     static constexpr double kPopUpDelayMs = 2000;
     static constexpr double kNetworkPollMs = 2000;
 
-    // Screens and menus
-    void askNewGame();
+    // Screens and menus. The handlers keep the names the art's buttons were wired to (`*Fun`,
+    // `*_fun`, `mg_btn`), which name a control or nothing at all; what each does:
+    void askNewGame();    // Play on the title: asks first when a saved game would be lost
     void confirmNewGame();
     void keepSavedGame();
-    void playNow1();
-    void loadbtn_fun();
-    void nxtpage();
-    void playNow();
-    void mg_btn();
-    void menubtnFun();
-    void menuTween();
-    void menubtnFun1();
-    void hm_fun();
-    void inst_fun();
-    void rateFun();
+    void playNow1();      // a new game: record and store cleared, on to the instructions
+    void loadbtn_fun();   // Continue: the stored game comes back
+    void nxtpage();       // Next on the instructions: the game starts in the hall
+    void playNow();       // Play Again on the escape screen: record and store cleared, to the title
+    void mg_btn();        // the in-game menu's Home: saves and goes to the title
+    void menubtnFun();    // the menu button: opens the in-game menu, the clock paused
+    void menuTween();     // closes the in-game menu
+    void menubtnFun1();   // opens the title's menu
+    void hm_fun();        // the title menu's Home: only closes that menu
+    void inst_fun();      // "More": opens the publisher's page
+    void rateFun();       // the rating page
     void showInstructionsOverlay(bool shown);
     // The in-game menu's small buttons: how to play, the walkthrough, and the player's pause.
     void menuHelp();
