@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,32 @@ TEST_F(RoomsTest, LockedInputIgnoresArrowsAndHotspots) {
     game().EnabledFunc();
     tap("Left_btn");
     EXPECT_EQ(label(), "main");
+}
+
+// Keeps the newest list of pictures the stage was told are coming.
+struct HintRecorder : PictureHints {
+    std::vector<std::string> last;
+    void drawnSoon(const std::vector<std::string>& pictures) override { last = pictures; }
+    bool has(const std::string& p) const { return std::find(last.begin(), last.end(), p) != last.end(); }
+};
+
+TEST_F(RoomsTest, AViewReadiesItsCloseUpsAndTheViewsOneArrowAway) {
+    HintRecorder hints;
+    h->stage().setPictureHints(&hints);
+    struct Case {
+        const char* view;
+        std::vector<std::string> ready, notReady;
+    };
+    const Case cases[] = {
+        {"f4", {"view4_bg", "view6_bg", "view7_bg", "hs18_closeup"}, {"view5_bg", "view1_bg", "view8_bg"}},
+        {"f7", {"view7_bg"}, {"view8_bg", "view5_bg", "hs18_closeup"}},
+    };
+    for (const Case& c : cases) {
+        enterView(c.view);
+        for (const std::string& p : c.ready) EXPECT_TRUE(hints.has(p)) << c.view << ": " << p;
+        for (const std::string& p : c.notReady) EXPECT_FALSE(hints.has(p)) << c.view << ": " << p;
+    }
+    h->stage().setPictureHints(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// The pictures a tap may bring on screen next, so the renderer has them ready before the tap.
+#include <string>
+#include <vector>
+
+#include "engine/clip.hpp"
+#include "engine/frame_pictures.hpp"
+#include "engine/stage.hpp"
+#include "rooms/passages.hpp"
+#include "rooms/rooms.hpp"
+
+namespace lv {
+
+void Rooms::hintNearbyPictures(const ViewInfo& view) const {
+    Clip& main = host_.mainClip();
+    const SymbolLibrary* library = main.library();
+    if (!main.stage() || !library || !main.symbol()) return;
+    std::vector<std::string> pictures;
+    auto add = [&](const Clip& from, int frame) {
+        for (std::string& p : picturesOnFrame(*library, *from.symbol(), frame, from.currentFrame()))
+            pictures.push_back(std::move(p));
+    };
+    // Hotspots open on their second frame.
+    for (int n = view.firstHotspot; n <= view.lastHotspot; ++n)
+        if (Clip* h = hotspot(view, n); h && h->symbol() && h->currentFrame() != 2) add(*h, 2);
+    for (const Passage& p : viewPassages())
+        if (p.from == view.label)
+            if (int frame = main.frameOfLabel(p.to); frame > 0) add(main, frame);
+    main.stage()->hintPictures(pictures);
+}
+
+}  // namespace lv
