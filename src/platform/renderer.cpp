@@ -98,6 +98,7 @@ void Renderer::draw(const Stage& stage) {
     spaceToPixels_ = {scale_, 0, 0, scale_, 0, 0};
     for (const Clip* tier : tiers)
         if (tier) drawClip(*tier, spaceToPixels_, 1);
+    textures_.endFrame(frame_);
     if (frame_ % kSweepEvery == 0) {
         textures_.sweep(frame_);
         glows_.sweep(frame_);

@@ -167,7 +167,9 @@ const PictureTexture* TextureCache::picture(const std::string& name, std::uint64
         pictureBytes_ += made.bytes;
         found = pictureTextures_.emplace(name, std::move(made)).first;
         found->second.lastUsed = frame;
-        keepWithinBudget(frame);
+        // The frame before likely draws again what it drew: keeping it spares reloading it later
+        // in this very frame when this frame alone needs more than the budget.
+        keepWithinBudget(frame - 1);
         found = pictureTextures_.find(name);
     }
     found->second.lastUsed = frame;
@@ -175,14 +177,16 @@ const PictureTexture* TextureCache::picture(const std::string& name, std::uint64
     return found->second.texture ? &found->second : nullptr;
 }
 
-void TextureCache::keepWithinBudget(std::uint64_t frame) {
-    // Rooms and close-ups not seen lately go first; what this frame draws always stays. Within the
-    // frame before, what was drawn first goes first: the room left behind rather than the bar and
-    // the menus drawn over every room, which this frame is about to draw again.
+void TextureCache::endFrame(std::uint64_t frame) { keepWithinBudget(frame); }
+
+void TextureCache::keepWithinBudget(std::uint64_t keepFrom) {
+    // Rooms and close-ups not seen lately go first; what was drawn from frame keepFrom on stays.
+    // Within a frame, what was drawn first goes first: the room left behind rather than the bar
+    // and the menus drawn over every room.
     while (pictureBytes_ > pictureBudgetBytes()) {
         auto oldest = pictureTextures_.end();
         for (auto it = pictureTextures_.begin(); it != pictureTextures_.end(); ++it)
-            if (it->second.texture && it->second.lastUsed < frame &&
+            if (it->second.texture && it->second.lastUsed < keepFrom &&
                 (oldest == pictureTextures_.end() || it->second.lastTurn < oldest->second.lastTurn))
                 oldest = it;
         if (oldest == pictureTextures_.end()) return;

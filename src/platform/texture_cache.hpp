@@ -88,8 +88,11 @@ public:
     void setPixelsPerUnit(double scale);
 
     // The picture's texture; null when it has no pixels (the source says why, once). `frame`
-    // marks it as used now: beyond a memory budget the least recently drawn pictures are freed.
+    // marks it as used now: beyond a memory budget the least recently drawn pictures are freed,
+    // never those of this frame or the one before.
     const PictureTexture* picture(const std::string& name, std::uint64_t frame);
+    // The frame is drawn: back within the budget, keeping only what it drew.
+    void endFrame(std::uint64_t frame);
     // The budget holds this many screens of pictures at the output size, whatever that size is.
     static constexpr double kScreensKept = 4;
     std::size_t pictureBudgetBytes() const;
@@ -115,7 +118,7 @@ private:
     double pixelsPerUnit_ = 1;
     std::uint32_t format_;  // the textures' pixel format
     std::unique_ptr<PictureLoader> loader_;  // made with the first list of pictures to prepare
-    void keepWithinBudget(std::uint64_t frame);
+    void keepWithinBudget(std::uint64_t keepFrom);
     std::size_t screenBytes() const;
 
     std::unordered_map<std::string, PictureTexture> pictureTextures_;  // null textures: known failures

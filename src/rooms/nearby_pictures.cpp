@@ -7,8 +7,21 @@
 #include "engine/stage.hpp"
 #include "rooms/passages.hpp"
 #include "rooms/rooms.hpp"
+#include "state/my_var.hpp"
 
 namespace lv {
+namespace {
+
+constexpr int kMaxDepth = 16;  // deeper than any close-up nests its content
+
+template <class Add>
+void addNextFrames(const Clip& c, int depth, Add& add) {
+    if (depth > kMaxDepth) return;
+    if (c.symbol() && c.currentFrame() < c.totalFrames()) add(c, c.currentFrame() + 1);
+    for (int i = 0; i < c.numChildren(); ++i) addNextFrames(*c.childAt(i), depth + 1, add);
+}
+
+}  // namespace
 
 void Rooms::hintNearbyPictures(const ViewInfo& view) const {
     Clip& main = host_.mainClip();
@@ -19,6 +32,8 @@ void Rooms::hintNearbyPictures(const ViewInfo& view) const {
         for (std::string& p : picturesOnFrame(*library, *from.symbol(), frame, from.currentFrame()))
             pictures.push_back(std::move(p));
     };
+    // In an open close-up, what its boxes, doors and locks show on their next frame.
+    if (Clip* open = MClip(); open && MyVar::downPressed) addNextFrames(*open, 0, add);
     // Hotspots open on their second frame.
     for (int n = view.firstHotspot; n <= view.lastHotspot; ++n)
         if (Clip* h = hotspot(view, n); h && h->symbol() && h->currentFrame() != 2) add(*h, 2);

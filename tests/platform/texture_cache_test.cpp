@@ -80,6 +80,7 @@ TEST_F(TextureCacheTest, WithinTheFrameBeforeWhatWasDrawnFirstGoesFirst) {
         const int first = frame == 1 ? 0 : kept;
         for (int i = first; i < (frame == 1 ? kept : kept + 1); ++i) cache.picture("screen" + std::to_string(i), frame);
         cache.picture("bar", frame);
+        cache.endFrame(frame);
     }
     EXPECT_EQ(pictures.asked["bar"], 1);
     cache.picture("screen0", 3);

@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "state/views.hpp"
 #include "support/game_fixture.hpp"
+#include "support/hint_recorder.hpp"
 
 using namespace lv;
 using namespace lv::test;
@@ -186,13 +186,6 @@ TEST_F(RoomsTest, LockedInputIgnoresArrowsAndHotspots) {
     tap("Left_btn");
     EXPECT_EQ(label(), "main");
 }
-
-// Keeps the newest list of pictures the stage was told are coming.
-struct HintRecorder : PictureHints {
-    std::vector<std::string> last;
-    void drawnSoon(const std::vector<std::string>& pictures) override { last = pictures; }
-    bool has(const std::string& p) const { return std::find(last.begin(), last.end(), p) != last.end(); }
-};
 
 TEST_F(RoomsTest, AViewReadiesItsCloseUpsAndTheViewsOneArrowAway) {
     HintRecorder hints;
