@@ -38,11 +38,21 @@ void PictureLoader::want(const std::vector<std::string>& pictures, double pixels
         // Pictures of the list before stay until their room is needed: the tap that brought this
         // list may be about to draw them.
         wanted_ = std::set<std::string>(pictures.begin(), pictures.end());
+        held_ = true;
         queue_.clear();
         for (const std::string& p : pictures)
             if (!ready_.count(p) && p != working_ && std::find(queue_.begin(), queue_.end(), p) == queue_.end())
                 queue_.push_back(p);
         if (!thread_.joinable() && !queue_.empty()) thread_ = std::thread([this] { run(); });
+    }
+    changed_.notify_all();
+}
+
+void PictureLoader::start() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!held_) return;
+        held_ = false;
     }
     changed_.notify_all();
 }
@@ -79,7 +89,7 @@ bool PictureLoader::settle(double ms) {
 void PictureLoader::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        changed_.wait(lock, [&] { return stopping_ || (!queue_.empty() && !held_); });
         if (stopping_) return;
         working_ = queue_.front();
         queue_.pop_front();

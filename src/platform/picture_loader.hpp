@@ -29,8 +29,11 @@ public:
     PictureLoader& operator=(const PictureLoader&) = delete;
 
     // What to have ready, most wanted first; prepared pictures no longer wanted are let go once
-    // their room is needed.
+    // their room is needed. The work waits for start(), so it never competes with the frame that
+    // the new list came with.
     void want(const std::vector<std::string>& pictures, double pixelsPerUnit);
+    // The frame is drawn: the loader may work on the list.
+    void start();
     // The prepared picture, handed over; waits when it is being prepared right now. Nullopt when it
     // is neither prepared nor being prepared, or was prepared at another size.
     std::optional<PreparedPicture> take(const std::string& picture, double pixelsPerUnit);
@@ -54,6 +57,7 @@ private:
     std::map<std::string, PreparedPicture> ready_;
     std::size_t readyBytes_ = 0;
     bool stopping_ = false;
+    bool held_ = false;  // a new list waits for the frame being drawn
     std::thread thread_;  // started by the first list, so a renderer that gets none has no thread
 };
 

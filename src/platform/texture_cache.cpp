@@ -177,7 +177,10 @@ const PictureTexture* TextureCache::picture(const std::string& name, std::uint64
     return found->second.texture ? &found->second : nullptr;
 }
 
-void TextureCache::endFrame(std::uint64_t frame) { keepWithinBudget(frame); }
+void TextureCache::endFrame(std::uint64_t frame) {
+    keepWithinBudget(frame);
+    if (loader_) loader_->start();
+}
 
 void TextureCache::keepWithinBudget(std::uint64_t keepFrom) {
     // Rooms and close-ups not seen lately go first; what was drawn from frame keepFrom on stays.

@@ -32,14 +32,14 @@ void Rooms::hintNearbyPictures(const ViewInfo& view) const {
         for (std::string& p : picturesOnFrame(*library, *from.symbol(), frame, from.currentFrame()))
             pictures.push_back(std::move(p));
     };
-    // In an open close-up, what its boxes, doors and locks show on their next frame.
-    if (Clip* open = MClip(); open && MyVar::downPressed) addNextFrames(*open, 0, add);
-    // Hotspots open on their second frame.
-    for (int n = view.firstHotspot; n <= view.lastHotspot; ++n)
-        if (Clip* h = hotspot(view, n); h && h->symbol() && h->currentFrame() != 2) add(*h, 2);
+    // Most wanted first: a new view brings the most pictures, then what an open close-up's boxes,
+    // doors and locks show on their next frame, then the close-ups, opening on their second frame.
     for (const Passage& p : viewPassages())
         if (p.from == view.label)
             if (int frame = main.frameOfLabel(p.to); frame > 0) add(main, frame);
+    if (Clip* open = MClip(); open && MyVar::downPressed) addNextFrames(*open, 0, add);
+    for (int n = view.firstHotspot; n <= view.lastHotspot; ++n)
+        if (Clip* h = hotspot(view, n); h && h->symbol() && h->currentFrame() != 2) add(*h, 2);
     main.stage()->hintPictures(pictures);
 }
 

@@ -30,6 +30,7 @@ struct CountingLoader {
 TEST(PictureLoaderTest, HandsEachPreparedPictureOverOnce) {
     CountingLoader l;
     l.loader.want({"a", "broken"}, 1.5);
+    l.loader.start();
     ASSERT_TRUE(l.loader.settle(5000));
     auto a = l.loader.take("a", 1.5);
     ASSERT_TRUE(a);
@@ -39,9 +40,20 @@ TEST(PictureLoaderTest, HandsEachPreparedPictureOverOnce) {
     EXPECT_FALSE(l.loader.take("never asked", 1.5));
 }
 
+TEST(PictureLoaderTest, ANewListWaitsForTheFrameToBeDrawn) {
+    CountingLoader l;
+    l.loader.want({"a"}, 1);
+    EXPECT_FALSE(l.loader.settle(50));
+    EXPECT_EQ(l.prepared.load(), 0);
+    l.loader.start();
+    ASSERT_TRUE(l.loader.settle(5000));
+    EXPECT_TRUE(l.loader.take("a", 1));
+}
+
 TEST(PictureLoaderTest, PicturesOfAnotherSizeAreNotHandedOver) {
     CountingLoader l;
     l.loader.want({"a"}, 1.5);
+    l.loader.start();
     ASSERT_TRUE(l.loader.settle(5000));
     EXPECT_FALSE(l.loader.take("a", 2));
 }
@@ -49,11 +61,13 @@ TEST(PictureLoaderTest, PicturesOfAnotherSizeAreNotHandedOver) {
 TEST(PictureLoaderTest, KeepsWithinItsBudgetAndMakesRoomForTheNewestList) {
     CountingLoader l;
     l.loader.want({"a", "b", "c", "d", "e"}, 1);
+    l.loader.start();
     ASSERT_TRUE(l.loader.settle(5000));
     EXPECT_TRUE(l.loader.take("c", 1));
     EXPECT_FALSE(l.loader.take("e", 1));  // past the budget: never made ready
     // The older pictures go only as the new ones need their room.
     l.loader.want({"x", "y"}, 1);
+    l.loader.start();
     ASSERT_TRUE(l.loader.settle(5000));
     int kept = 0;
     for (const char* old : {"a", "b"}) kept += l.loader.take(old, 1) ? 1 : 0;
@@ -65,8 +79,10 @@ TEST(PictureLoaderTest, KeepsWithinItsBudgetAndMakesRoomForTheNewestList) {
 TEST(PictureLoaderTest, AskingAgainForWhatIsReadyPreparesNothingMore) {
     CountingLoader l;
     l.loader.want({"a", "b"}, 1);
+    l.loader.start();
     ASSERT_TRUE(l.loader.settle(5000));
     l.loader.want({"b", "a"}, 1);
+    l.loader.start();
     ASSERT_TRUE(l.loader.settle(5000));
     EXPECT_EQ(l.prepared.load(), 2);
 }
