@@ -1,6 +1,8 @@
 #include "platform/picture_store.hpp"
 
 #include <cmath>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <SDL.h>
@@ -12,6 +14,17 @@ namespace lv {
 namespace {
 
 constexpr std::uint8_t kOpaqueAlpha = 16;  // fainter pixels are antialiasing fringe, not the object
+
+// Installed art is squeezed to WebP; a build tree draws the PNGs rendered from the SVGs. The last
+// kind is the one a missing picture is reported under.
+constexpr const char* kPictureFiles[] = {".webp", ".png"};
+
+std::string picturePath(const std::string& stem) {
+    std::error_code ec;
+    for (const char* extension : kPictureFiles)
+        if (std::filesystem::exists(stem + extension, ec)) return stem + extension;
+    return stem + std::end(kPictureFiles)[-1];
+}
 
 }  // namespace
 
@@ -46,7 +59,7 @@ PictureStore::SurfacePtr PictureStore::read(const std::string& path, const std::
 }
 
 std::string PictureStore::pathOf(const std::string& name, int density) const {
-    return artDir_ + "/" + std::to_string(density) + "x/" + name + ".png";
+    return picturePath(artDir_ + "/" + std::to_string(density) + "x/" + name);
 }
 
 PictureStore::SurfacePtr PictureStore::load(const std::string& name, int density, std::string* error) {
