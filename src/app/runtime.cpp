@@ -220,6 +220,8 @@ void Runtime::advance(double ms) { stage_.advance(ms); }
 
 void Runtime::lifecycle(LifecycleEvent event) { game_->lifecycle(event); }
 
+bool Runtime::back() { return game_->backKey(); }
+
 void Runtime::afterFirstFrame() {
     if (mixer_) mixer_->prepare();
 }

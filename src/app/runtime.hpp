@@ -62,6 +62,8 @@ public:
     // Lets ms of virtual time pass for everything the clock drives.
     void advance(double ms);
     void lifecycle(LifecycleEvent event);
+    // The back key or gesture; false when it had nothing to close or open, so a page may go back.
+    bool back();
     // What may wait until the first frame is on screen: making the sounds.
     void afterFirstFrame();
     bool quitRequested();

@@ -54,6 +54,9 @@ public:
     void handleDeactivate();
     void onResume();
     void handleKeys();
+    // Saves, then closes the topmost thing (a panel, a box in the close-up, the close-up) or, in a
+    // view with nothing open, opens the in-game menu. False when it found nothing to do.
+    bool backKey();
     void isConnectionOn();
     bool hasWifi = false, hasMobile = false;
     static constexpr double kPopUpDelayMs = 2000;
@@ -166,6 +169,9 @@ private:
     void arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void setPanelY(const char* panel, double y);
+    bool closeTopPanel();
+    bool closeInnerPart();
+    bool openGameMenu();
     // Both timers of a game stop: Home, the escape and the escape screen.
     void stopGameTimers();
     void watchNetwork();

@@ -23,7 +23,10 @@ public:
         Clip* c = *control_ ? child(control_) : this;
         if (!c) return;
         c->setButtonMode(true);
-        c->on(kind_, "action", [this, c](const PointerEvent&) { action_(ads_, *c); });
+        c->on(kind_, "action", [this, c](const PointerEvent&) {
+            action_(ads_, *c);
+            ads_.playSound("Button");
+        });
     }
 
 private:
@@ -42,7 +45,10 @@ public:
         stop();
         if (Clip* toggle = child("bg_snd")) {
             toggle->setButtonMode(true);
-            toggle->on(PointerKind::Tap, "toggleSound", [this, toggle](const PointerEvent&) { ads_.toggleSound(*toggle); });
+            toggle->on(PointerKind::Tap, "toggleSound", [this, toggle](const PointerEvent&) {
+                ads_.toggleSound(*toggle);
+                ads_.playSound("Button");  // heard as sound comes back on
+            });
             toggle->gotoAndStop(ads_.ef_mut ? 2 : 1);
         }
         const struct {
@@ -58,7 +64,10 @@ public:
             Clip* c = child(t.control);
             if (!c) continue;
             c->setButtonMode(true);
-            c->on(PointerKind::Tap, "action", [action = t.action](const PointerEvent&) { action(); });
+            c->on(PointerKind::Tap, "action", [this, action = t.action](const PointerEvent&) {
+                action();
+                ads_.playSound("Button");
+            });
         }
     }
 
@@ -70,6 +79,7 @@ private:
 class NetworkPopUp : public Clip {
 public:
     static constexpr double kCheckingMs = 800;
+    explicit NetworkPopUp(Ads& ads) : ads_(ads) {}
     void onFrame(int frame) override {
         stop();
         if (frame == 2) {
@@ -78,9 +88,15 @@ public:
         }
         if (Clip* retry = child("retry_btn")) {
             retry->setButtonMode(true);
-            retry->on(PointerKind::Tap, "retry", [this](const PointerEvent&) { gotoAndStop(2); });
+            retry->on(PointerKind::Tap, "retry", [this](const PointerEvent&) {
+                gotoAndStop(2);
+                ads_.playSound("Button");
+            });
         }
     }
+
+private:
+    Ads& ads_;
 };
 
 // Each time it is built, the connection is checked again.
@@ -100,7 +116,7 @@ private:
 
 void registerPanelBehaviours(SymbolLibrary& library, Ads& ads) {
     library.registerFactory("Symbol199copy7_289", [&ads] { return std::make_shared<GameMenuPanel>(ads); });
-    library.registerSymbol<NetworkPopUp>("ui_popUp");
+    library.registerFactory("ui_popUp", [&ads] { return std::make_shared<NetworkPopUp>(ads); });
     library.registerFactory("Symbol6copy6_311", [&ads] { return std::make_shared<ReCheckClip>(ads); });
     struct Binding {
         const char* symbol;
