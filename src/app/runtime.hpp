@@ -88,6 +88,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<FolderLock> folderLock_;  // held for the whole run, released only by the process's end or the runtime's
     std::unique_ptr<FileStore> store_;
+    std::unique_ptr<FileStore> preferences_;
     std::unique_ptr<SoundService> sound_;
     MixerSound* mixer_ = nullptr;  // sound_, when it plays through the device
     std::unique_ptr<PageOpener> pages_;

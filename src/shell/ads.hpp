@@ -117,6 +117,9 @@ public:
     void soundFun_new();
     void BgonFun();
     void toggleSound(Clip& toggle);
+    // The music's or the effects' level, one step of 10 % up (+1) or down (-1), kept at once.
+    void stepSoundLevel(int SoundLevels::*level, int steps);
+    SoundLevels soundLevels() const { return levels_; }
 
     // Saved game
     void saveFun();
@@ -196,7 +199,10 @@ private:
     AdvertisingLink advertisingLink_{*this};
     Advertising advertising_{services_.ads, advertisingLink_};
     Rating rating_{services_.rating, services_.log};
+    void applyStoredLevels();
+
     bool autosaveDue_ = false;
+    SoundLevels levels_;
     TimerId networkPoll_ = 0;
     std::optional<WinnabilityCheck> winnability_;  // built with the art, before the first frame
 };

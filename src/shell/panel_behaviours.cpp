@@ -60,18 +60,48 @@ public:
             {"walk_btn", [this] { ads_.menuHint(); }},
             {"pause_btn", [this] { ads_.pauseGame(); }},
         };
-        for (const auto& t : taps) {
-            Clip* c = child(t.control);
-            if (!c) continue;
-            c->setButtonMode(true);
-            c->on(PointerKind::Tap, "action", [this, action = t.action](const PointerEvent&) {
-                action();
-                ads_.playSound("Button");
-            });
+        for (const auto& t : taps) armTap(t.control, t.action);
+        for (const LevelRow& row : kLevelRows) {
+            showLevel(row);
+            for (int steps : {-1, 1})
+                armTap(steps < 0 ? row.down : row.up, [this, &row, steps] {
+                    ads_.stepSoundLevel(row.level, steps);
+                    showLevel(row);
+                });
         }
     }
 
 private:
+    // A level with its two buttons and the figure between them.
+    struct LevelRow {
+        const char* down;
+        const char* up;
+        const char* figure;
+        int SoundLevels::*level;
+    };
+    static constexpr LevelRow kLevelRows[] = {
+        {"musicDown", "musicUp", "musicLevel", &SoundLevels::music},
+        {"effectsDown", "effectsUp", "effectsLevel", &SoundLevels::effects},
+    };
+
+    void armTap(const char* control, std::function<void()> action) {
+        Clip* c = child(control);
+        if (!c) return;
+        c->setButtonMode(true);
+        c->on(PointerKind::Tap, "action", [this, action = std::move(action)](const PointerEvent&) {
+            action();
+            ads_.playSound("Button");
+        });
+    }
+    void showLevel(const LevelRow& row) {
+        const int level = ads_.soundLevels().*row.level;
+        if (Clip* figure = child(row.figure)) figure->setText(std::to_string(level) + " %");
+        // At an end of the range the button that would go past it stands dimmed.
+        if (Clip* down = child(row.down)) down->setAlpha(level == 0 ? kDimmed : 1);
+        if (Clip* up = child(row.up)) up->setAlpha(level == SoundLevels::kFull ? kDimmed : 1);
+    }
+    static constexpr double kDimmed = 0.4;
+
     Ads& ads_;
 };
 
