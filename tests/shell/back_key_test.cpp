@@ -123,8 +123,16 @@ TEST_F(BackKeyTest, SavesAndSoundsLikeATap) {
     EXPECT_EQ(sound.events().back(), (SoundEvent{SoundEvent::Kind::Play, "Button", 0}));
 }
 
-TEST_F(BackKeyTest, DoesNothingWhileInputIsHeldOrOnAScreenWithNothingOpen) {
-    toTitle();
+TEST_F(BackKeyTest, DoesNothingUnderAnAdWhileInputIsHeldOrOnAScreenWithNothingOpen) {
+    h->wait(Splash::kToTitleMs);
+    ASSERT_TRUE(h->runtime().ads().screen().fullScreen);  // the splash's interstitial
+    game().menubtnFun1();  // the title menu under the ad, which the key leaves alone
+    EXPECT_FALSE(h->runtime().back());
+    EXPECT_TRUE(panelShown("menubg1"));
+    h->wait(SimulatedAdConfig{}.interstitialCloseMs);
+    tap("**/ad_close");
+    EXPECT_TRUE(h->runtime().back());
+    EXPECT_FALSE(panelShown("menubg1"));
     EXPECT_FALSE(h->runtime().back());
     EXPECT_EQ(label(), "playpage");
     tap("play_btn");
