@@ -111,9 +111,9 @@ bool Ads::closeInnerPart() {
 }
 
 bool Ads::openGameMenu() {
+    if (MyVar::downPressed || !rooms_.currentView()) return false;
     Clip* menuButton = child("menubtn");
-    if (MyVar::downPressed || !rooms_.currentView() || !menuButton || !menuButton->visible() || !menuButton->hasHandlers(PointerKind::Press))
-        return false;
+    if (!menuButton || !menuButton->visible() || !menuButton->hasHandlers(PointerKind::Press)) return false;
     menubtnFun();
     return true;
 }
