@@ -55,7 +55,8 @@ public:
     void drag(const std::vector<Point>& path, double ms);
     // Moves the clock on; while frames are drawn, it stops at every frame on the way to draw it.
     void wait(double ms);
-    void backKey() { runtime_->lifecycle(LifecycleEvent::KeyPress); }
+    void backKey() { runtime_->lifecycle(LifecycleEvent::Back); }
+    void keyPress() { runtime_->lifecycle(LifecycleEvent::KeyPress); }  // any other key
     void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
     void resume() { runtime_->lifecycle(LifecycleEvent::Activate); }
     bool screenshot(const std::string& file, std::string* error);

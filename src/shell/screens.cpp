@@ -105,7 +105,6 @@ void Ads::nxtpage() {
 }
 
 void Ads::playNow() {
-    playSound("Button");
     resetvaribl();
     adBreak_.stopCountdown();
     MyVar::reset_fun();
@@ -117,7 +116,6 @@ void Ads::playNow() {
 }
 
 void Ads::mg_btn() {
-    playSound("Button");
     gametimeStart = false;
     destroyAd();
     services_.sound.stopAll();
@@ -128,14 +126,12 @@ void Ads::mg_btn() {
 }
 
 void Ads::menubtnFun() {
-    playSound("Button");
     RemFun();
     gametimePause = true;
     setPanelY("menubg", 0);
 }
 
 void Ads::menuTween() {
-    playSound("Button");
     gametimePause = false;
     setPanelY("menubg", kHiddenPanelY);
 }

@@ -36,7 +36,6 @@ TEST_F(ScreensTest, BootTitleInstructionsMain) {
     EXPECT_TRUE(game().gametimeStart);
 }
 
-// Every control a screen arms is placed by its art; a missing one is logged, not silently skipped.
 TEST_F(ScreensTest, TitleAndInstructionsReadyTheScreenTheyLeadTo) {
     HintRecorder hints;
     h->stage().setPictureHints(&hints);
@@ -49,6 +48,7 @@ TEST_F(ScreensTest, TitleAndInstructionsReadyTheScreenTheyLeadTo) {
     h->stage().setPictureHints(nullptr);
 }
 
+// Every control a screen arms is placed by its art; a missing one is logged, not silently skipped.
 TEST_F(ScreensTest, EveryScreenFindsTheControlsItArms) {
     LogCapture log;
     toMainView();
@@ -103,7 +103,9 @@ TEST_F(ScreensTest, SoundToggleMutesAndRestartsTheMusic) {
     EXPECT_EQ(sound.events().back().kind, SoundEvent::Kind::StopAll);
     tap("menubg/bg_snd");
     EXPECT_FALSE(game().ef_mut);
-    EXPECT_EQ(sound.events().back().name, "bgSound");
+    // The music at once, and the toggle's click over it.
+    const std::vector<SoundEvent> tail(sound.events().end() - 2, sound.events().end());
+    EXPECT_EQ(tail, (std::vector<SoundEvent>{{SoundEvent::Kind::Play, "bgSound", kLoopForever}, {SoundEvent::Kind::Play, "Button", 0}}));
 }
 
 TEST_F(ScreensTest, PlayAgainOnTheEscapeScreenResetsEverything) {
