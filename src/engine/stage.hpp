@@ -23,6 +23,14 @@ public:
     virtual bool opaqueAt(const std::string& picture, double localX, double localY) const = 0;
 };
 
+// Told of pictures likely to be drawn soon (the views and close-ups one tap away), so the renderer
+// can make them ready while the game is idle. The newest list replaces the one before.
+class PictureHints {
+public:
+    virtual ~PictureHints() = default;
+    virtual void drawnSoon(const std::vector<std::string>& pictures) = 0;
+};
+
 // Measures text for bounds and hit tests; the renderer implements it with the real font.
 class TextMeasure {
 public:
@@ -98,6 +106,10 @@ public:
     // ---- services the tree asks for
     void setPictureAlpha(const PictureAlpha* a) { pictureAlpha_ = a; }
     const PictureAlpha* pictureAlpha() const { return pictureAlpha_; }
+    void setPictureHints(PictureHints* h) { pictureHints_ = h; }
+    void hintPictures(const std::vector<std::string>& pictures) {
+        if (pictureHints_) pictureHints_->drawnSoon(pictures);
+    }
     void setTextMeasure(const TextMeasure* m) { textMeasure_ = m; }
     Rect measureText(const std::string& text, const TextStyle& style) const;
 
@@ -155,6 +167,7 @@ private:
     bool pointerVisible_ = true;
     bool dirty_ = true;
     const PictureAlpha* pictureAlpha_ = nullptr;
+    PictureHints* pictureHints_ = nullptr;
     const TextMeasure* textMeasure_ = nullptr;
     std::vector<std::string> missingLabels_;
 };

@@ -31,11 +31,12 @@ public:
 private:
     void startLoading();
     void startCues(int frame);
-    // A tap while the intro plays cuts it short; the interstitial and the title follow as usual.
+    // A tap, from the first frame on, cuts it short; the interstitial and the title follow as usual.
     void skip();
 
     AdCalls& ads_;
     std::function<void()> showTitle_;
+    TimerId loading_ = 0;
 };
 
 }  // namespace lv

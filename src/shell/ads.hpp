@@ -55,6 +55,9 @@ public:
     void handleDeactivate();
     void onResume();
     void handleKeys();
+    // Saves, then closes the topmost thing (a panel, a box in the close-up, the close-up) or, in a
+    // view with nothing open, opens the in-game menu. False when it found nothing to do.
+    bool backKey();
     void isConnectionOn();
     bool hasWifi = false, hasMobile = false;
     static constexpr double kPopUpDelayMs = 2000;
@@ -91,8 +94,10 @@ public:
     void showRatingsPageNow();
     std::string ftxt;  // "success" once an ad has arrived; not saved
 
-    // The walkthrough's button, by the name the game set-up arms it with.
+    // The walkthrough's button and the prompt's answer, by the names the game set-up and the back
+    // key call them.
     void walk_fun() { walkthrough_.walk_fun(); }
+    void playVideo() { walkthrough_.playVideo(); }
 
     // Input lock: `taker` holds it until it lets go or leaves the stage; input is free once no
     // taker holds it.
@@ -104,6 +109,9 @@ public:
     void soundFun_new();
     void BgonFun();
     void toggleSound(Clip& toggle);
+    // The music's or the effects' level, one step of 10 % up (+1) or down (-1), kept at once.
+    void stepSoundLevel(int SoundLevels::*level, int steps);
+    SoundLevels soundLevels() const { return levels_; }
 
     // Saved game
     void saveFun();
@@ -139,10 +147,15 @@ private:
     void bootEntry();
     void titleEntry();
     void instructionsEntry();
+    // Tells the stage what the screen a tap on this one leads to draws.
+    void readyNextScreen();
     void escapeEntry();
     void arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void setPanelY(const char* panel, double y);
+    bool closeTopPanel();
+    bool closeInnerPart();
+    bool openGameMenu();
     // Both timers of a game stop: Home, the escape and the escape screen.
     void stopGameTimers();
     void watchNetwork();
@@ -166,7 +179,10 @@ private:
     Walkthrough walkthrough_{walkthroughLink_, advertising_};
     DeveloperTools developerTools_{*this};
     Rating rating_{services_.rating, services_.log};
+    void applyStoredLevels();
+
     bool autosaveDue_ = false;
+    SoundLevels levels_;
     TimerId networkPoll_ = 0;
     std::optional<WinnabilityCheck> winnability_;  // built with the art, before the first frame
 };
