@@ -91,7 +91,7 @@ public:
     void exitGame();
 
     // The rating page.
-    void showRatingsPageNow();
+    void showRatingsPageNow() { rating_.showRatingsPageNow(); }
     std::string ftxt;  // "success" once an ad has arrived; not saved
 
     // The walkthrough's button and the prompt's answer, by the names the game set-up and the back

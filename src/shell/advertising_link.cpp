@@ -1,10 +1,9 @@
-// What the advertising part asks of the main object, and the rating page.
+#include "shell/advertising_link.hpp"
+
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
 
 namespace lv {
-
-void Ads::showRatingsPageNow() { rating_.showRatingsPageNow(); }
 
 bool AdvertisingLink::gamePlayed() const { return ads_.gametimeStart; }
 bool AdvertisingLink::walkthroughUnlocked() const { return MyVar::screenDismiss; }
