@@ -77,6 +77,11 @@ public:
     void pointerMove(Point p);
     void pointerUp(Point p);
     Point pointer() const { return pointer_; }
+    // An overlay went away: a press in the next kTapsHeldAfterOverlayMs was aimed at it, not at what
+    // it uncovered (an ad's close button may sit on a menu button), so it is dropped. A close the
+    // player's own touch made holds nothing back.
+    static constexpr double kTapsHeldAfterOverlayMs = 300;
+    void overlayClosed();
     void setInputLocked(bool locked) { inputLocked_ = locked; }
     bool inputLocked() const { return inputLocked_; }
     // Whether pointer input reaches c now: the lock stops the game's tree, not the overlay tier.
@@ -138,6 +143,9 @@ private:
 
     Point pointer_;
     std::shared_ptr<Clip> pressTarget_;
+    bool handlingTouch_ = false;
+    double pressesHeldUntil_ = -1;
+    bool pressHeld_ = false;
     bool inputLocked_ = false;
     bool pointerVisible_ = true;
     bool dirty_ = true;
