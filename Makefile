@@ -42,7 +42,7 @@ web: deps
 test-web: web
 	@BUILD=$(BUILD) web/build.sh --testing
 	@cd web && npm ci --no-audit --no-fund --silent
-	node --test web/walkthrough.test.mjs
+	node --test web/walkthrough.test.mjs web/serve.test.mjs
 	node web/test.mjs build-web
 
 clean:
