@@ -44,6 +44,7 @@ test-web: web
 	@cd web && npm ci --no-audit --no-fund --silent
 	node --test web/walkthrough.test.mjs web/serve.test.mjs
 	node web/test.mjs build-web
+	node web/measure.mjs build-web
 
 clean:
 	rm -rf $(BUILD) build-asan build-bench build-web
