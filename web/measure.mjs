@@ -115,7 +115,8 @@ try {
 
   // A still title: past the splash and its ad, nothing moves, nothing plays.
   {
-    const page = await browser.newPage({ viewport: { width: 1000, height: 600 } });
+    // No offline copy being made meanwhile: only the game's own cost counts.
+    const page = await browser.newPage({ viewport: { width: 1000, height: 600 }, serviceWorkers: 'block' });
     await page.goto(`${base}/test/`);
     await until(page, 'the title', (s) => s.frame === TITLE);
     await page.waitForTimeout(AD_CLOSABLE_MS);
@@ -140,6 +141,7 @@ try {
     await new Promise((done) => setTimeout(done, seconds * 1000));
     const share = (pids) => pids.reduce((sum, pid) => sum + cpuTicks(pid) - before.get(pid), 0) / ticks / seconds * 100;
     const audio = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+    for (const pid of renderers) print(`  renderer ${pid}`, `${share([pid]).toFixed(2)} %`);
     print('renderer CPU, still title', `${share(renderers).toFixed(2)} % of one core over ${seconds} s (${renderers.length} renderer processes)`);
     print('GPU process CPU, same time', `${share(gpu).toFixed(2)} % of one core`);
     print('audio output on the still title', audio);

@@ -17,8 +17,8 @@ done | xargs -r -P "$(nproc)" -I{} sh -c '
   out="$1/$(basename "$2")"
   # Quality 90-100 keeps the clues crisp; a picture that cannot reach it is kept as rendered.
   pngquant --quality=90-100 --speed 1 --strip --force --output "$out.tmp" "$2" || cp "$2" "$out.tmp"
-  # At 85 with sharp colour edges the eye cannot tell it from the drawing.
-  if cwebp -quiet -q 85 -sharp_yuv -alpha_q 100 -m 6 "$2" -o "$out.webp" &&
+  # At 75 with sharp colour edges the eye cannot tell it from the drawing.
+  if cwebp -quiet -q 75 -sharp_yuv -alpha_q 100 -m 6 "$2" -o "$out.webp" &&
      [ "$(stat -c %s "$out.webp")" -lt "$(stat -c %s "$out.tmp")" ]; then
     mv "$out.webp" "$out.tmp"
   fi
