@@ -38,4 +38,6 @@ target_link_options(larkvane_web PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
   # SDL's audio and timers call these JavaScript helpers; a file keeps their "$" from the shell.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
-set_property(TARGET larkvane_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html)
+# The data package is written at link time: a changed picture or font must link the page again.
+file(GLOB_RECURSE packaged CONFIGURE_DEPENDS ${LARKVANE_WEB_ART}/* ${LARKVANE_WEB_FONTS}/*)
+set_property(TARGET larkvane_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html ${packaged})
