@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/clip.hpp"
+#include "engine/input_holds.hpp"
 #include "engine/paused_clips.hpp"
 #include "engine/timers.hpp"
 #include "engine/tween.hpp"
@@ -82,10 +83,14 @@ public:
     // player's own touch made holds nothing back.
     static constexpr double kTapsHeldAfterOverlayMs = 300;
     void overlayClosed();
-    void setInputLocked(bool locked) { inputLocked_ = locked; }
-    bool inputLocked() const { return inputLocked_; }
+    // The input lock: each taker holds it for itself, until it lets go or leaves the stage, and the
+    // game's tree gets input again only once no hold remains.
+    void holdInput(const Clip& taker) { holds_.take(taker); }
+    void releaseInput(const Clip& taker) { holds_.release(taker); }
+    bool holdsInput(const Clip& taker) const { return holds_.holds(taker); }
+    bool inputLocked() const { return holds_.any(); }
     // Whether pointer input reaches c now: the lock stops the game's tree, not the overlay tier.
-    bool receivesInput(const Clip& c) const { return !inputLocked_ || inOverlay(c); }
+    bool receivesInput(const Clip& c) const { return !inputLocked() || inOverlay(c); }
     void setPointerVisible(bool v) { pointerVisible_ = v; markDirty(); }
     bool pointerVisible() const { return pointerVisible_; }
     Cursor cursor() const;
@@ -146,7 +151,7 @@ private:
     bool handlingTouch_ = false;
     double pressesHeldUntil_ = -1;
     bool pressHeld_ = false;
-    bool inputLocked_ = false;
+    InputHolds holds_;
     bool pointerVisible_ = true;
     bool dirty_ = true;
     const PictureAlpha* pictureAlpha_ = nullptr;
