@@ -1,7 +1,9 @@
-// The browser test: plays the test build (build-web/test) in Debian's headless Chromium with real
-// touch events, opens a close-up in the hall, reloads the page and checks that Continue brings the
-// same close-up back from IndexedDB; then plays the walkthrough script from a fresh start to its
-// end on the test's own clock. Reads the game through the test build's state query.
+// The browser test: plays the test build (build-web/test) in Debian's headless Chromium as a phone
+// with real touch events: the card an upright phone shows, a close-up in the hall saved to
+// IndexedDB, a second tab that must not write over the first's later save, an offline reload whose
+// Continue brings the close-up back, and the card Quit game ends on; then it plays the walkthrough
+// script from a fresh start to its end on the test's own clock. Reads the game through the test
+// build's state query.
 // node web/test.mjs [build folder] [walkthrough script]
 import { chromium } from 'playwright-core';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
@@ -258,7 +260,9 @@ try {
 }
 for (const f of failures) console.error(`FAILED: ${f}`);
 console.log(failures.length === 0
-  ? 'played in Chromium: splash, title, Play (touch), instructions, Next (touch), hall, close-up 2 (touch), ' +
-    `saved to IndexedDB, reload, Continue (mouse): close-up 2 is back; ${scriptFile} to its end (touch)`
+  ? 'played in Chromium as a phone: the turn card upright, the countdown held and going on when turned; splash, ' +
+    'title, Play, instructions, Next, hall, close-up 2 (touch), saved to IndexedDB; a second tab waits, takes over, ' +
+    'continues the first tab\'s later save, which the stopped tab never overwrites; offline reload, Continue (mouse): ' +
+    `close-up 2 is back; Quit game ends on its card; ${scriptFile} to its end (touch)`
   : `the browser test failed (${failures.length})`);
 process.exit(failures.length === 0 ? 0 : 1);
