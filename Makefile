@@ -56,7 +56,7 @@ asan: deps
 web: deps
 	@tools/install-deps.sh --web
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target larkvane_art
+	@cmake --build $(BUILD) -j $(JOBS) --target larkvane_art larkvane_packed_art
 	@BUILD=$(BUILD) web/build.sh
 
 test-web: web
