@@ -62,12 +62,13 @@ bool readPage(const nlohmann::json& pages, const char* key, std::string* field, 
     return true;
 }
 
-struct Page {
+// A setting held as text, by its key.
+struct TextSetting {
     const char* key;
     std::string Config::*field;
 };
 
-constexpr std::array<Page, 4> kPages{{
+constexpr std::array<TextSetting, 4> kPages{{
     {"publisher", &Config::publisherPage},
     {"privacy", &Config::privacyPage},
     {"walkthrough", &Config::walkthroughPage},
@@ -84,18 +85,13 @@ bool readPages(const nlohmann::json& p, Config* c, std::string* why) {
             *why = "pages." + key + " is not a setting";
             return false;
         }
-    for (const Page& page : kPages)
+    for (const TextSetting& page : kPages)
         if (!readPage(p, page.key, &(c->*page.field), why)) return false;
     return true;
 }
 
 // The settings file's own keys; any other is a typo to report, not to pass over.
-struct Unit {
-    const char* key;
-    std::string Config::*field;
-};
-
-constexpr std::array<Unit, 3> kUnits{{
+constexpr std::array<TextSetting, 3> kUnits{{
     {"bannerUnit", &Config::bannerUnit},
     {"interstitialUnit", &Config::interstitialUnit},
     {"rewardedUnit", &Config::rewardedUnit},

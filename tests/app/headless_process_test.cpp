@@ -50,7 +50,18 @@ protected:
     pid_t start(const std::string& script) {
         const std::string file = scratch + "/run.script";
         std::ofstream(file) << script;
-        std::vector<std::string> args{LARKVANE_BINARY, "--headless", "--script", file, "--save-dir", saveDir};
+        return spawn(file, "");
+    }
+
+    // Runs the game on the script at `path` to its end, its errors into `errors`; the wait status.
+    int runScriptFile(const std::string& path, const std::string& errors) {
+        const pid_t pid = spawn(path, errors);
+        return pid ? finish(pid) : -1;
+    }
+
+    // The game on the script file at `path`, its stderr into `errors` unless that is empty.
+    pid_t spawn(const std::string& path, const std::string& errors) {
+        std::vector<std::string> args{LARKVANE_BINARY, "--headless", "--script", path, "--save-dir", saveDir};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -62,27 +73,16 @@ protected:
         posix_spawnattr_setsigdefault(&attr, &all);
         posix_spawnattr_setsigmask(&attr, &none);
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!errors.empty())
+            posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t pid = 0;
-        int failed = posix_spawn(&pid, LARKVANE_BINARY, nullptr, &attr, argv.data(), environ);
+        int failed = posix_spawn(&pid, LARKVANE_BINARY, &actions, &attr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attr);
         EXPECT_EQ(failed, 0) << LARKVANE_BINARY;
         return failed ? 0 : pid;
-    }
-
-    // Runs the game on the script at `path` to its end, its errors into `errors`; the wait status.
-    int runScriptFile(const std::string& path, const std::string& errors) {
-        std::vector<std::string> args{LARKVANE_BINARY, "--headless", "--script", path, "--save-dir", saveDir};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = 0;
-        const int failed = posix_spawn(&pid, LARKVANE_BINARY, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(failed, 0) << LARKVANE_BINARY;
-        return failed ? -1 : finish(pid);
     }
 
     // Waits until `file` appears, or the process ends first (its status, else -1).
