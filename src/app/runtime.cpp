@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "engine/page_opener.hpp"
 #include "engine/sound_recorder.hpp"
 #include "engine/store.hpp"
 #include "platform/device_sdl.hpp"
 #include "platform/file_store.hpp"
+#include "platform/folder_lock.hpp"
 #include "platform/getifaddrs_source.hpp"
+#include "platform/save_failure.hpp"
 #include "platform/sdl_log.hpp"
 #include "platform/sdl_page_opener.hpp"
 #include "platform/sound_mixer.hpp"
@@ -22,6 +26,7 @@
 #include "services/rating_overlay.hpp"
 #include "services/simulated_rating_service.hpp"
 #include "shell/ads.hpp"
+#include "shell/save_notice.hpp"
 #include "shell/services.hpp"
 #include "state/my_var.hpp"
 
@@ -30,6 +35,7 @@ namespace lv {
 namespace {
 constexpr const char* kStoreName = "Larkvane";
 constexpr const char* kRatingStoreName = "LarkvaneRating";
+constexpr const char* kLockFileName = "Larkvane.lock";
 
 // Picture alpha for hit tests comes from the picture store's 1x masks.
 class StoreAlpha final : public PictureAlpha {
@@ -59,6 +65,21 @@ std::string saveFolder(const std::string& chosen) {
     SDL_free(pref);
     if (!dir.empty() && dir.back() == '/') dir.pop_back();
     return dir;
+}
+
+// A run writes its folder only while it holds the folder's lock: a second copy on the same saved
+// game reads it and plays, but never writes over the first copy's saves.
+std::optional<std::string> whySavesAreRefused(const FolderLock& lock) {
+    switch (lock.state()) {
+    case FolderLock::State::Held: return std::nullopt;
+    case FolderLock::State::HeldElsewhere:
+        SDL_Log("Store: another copy of the game holds %s; this one saves nothing", lock.path().c_str());
+        return "Larkvane is already running with this saved game";
+    case FolderLock::State::Failed: break;
+    }
+    SDL_Log("Store: cannot lock %s: %s; this run saves nothing", lock.path().c_str(),
+            std::system_category().message(lock.errorCode()).c_str());
+    return saveFailureReason(lock.errorCode());
 }
 }  // namespace
 
@@ -119,9 +140,11 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
         rt->pages_ = std::make_unique<SdlPageOpener>();
     }
     const std::string folder = saveFolder(setup.saveDir);
-    rt->store_ = std::make_unique<FileStore>(folder, kStoreName, setup.afterSave);
+    rt->folderLock_ = std::make_unique<FolderLock>(folder, kLockFileName);
+    const std::optional<std::string> refused = whySavesAreRefused(*rt->folderLock_);
+    rt->store_ = std::make_unique<FileStore>(folder, kStoreName, setup.afterSave, refused);
     rt->ads_ = std::make_unique<SimulatedAdService>(rt->config_.ads, *rt->pages_, rt->config_.publisherPage);
-    rt->openRating(folder);
+    rt->openRating(folder, refused);
     rt->services_.reset(new Services{rt->stage_, *rt->store_, *rt->sound_, *rt->device_, *rt->pages_,
                                      *rt->ads_, *rt->rating_, rt->config_, rt->log_});
 
@@ -137,12 +160,12 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
     return rt;
 }
 
-void Runtime::openRating(const std::string& folder) {
+void Runtime::openRating(const std::string& folder, const std::optional<std::string>& noWritesBecause) {
     // The prompt's counts outlive saves and new games, so they keep a store of their own.
     if (setup_.headless)
         ratingStore_ = std::make_unique<MemoryStore>();
     else
-        ratingStore_ = std::make_unique<FileStore>(folder, kRatingStoreName, setup_.afterSave);
+        ratingStore_ = std::make_unique<FileStore>(folder, kRatingStoreName, setup_.afterSave, noWritesBecause);
     Device* device = device_.get();
     rating_ = std::make_unique<SimulatedRatingService>(RatingPlatform{
         *ratingStore_, *pages_, config_.ratingPage,
@@ -176,6 +199,14 @@ void Runtime::addOverlays() {
         AdOverlay* o = overlay.get();
         // The simulated ads run on the game's clock, like every other timer.
         adTicker_ = std::make_unique<AdTicker>(*adService, stage_, [o] { o->sync(); });
+    }
+    // Above the ads too: what the player is told about their progress is never hidden.
+    library_->registerSymbol<SaveNotice>(SaveNotice::kSymbol);
+    if (auto notice = std::dynamic_pointer_cast<SaveNotice>(library_->create(SaveNotice::kSymbol))) {
+        notice->setName(SaveNotice::kName);
+        stage_.overlay()->addChild(notice);
+        SaveNotice* n = notice.get();
+        store_->setProblemListener([n](const std::string& reason) { n->show(reason); });
     }
 }
 

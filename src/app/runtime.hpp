@@ -3,6 +3,7 @@
 // main game object. The window loop and the headless harness both drive a Runtime.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/config.hpp"
@@ -18,6 +19,7 @@ namespace lv {
 
 class Ads;
 class FileStore;
+class FolderLock;
 class SoundService;
 class MixerSound;
 class PageOpener;
@@ -69,7 +71,7 @@ public:
 private:
     Runtime() = default;
     class CatalogSource;
-    void openRating(const std::string& folder);
+    void openRating(const std::string& folder, const std::optional<std::string>& noWritesBecause);
     void addOverlays();
 
     RuntimeSetup setup_;
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<NetworkSource> network_;
     std::unique_ptr<FakeNetworkSource> fakeNetwork_;
     std::unique_ptr<Device> device_;
+    std::unique_ptr<FolderLock> folderLock_;  // held for the whole run, released only by the process's end or the runtime's
     std::unique_ptr<FileStore> store_;
     std::unique_ptr<SoundService> sound_;
     MixerSound* mixer_ = nullptr;  // sound_, when it plays through the device

@@ -55,36 +55,49 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes a rename inside `folder` survive a power cut.
-bool syncFolder(const std::string& folder, std::string* error) {
+// The error code of a step that failed, with what failed in `error`.
+int failedWith(std::string* error, const std::string& what, int err) {
+    fail(error, what, err);
+    return err;
+}
+
+// Makes a rename inside `folder` survive a power cut; 0, or the error code.
+int syncFolder(const std::string& folder, std::string* error) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return fail(error, "open folder " + folder, errno);
+    if (fd < 0) return failedWith(error, "open folder " + folder, errno);
     const bool synced = ::fsync(fd) == 0;
     const int err = errno;
     ::close(fd);
     // Some file systems cannot sync a folder at all; the file itself is already on disk.
-    if (!synced && err != EINVAL && err != ENOTSUP) return fail(error, "sync folder " + folder, err);
-    return true;
+    if (!synced && err != EINVAL && err != ENOTSUP) return failedWith(error, "sync folder " + folder, err);
+    return 0;
 }
 
-}  // namespace
-
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+// writeFileAtomically's steps; 0, or the error code of the one that failed.
+int replaceFile(const std::string& path, std::string_view bytes, std::string* error) {
     std::string temp = path;
     temp.append(kTempMark).append(kTempUnique);
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return fail(error, "create " + temp, errno);
+    if (fd < 0) return failedWith(error, "create " + temp, errno);
 
     const auto discard = [&](const std::string& what, int err, bool closeFirst) {
         if (closeFirst) ::close(fd);
         ::unlink(temp.c_str());
-        return fail(error, what, err);
+        return failedWith(error, what, err);
     };
     if (!writeAll(fd, bytes)) return discard("write " + temp, errno, true);
     if (::fsync(fd) != 0) return discard("sync " + temp, errno, true);
     if (::close(fd) != 0) return discard("close " + temp, errno, false);
     if (::rename(temp.c_str(), path.c_str()) != 0) return discard("rename " + temp + " to " + path, errno, false);
     return syncFolder(folderOf(path), error);
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error, int* errorCode) {
+    const int code = replaceFile(path, bytes, error);
+    if (errorCode) *errorCode = code;
+    return code == 0;
 }
 
 int removeAbandonedTemps(const std::string& path, std::string* error) {

@@ -7,8 +7,10 @@ namespace lv {
 
 // Writes `bytes` to a unique temp file beside `path`, syncs it, renames it over `path` and
 // syncs the folder. On failure the temp file is removed, whatever was at `path` stays as it
-// was, `error` (if given) says what failed, and false is returned.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
+// was, `error` (if given) says what failed, `errorCode` (if given) holds its errno, and false is
+// returned.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                         int* errorCode = nullptr);
 
 // Removes the temp files writeFileAtomically(path, ...) leaves when the process dies mid-write:
 // regular files named `<path>.tmp-` and six letters or digits, nothing else in the folder.

@@ -7,6 +7,7 @@
 #include "engine/store_format.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/bounded_file.hpp"
+#include "platform/save_failure.hpp"
 
 #include <sys/stat.h>
 
@@ -18,6 +19,15 @@ std::string joinPath(const std::string& dir, const std::string& file) {
     return dir.back() == '/' ? dir + file : dir + "/" + file;
 }
 
+// A file the game refused stays the player's: when it cannot be moved out of the way, nothing is
+// written over it.
+constexpr const char* kCannotMoveAside = "an unusable saved game could not be moved aside";
+
+bool somethingAt(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
 std::string asideSuffix(const std::string& why) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return "." + why + "-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
@@ -25,9 +35,15 @@ std::string asideSuffix(const std::string& why) {
 
 }  // namespace
 
-FileStore::FileStore(const std::string& dir, const std::string& name, std::function<void()> afterWrite)
-    : path_(joinPath(dir, name + ".json")), afterWrite_(std::move(afterWrite)) {
-    removeLeftovers();
+FileStore::FileStore(const std::string& dir, const std::string& name, std::function<void()> afterWrite,
+                     std::optional<std::string> noWritesBecause)
+    : path_(joinPath(dir, name + ".json")), afterWrite_(std::move(afterWrite)),
+      noWritesBecause_(std::move(noWritesBecause)) {
+    // The temp files of a store that may not write could be another process's writes under way.
+    if (noWritesBecause_)
+        reportProblem(*noWritesBecause_);
+    else
+        removeLeftovers();
     std::string text;
     std::string problem;
     switch (readBoundedFile(path_, kMaxStoreBytes, text, problem)) {
@@ -49,17 +65,26 @@ FileStore::FileStore(const std::string& dir, const std::string& name, std::funct
     std::string report = path_ + ": " + problem;
     std::string movedTo;
     std::string moveError;
-    if (moveAside(path_, asideSuffix("bad"), &movedTo, &moveError))
+    if (noWritesBecause_) {
+        report += "; not moved aside (" + *noWritesBecause_ + ")";
+    } else if (moveAside(path_, asideSuffix("bad"), &movedTo, &moveError)) {
         report += "; moved to " + movedTo;
-    else
+    } else {
         report += "; could not move it aside (" + moveError + ")";
+        if (somethingAt(path_)) refuseWrites(kCannotMoveAside);
+    }
     SDL_Log("Store: %s; starting empty", report.c_str());
     openProblem_ = std::move(report);
 }
 
 bool FileStore::flush() {
+    if (noWritesBecause_) {
+        SDL_Log("Store: %s not saved: %s", path_.c_str(), noWritesBecause_->c_str());
+        return false;
+    }
     std::string error;
-    if (writeFileAtomically(path_, serialized(), &error)) {
+    int errorCode = 0;
+    if (writeFileAtomically(path_, serialized(), &error, &errorCode)) {
         if (afterWrite_) afterWrite_();
         return true;
     }
@@ -68,10 +93,16 @@ bool FileStore::flush() {
     const bool saveOnDisk = ::lstat(path_.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     SDL_Log("Store: could not save %s: %s; %s", path_.c_str(), error.c_str(),
             saveOnDisk ? "the last save written there is still in place" : "there is no save on disk at all");
+    reportProblem(saveFailureReason(errorCode));
     return false;
 }
 
 bool FileStore::setAside(const std::string& why) {
+    if (noWritesBecause_) {
+        forget();
+        SDL_Log("Store: %s left where it is: %s", path_.c_str(), noWritesBecause_->c_str());
+        return false;
+    }
     // The file moves first and nothing is written: what is kept aside is exactly what was read.
     std::string movedTo, error;
     const bool moved = moveAside(path_, asideSuffix(why), &movedTo, &error);
@@ -82,7 +113,25 @@ bool FileStore::setAside(const std::string& why) {
         return true;
     }
     SDL_Log("Store: could not keep %s aside: %s", path_.c_str(), error.c_str());
+    if (somethingAt(path_)) refuseWrites(kCannotMoveAside);
     return false;
+}
+
+void FileStore::setProblemListener(std::function<void(const std::string&)> listener) {
+    problemListener_ = std::move(listener);
+    if (saveProblem_ && problemListener_) problemListener_(*saveProblem_);
+}
+
+void FileStore::refuseWrites(std::string reason) {
+    SDL_Log("Store: nothing more is written to %s this run: %s", path_.c_str(), reason.c_str());
+    reportProblem(reason);
+    noWritesBecause_ = std::move(reason);
+}
+
+void FileStore::reportProblem(const std::string& reason) {
+    if (saveProblem_) return;
+    saveProblem_ = reason;
+    if (problemListener_) problemListener_(reason);
 }
 
 void FileStore::removeLeftovers() {

@@ -9,8 +9,8 @@ namespace lv {
 void Ads::saveFun() {
     if (!once) return;
     putGame(services_.store, *this);
-    // The store has logged why and what is left on disk; play goes on and the next save tries again.
-    if (!services_.store.flush()) services_.log.info("Saving the game failed; the next save tries again");
+    // The store has logged why and what is left on disk, and the player has been told; play goes on.
+    if (!services_.store.flush()) services_.log.info("Saving the game failed");
 }
 
 // What no handler can catch (a kill, a lost display, a power cut) then costs at most the last moment.

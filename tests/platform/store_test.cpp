@@ -1,6 +1,7 @@
 #include "platform/atomic_file.hpp"
 #include "engine/store.hpp"
 #include "platform/file_store.hpp"
+#include "support/deep_folder.hpp"
 #include "support/log_capture.hpp"
 
 #include <gtest/gtest.h>
@@ -404,6 +405,78 @@ TEST_F(StoreFile, FailedFlushSaysWhetherASaveIsLeftOnDisk) {
         EXPECT_TRUE(log.contains(c.said)) << log.text();
         EXPECT_EQ(fs::exists(file()), c.earlierSave);
     }
+}
+
+// --- Writes refused ----------------------------------------------------------------------
+
+// Another copy of the game owns the folder: what is there, its temp files included, stays as it is.
+TEST_F(StoreFile, AStoreThatMayNotWriteLeavesTheFolderAsItWas) {
+    const char* reason = "another copy holds the folder";
+    for (const std::string bytes : {R"({"keys":{"door":true}})", "damaged"}) {
+        SCOPED_TRACE(bytes);
+        writeFile(file(), bytes);
+        writeFile(file() + ".tmp-AbC123", "another copy's write under way");
+        const auto before = namesIn(dir_);
+
+        FileStore store(dir_, "Larkvane", {}, reason);
+        EXPECT_EQ(store.saveProblem(), reason);
+        store.set("door", false);
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.setAside("unusable"));
+        EXPECT_FALSE(store.clear());
+
+        EXPECT_EQ(namesIn(dir_), before);
+        EXPECT_EQ(readFile(file()), bytes);
+        fs::remove(file() + ".tmp-AbC123");
+    }
+}
+
+// Whether the store refuses the file as it opens or the game refuses it later, a file that
+// cannot be moved out of the way is the player's and is never written over.
+TEST_F(StoreFile, ARefusedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool refusedByTheGame;
+    };
+    const Case cases[] = {{"refused as it opens", "damaged", false},
+                          {"refused by the game", R"({"keys":{"door":true}})", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = test::folderTooDeepToSetAside(dir_ + "/" + std::to_string(&c - cases));
+        const std::string path = dir + "/Larkvane.json";
+        writeFile(path, c.bytes);
+
+        FileStore store(dir, "Larkvane");
+        if (c.refusedByTheGame) {
+            EXPECT_FALSE(store.saveProblem());
+            EXPECT_FALSE(store.setAside("unusable"));
+        }
+        EXPECT_EQ(store.saveProblem(), "an unusable saved game could not be moved aside");
+        store.set("door", false);
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.clear());
+        EXPECT_EQ(readFile(path), c.bytes);
+        EXPECT_EQ(namesIn(dir), std::vector<std::string>{"Larkvane.json"});
+    }
+}
+
+TEST_F(StoreFile, TheFirstProblemReachesItsListenerOnceInAPlayersWords) {
+    FileStore store(dir_, "Larkvane");
+    std::vector<std::string> heard;
+    store.setProblemListener([&](const std::string& reason) { heard.push_back(reason); });
+    store.set("big", std::string(64 * 1024, 'x'));
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.set());
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(heard, std::vector<std::string>{"the system's file size limit is reached"});
+    // A listener that comes later hears it at once.
+    store.setProblemListener([&](const std::string& reason) { heard.push_back(reason); });
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 // --- Atomic writes that fail -------------------------------------------------------------
