@@ -13,8 +13,8 @@
 #            bring back every saved key
 #   kills    the playthrough killed at a random line; the next start leaves no temp file, and
 #            Continue, when the save offers it, can still be finished
-#   copies   two copies on one save folder: the one started second never writes it, and the save
-#            left is the first copy's
+#   copies   two copies on one save folder: the one started second is told it saves nothing and
+#            never writes the folder, and the save left is the first copy's
 # Saves along the playthrough are taken from tests/scripts/walkthrough.script (every step, or
 # --steps N of them spread along it). Every run is seeded by its number, so run N plays the same
 # game each time; a failed run keeps its folder (scripts, saves, output) under OUT/failures/ with a
@@ -222,6 +222,7 @@ run_copies() {
     [ "$b" -le 1 ] || { echo "copy B: exit $b: $(tail -n 1 "$dir/b.err")"; return 1; }
     [ "$code" = 0 ] || { echo "copy A: exit $code: $(tail -n 1 "$dir/a.err")"; return 1; }
     [ "$untouched" = 0 ] || { echo "copy B wrote over the save copy A holds"; return 1; }
+    grep -qE "already running with this saved game|another copy of the game holds" "$dir/b.err" || { echo "copy B did not say it saves nothing"; return 1; }
     "$tool" same "$dir/save" "$dir/a-end.json" >"$dir/same.out" || { echo "the save is not copy A's: $(cat "$dir/same.out")"; return 1; }
 }
 
