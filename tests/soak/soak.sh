@@ -252,7 +252,8 @@ if [ -z "$out" ]; then
     base=/dev/shm
     [ -d "$base" ] && [ -w "$base" ] || base=${TMPDIR:-/tmp}
     out=$(mktemp -d "$base/larkvane-soak-XXXXXX")
-    trap 'rm -rf "$out/runs" "$out/saves"' EXIT
+    # Only the reproducers outlive the soak; with none, the folder goes too.
+    trap 'rm -rf "$out/runs" "$out/saves" "$out/step_ends" "$out/save_list" "$out/outcomes"; rmdir "$out" 2>/dev/null' EXIT
 fi
 mkdir -p "$out"
 out=$(realpath "$out")
