@@ -29,7 +29,7 @@ boot_lines=$'wait 14500\ntap 760 40\n'
 # Thirty game days: long enough in real time for the soak to stop the process after it says ready.
 idle_lines=$(for _ in $(seq 1 30); do echo "wait 86400000"; done)
 
-usage() { sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+usage() { sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 
 kind=${1:-}
 [ -n "$kind" ] || usage
