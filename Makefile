@@ -39,14 +39,15 @@ FUZZ_RUNS ?= 19000
 MONKEY_RUNS ?= 13820
 KILL_RUNS ?= 9200
 COPIES_RUNS ?= 1000
-SOAK_ASAN = --bin build-asan/larkvane --tool build-asan/tests/larkvane_soaktool --check build-asan/larkvane_savecheck
+soak_build = --bin $(1)/larkvane --tool $(1)/tests/larkvane_soaktool --check $(1)/larkvane_savecheck
 
 soak: build
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLARKVANE_WERROR=ON -DLARKVANE_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS) --target larkvane larkvane_savecheck larkvane_soaktool
 	@failed=0; \
-	for soak in "fuzz --runs $(FUZZ_RUNS)" "fuzz --runs $(FUZZ_RUNS) $(SOAK_ASAN)" "monkey --runs $(MONKEY_RUNS)" \
-	            "kills --runs $(KILL_RUNS)" "copies --runs $(COPIES_RUNS)"; do \
+	for soak in "fuzz --runs $(FUZZ_RUNS) $(call soak_build,$(BUILD))" "fuzz --runs $(FUZZ_RUNS) $(call soak_build,build-asan)" \
+	            "monkey --runs $(MONKEY_RUNS) $(call soak_build,$(BUILD))" "kills --runs $(KILL_RUNS) $(call soak_build,$(BUILD))" \
+	            "copies --runs $(COPIES_RUNS) $(call soak_build,$(BUILD))"; do \
 	    echo "== soak $$soak"; tests/soak/soak.sh $$soak --jobs $(SOAK_JOBS) || failed=1; \
 	done; exit $$failed
 
