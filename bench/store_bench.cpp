@@ -1,6 +1,7 @@
 // Cost of saving and loading a game-sized store, fsync included, next to a bare
 // write + fsync + rename of the same bytes to show what the store itself adds.
 #include "engine/store.hpp"
+#include "engine/store_format.hpp"
 #include "platform/file_store.hpp"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -103,3 +106,18 @@ void BM_FileStoreLoad(benchmark::State& state) {
 BENCHMARK(BM_FileStoreLoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Reading a store's text with many keys the game does not know: the time must grow with their
+// number, not with its square (Complexity prints the fitted order and its error).
+void BM_ParseStoreWithManyKeys(benchmark::State& state) {
+    std::vector<std::pair<std::string, lv::Value>> entries;
+    for (std::int64_t k = 0; k < state.range(0); ++k) entries.emplace_back("k" + std::to_string(k), lv::Value(0));
+    const std::string text = lv::serializeStore(entries, std::nullopt);
+    for (auto _ : state) {
+        lv::StoreContents contents;
+        if (lv::parseStore(text, contents) || contents.entries.size() != static_cast<std::size_t>(state.range(0)))
+            state.SkipWithError("the text did not read back");
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseStoreWithManyKeys)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMillisecond);

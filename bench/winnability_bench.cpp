@@ -1,9 +1,12 @@
 // The winnability check asked of a live game's record: from a new game, where everything is still
-// to be settled, which is the most it ever does.
+// to be settled, which is the most it ever does; building it from the art, as the game does once at
+// start; and the whole load of a stored game with it, as the title does before offering Continue.
 #include <benchmark/benchmark.h>
 
 #include "bench_game.hpp"
+#include "engine/store.hpp"
 #include "shell/ads.hpp"
+#include "shell/load_check.hpp"
 #include "shell/winnability.hpp"
 #include "state/my_var.hpp"
 
@@ -20,5 +23,28 @@ void BM_OutOfReachOfANewGame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OutOfReachOfANewGame)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildingTheCheck(benchmark::State& state) {
+    auto h = bootForBenchmark(state);
+    if (!h) return;
+    for (auto _ : state) benchmark::DoNotOptimize(WinnabilityCheck(h->runtime().library()));
+    MyVar::reset_fun();
+}
+BENCHMARK(BM_BuildingTheCheck)->Unit(benchmark::kMillisecond);
+
+void BM_ReadingAPlayableGame(benchmark::State& state) {
+    auto h = bootForBenchmark(state);
+    if (!h) return;
+    const WinnabilityCheck check(h->runtime().library());
+    MyVar::lastFrame = 4;  // a new game in the hall
+    MemoryStore store;
+    putGame(store, h->runtime().game());
+    for (auto _ : state) {
+        StoredGame game = readPlayableGame(store, check, h->runtime().game());
+        if (!game.ok()) state.SkipWithError(game.problem.c_str());
+    }
+    MyVar::reset_fun();
+}
+BENCHMARK(BM_ReadingAPlayableGame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/clip.hpp"
+#include "engine/input_holds.hpp"
 #include "engine/paused_clips.hpp"
 #include "engine/timers.hpp"
 #include "engine/tween.hpp"
@@ -77,10 +78,14 @@ public:
     void pointerMove(Point p);
     void pointerUp(Point p);
     Point pointer() const { return pointer_; }
-    void setInputLocked(bool locked) { inputLocked_ = locked; }
-    bool inputLocked() const { return inputLocked_; }
+    // The input lock: each taker holds it for itself, until it lets go or leaves the stage, and the
+    // game's tree gets input again only once no hold remains.
+    void holdInput(const Clip& taker) { holds_.take(taker); }
+    void releaseInput(const Clip& taker) { holds_.release(taker); }
+    bool holdsInput(const Clip& taker) const { return holds_.holds(taker); }
+    bool inputLocked() const { return holds_.any(); }
     // Whether pointer input reaches c now: the lock stops the game's tree, not the overlay tier.
-    bool receivesInput(const Clip& c) const { return !inputLocked_ || inOverlay(c); }
+    bool receivesInput(const Clip& c) const { return !inputLocked() || inOverlay(c); }
     void setPointerVisible(bool v) { pointerVisible_ = v; markDirty(); }
     bool pointerVisible() const { return pointerVisible_; }
     Cursor cursor() const;
@@ -138,7 +143,7 @@ private:
 
     Point pointer_;
     std::shared_ptr<Clip> pressTarget_;
-    bool inputLocked_ = false;
+    InputHolds holds_;
     bool pointerVisible_ = true;
     bool dirty_ = true;
     const PictureAlpha* pictureAlpha_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/json_depth.hpp"
 
@@ -74,6 +75,73 @@ std::optional<Value> decode(const Json& j) {
     }
 }
 
+// Builds the document as the parser reads it, appending each member: ordered_json would look every
+// new member up among those before it, so a file of many keys would load in time growing as their
+// square. A name given twice in one object is refused (the writer never gives one twice).
+class LinearBuilder : public nlohmann::json_sax<Json> {
+public:
+    Json root;
+    std::string problem;
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool b) override { return add(b); }
+    bool number_integer(number_integer_t n) override { return add(n); }
+    bool number_unsigned(number_unsigned_t n) override { return add(n); }
+    bool number_float(number_float_t n, const string_t&) override { return add(n); }
+    bool string(string_t& s) override { return add(std::move(s)); }
+    bool binary(binary_t&) override { return false; }  // JSON text has none
+    bool start_object(std::size_t) override { return open(Json::object()); }
+    bool start_array(std::size_t) override { return open(Json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& name) override {
+        if (!open_.back().names.insert(name).second) {
+            problem = "member \"" + name + "\" appears twice";
+            return false;
+        }
+        key_ = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        problem = std::string("not valid JSON (") + e.what() + ")";
+        return false;
+    }
+
+private:
+    struct Open {
+        Json* node;
+        std::unordered_set<std::string> names;
+    };
+
+    // Only the last member of an open container is ever open itself, so the pointers stay good.
+    Json* place(Json v) {
+        if (open_.empty()) return &(root = std::move(v));
+        Json& parent = *open_.back().node;
+        if (parent.is_array()) {
+            parent.get_ref<Json::array_t&>().push_back(std::move(v));
+            return &parent.back();
+        }
+        auto& members = parent.get_ref<Json::object_t&>();
+        members.emplace_back(std::move(key_), std::move(v));
+        return &members.back().second;
+    }
+    bool add(Json v) {
+        place(std::move(v));
+        return true;
+    }
+    bool open(Json v) {
+        open_.push_back({place(std::move(v)), {}});
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    std::vector<Open> open_;
+    std::string key_;
+};
+
 std::optional<StoreMeta> decodeMeta(const Json& j) {
     if (!j.is_object() || j.size() != 2 || !j.contains("format") || !j["format"].is_string() ||
         !j.contains("version") || !j["version"].is_number_integer())
@@ -102,22 +170,19 @@ std::string serializeStore(const std::vector<std::pair<std::string, Value>>& ent
 // so it is better kept aside whole.
 std::optional<std::string> parseStore(const std::string& text, StoreContents& out) {
     if (auto tooDeep = jsonNestingProblem(text, kMaxDepth)) return *tooDeep;
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& e) {
-        return std::string("not valid JSON (") + e.what() + ")";
-    }
+    LinearBuilder builder;
+    if (!Json::sax_parse(text, &builder)) return builder.problem.empty() ? "not valid JSON" : builder.problem;
+    const Json& root = builder.root;
     if (!root.is_object()) return "the top level is not an object";
     for (const auto& member : root.items()) {
         if (member.key() != "meta" && member.key() != "keys") return "unknown member \"" + member.key() + "\"";
     }
-    if (!root.contains("keys") || !root["keys"].is_object()) return "no \"keys\" object";
+    if (!root.contains("keys") || !root.at("keys").is_object()) return "no \"keys\" object";
     if (root.contains("meta")) {
-        out.meta = decodeMeta(root["meta"]);
+        out.meta = decodeMeta(root.at("meta"));
         if (!out.meta) return "\"meta\" is not {\"format\": text, \"version\": integer}";
     }
-    for (const auto& [key, json] : root["keys"].items()) {
+    for (const auto& [key, json] : root.at("keys").items()) {
         auto value = decode(json);
         if (!value) return "key \"" + key + "\" has an unsupported value " + json.dump().substr(0, 80);
         out.entries.emplace_back(key, std::move(*value));

@@ -65,7 +65,6 @@ void Inventory::RemFun() {
 }
 
 void Inventory::ItextFun() {
-    host_.EnabledFunc();
     Clip* counted = icon(kCountedItem);
     Clip* label = counted ? counted->child("stext") : nullptr;
     if (!label) return;
@@ -114,16 +113,17 @@ void Inventory::scroll(Clip& bar, double by) {
     if (!strip) return;
     bool allowed = by < 0 ? strip->y() > kScrollUpAbove : strip->y() < kScrollDownBelow;
     if (!allowed) return;
-    host_.DisabledFunc();
+    host_.DisabledFunc(*strip);
     RemFun();
     TweenSpec to;
     to.y = strip->y() + by;
-    to.onComplete = [this, &bar] {
-        host_.EnabledFunc();
+    // A sequence, so the strip lets go of input even if another tween takes its move over.
+    TweenSequence move(*strip);
+    move.then(*strip, 0.5, std::move(to)).onComplete([this, &bar, strip] {
+        host_.EnabledFunc(*strip);
         armScrollArrows(bar);
-    };
-    Stage& stage = host_.stage();
-    stage.tweens().to(*strip, 0.5, std::move(to), stage.nowMs());
+    });
+    host_.stage().tweens().run(move, host_.stage().nowMs());
 }
 
 bool Inventory::give(int n, std::string* error) {

@@ -32,14 +32,17 @@ void Inventory::btncloserfuns() {
 
 void Inventory::panel_close() {
     RemFun();
-    host_.DisabledFunc();
     Clip* p = panel();
+    if (!p) return;
+    host_.DisabledFunc(*p);
     host_.stage().timers().after(kCloseDelayMs, [this] { reset_close(); }, p);
 }
 
 void Inventory::reset_close() {
-    if (Clip* p = panel()) closePanel(*p);
-    host_.EnabledFunc();
+    Clip* p = panel();
+    if (!p) return;
+    closePanel(*p);
+    host_.EnabledFunc(*p);
 }
 
 }  // namespace lv

@@ -11,6 +11,7 @@ namespace lv {
 
 class Clip;
 class SymbolLibrary;
+class TweenSequence;
 
 class Inventory {
 public:
@@ -28,7 +29,6 @@ public:
     // The bar and pickup
     void subtakeInv(int n);
     void subtakeInv1(int n);
-    void NewScale();
     void funloop();
     void loopFun();
     void RemFun();
@@ -42,7 +42,6 @@ public:
     bool inv_join1();
     void inv_join2(int tapped, int selected, int result);
     void pan_move(Clip& icon);
-    void panmove2(Clip& icon);
     void PanelSpliceFun(int n);
     void coomonremo();
     void Paper1TakeFun() { takeAway(13); }
@@ -65,9 +64,10 @@ public:
 
 private:
     int matchSelected(const ItemTable& candidates, int& matchedItem, FlagArr& matched);
-    void openingTweenDone();
-    void flight();
+    void takeLayers(Clip& called, Clip& drops);
+    void openingDone(Clip& called, Clip& drops);
     void landed();
+    void NewScale(TweenSequence& flight, Clip& first);
     void takeAway(int n);
     void removeFromOrder(int n);
     int slotOf(int n) const;

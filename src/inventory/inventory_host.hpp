@@ -17,8 +17,9 @@ public:
     // The order list `array`, the pickup counter `zm` and `ans` live with the main object's fields.
     virtual AdsFields& fields() = 0;
     virtual void playSound(const std::string& name) = 0;
-    virtual void DisabledFunc() = 0;
-    virtual void EnabledFunc() = 0;
+    // The input lock, held by `taker` until it lets go or leaves the stage.
+    virtual void DisabledFunc(const Clip& taker) = 0;
+    virtual void EnabledFunc(const Clip& taker) = 0;
     // Items taken, used and combined are progress: saved shortly after.
     virtual void progressChanged() = 0;
 };

@@ -1,4 +1,6 @@
 // The pickup animations: a found item grows at the middle of the stage, then flies into slot 0.
+// Each is one tween sequence owned by the picture layer `called`, which holds input from the first
+// step to the end of the landing bounce.
 #include "engine/stage.hpp"
 #include "inventory/inventory.hpp"
 #include "state/ads_fields.hpp"
@@ -11,7 +13,7 @@ constexpr Point kPickupCentre{390, 200};
 constexpr Point kFlightEnd{40, 90};
 constexpr double kNewIconY = 74.2;
 constexpr double kParkedX = -500;
-constexpr double kPauseMs = 100;
+constexpr double kPause = 0.1;
 
 TweenSpec toScale(double s) {
     TweenSpec spec;
@@ -23,16 +25,17 @@ TweenSpec toScale(double s) {
 
 void Inventory::subtakeInv(int n) {
     host_.playSound("object");
-    host_.DisabledFunc();
     std::vector<int>& order = host_.fields().array;
     order.insert(order.begin(), n);
     host_.progressChanged();
     RemFun();
-    if (Clip* i = icon(n)) i->setY(kNewIconY);
+    Clip* landing = icon(n);
+    if (landing) landing->setY(kNewIconY);
     Clip* called = layer("called");
     Clip* drops = layer("drops");
     Clip* strip = content();
-    if (!called || !drops || !strip) return;
+    if (!called || !drops || !strip || !landing) return;
+    takeLayers(*called, *drops);
     called->setAlpha(1);
     called->setVisible(true);
     called->gotoAndStop(n);
@@ -42,53 +45,53 @@ void Inventory::subtakeInv(int n) {
     drops->setPosition(kPickupCentre.x, kPickupCentre.y);
     drops->setAlpha(0);
     drops->setScale(1.2);
-    host_.DisabledFunc();
 
-    Stage& stage = host_.stage();
+    // The backdrop and the picture open side by side, each counted in `zm` as it ends; the strip
+    // comes home with them uncounted.
+    auto counted = [this] { ++host_.fields().zm; };
     TweenSpec stripHome;
     stripHome.y = 0;
-    stage.tweens().to(*strip, 0.2, std::move(stripHome), stage.nowMs());
     TweenSpec fadeIn;
     fadeIn.alpha = 0.7;
-    fadeIn.onComplete = [this] { openingTweenDone(); };
-    stage.tweens().to(*drops, 0.3, std::move(fadeIn), stage.nowMs());
+    fadeIn.onComplete = counted;
     TweenSpec grow = toScale(1.5);
     grow.x = kPickupCentre.x;
     grow.y = kPickupCentre.y;
-    grow.onComplete = [this] { openingTweenDone(); };
-    stage.tweens().to(*called, 0.3, std::move(grow), stage.nowMs());
-}
-
-// The backdrop and the picture open side by side; the second to finish goes on.
-void Inventory::openingTweenDone() {
-    int& zm = host_.fields().zm;
-    if (++zm < 2) return;
-    zm = 0;
-    Clip* called = layer("called");
-    Clip* drops = layer("drops");
-    if (!called || !drops) return;
-    drops->setPosition(called->x(), called->y());
-    drops->setScale(1.2);
+    grow.onComplete = counted;
     TweenSpec settle = toScale(1);
     settle.alpha = 1;
     settle.ease = Ease::BounceOut;
-    settle.onComplete = [this, called] { host_.stage().timers().after(kPauseMs, [this] { flight(); }, called); };
-    Stage& stage = host_.stage();
-    stage.tweens().to(*drops, 0.3, std::move(settle), stage.nowMs());
-}
-
-void Inventory::flight() {
-    Clip* called = layer("called");
-    Clip* drops = layer("drops");
-    if (!called || !drops) return;
-    drops->setX(kParkedX);
-    host_.DisabledFunc();
     TweenSpec fly = toScale(0.4);
     fly.bezier = {kFlightEnd};
     fly.ease = Ease::SineIn;
-    fly.onComplete = [this] { landed(); };
-    Stage& stage = host_.stage();
-    stage.tweens().to(*called, 0.4, std::move(fly), stage.nowMs());
+
+    TweenSequence flight(*called);
+    flight.then(*strip, 0.2, std::move(stripHome))
+        .with(*drops, 0.3, std::move(fadeIn))
+        .with(*called, 0.3, std::move(grow))
+        .call([this, called, drops] { openingDone(*called, *drops); })
+        .then(*drops, 0.3, std::move(settle))
+        .wait(kPause)
+        .call([drops] { drops->setX(kParkedX); })
+        .then(*called, 0.4, std::move(fly));
+    NewScale(flight, *landing);
+    host_.stage().tweens().run(flight, host_.stage().nowMs());
+}
+
+// The layers carry one flight at a time: a pickup started while another is in the air ends that
+// one where it stands; its item is already in the bar and is laid out as this one lands.
+void Inventory::takeLayers(Clip& called, Clip& drops) {
+    host_.DisabledFunc(called);
+    host_.stage().tweens().killOf(called);
+    host_.stage().tweens().killOf(drops);
+    host_.fields().zm = 0;
+}
+
+// Both opening tweens have ended: the backdrop settles behind the picture.
+void Inventory::openingDone(Clip& called, Clip& drops) {
+    host_.fields().zm = 0;
+    drops.setPosition(called.x(), called.y());
+    drops.setScale(1.2);
 }
 
 void Inventory::landed() {
@@ -99,31 +102,36 @@ void Inventory::landed() {
     }
     if (Clip* drops = layer("drops")) drops->setX(kParkedX);
     ItextFun();
-    NewScale();
+    funloop();
 }
 
-void Inventory::NewScale() {
-    funloop();
-    const std::vector<int>& order = host_.fields().array;
-    Clip* first = order.empty() ? nullptr : icon(order.front());
-    if (!first) return;
-    first->setScale(0.8);
+// The end of both flights: the picture reaches the bar, the bar is laid out and the icon in slot 0
+// bounces into place; then input is free again.
+void Inventory::NewScale(TweenSequence& flight, Clip& first) {
     TweenSpec bounce = toScale(1);
     bounce.ease = Ease::BounceOut;
-    bounce.onComplete = [this] { host_.EnabledFunc(); };
-    Stage& stage = host_.stage();
-    stage.tweens().to(*first, 0.5, std::move(bounce), stage.nowMs());
+    flight
+        .call([this, &first] {
+            landed();
+            first.setScale(0.8);
+        })
+        .then(first, 0.5, std::move(bounce))
+        .onComplete([this] {
+            if (Clip* called = layer("called")) host_.EnabledFunc(*called);
+        });
 }
 
 // Another of the counted item: the picture pulses at the middle and the count goes up.
 void Inventory::subtakeInv1(int n) {
-    host_.DisabledFunc();
     host_.playSound("object");
     host_.progressChanged();
     RemFun();
     Clip* called = layer("called");
     Clip* drops = layer("drops");
-    if (!called || !drops) return;
+    const std::vector<int>& order = host_.fields().array;
+    Clip* first = order.empty() ? nullptr : icon(order.front());
+    if (!called || !drops || !first) return;
+    takeLayers(*called, *drops);
     called->setAlpha(1);
     called->setVisible(true);
     called->gotoAndStop(n);
@@ -131,7 +139,8 @@ void Inventory::subtakeInv1(int n) {
     called->setScale(1);
     drops->setPosition(kPickupCentre.x, kPickupCentre.y);
     TweenSequence pulse(*called);
-    pulse.then(*called, 0.4, toScale(1.8)).then(*called, 0.4, toScale(1)).onComplete([this] { landed(); });
+    pulse.then(*called, 0.4, toScale(1.8)).then(*called, 0.4, toScale(1));
+    NewScale(pulse, *first);
     host_.stage().tweens().run(pulse, host_.stage().nowMs());
 }
 

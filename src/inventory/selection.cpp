@@ -63,31 +63,27 @@ void Inventory::inv_join2(int tapped, int selected, int result) {
 }
 
 void Inventory::PanelSpliceFun(int n) {
+    RemFun();  // while the item still counts, so the slot it gives up is not left lit
     if (Clip* i = icon(n)) i->setX(-500);
     removeFromOrder(n);
-    RemFun();
 }
 
-// The new item grows into its slot.
+// The new item grows into its slot, then holds still a moment at full size before the bar answers
+// again; the icon holds input for the whole of it.
 void Inventory::pan_move(Clip& grown) {
     grown.setAlpha(0.2);
     grown.setScale(0.3);
-    host_.DisabledFunc();
+    host_.DisabledFunc(grown);
     TweenSpec grow;
     grow.alpha = 1;
     grow.scaleX = grow.scaleY = 1;
-    grow.onComplete = [this, &grown] { panmove2(grown); };
-    Stage& stage = host_.stage();
-    stage.tweens().to(grown, 0.4, std::move(grow), stage.nowMs());
-}
-
-// A short hold at full size before the bar answers again.
-void Inventory::panmove2(Clip& grown) {
-    TweenSpec hold;
-    hold.scaleX = hold.scaleY = 1;
-    hold.onComplete = [this] { host_.EnabledFunc(); };
-    Stage& stage = host_.stage();
-    stage.tweens().to(grown, 0.1, std::move(hold), stage.nowMs());
+    TweenSpec still;
+    still.scaleX = still.scaleY = 1;
+    TweenSequence steps(grown);
+    steps.then(grown, 0.4, std::move(grow)).then(grown, 0.1, std::move(still)).onComplete([this, &grown] {
+        host_.EnabledFunc(grown);
+    });
+    host_.stage().tweens().run(steps, host_.stage().nowMs());
 }
 
 }  // namespace lv

@@ -24,6 +24,7 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     ads->walkthrough_.registerBehaviours(library);
     Splash::registerBehaviour(library, ads->splashLink_);
     if (!library.build(*ads, kSymbol)) return nullptr;
+    ads->winnability_.emplace(library);
     ads->advertising_.start(services.settings.bannerUnit);
     ads->rating_.start();
     return ads;
@@ -52,8 +53,8 @@ void Ads::bootEntry() {
     total = 41;
 }
 
-void Ads::DisabledFunc() { services_.stage.setInputLocked(true); }
-void Ads::EnabledFunc() { services_.stage.setInputLocked(false); }
+void Ads::DisabledFunc(const Clip& taker) { services_.stage.holdInput(taker); }
+void Ads::EnabledFunc(const Clip& taker) { services_.stage.releaseInput(taker); }
 
 void Ads::arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*handler)()) {
     if (!c) return;

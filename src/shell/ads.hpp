@@ -2,6 +2,7 @@
 // The main game object: the outermost clip, whose twelve frames are the game's screens. It owns the
 // rooms, the menus, the lifecycle and sound, and the state fields the save carries.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/clip.hpp"
@@ -26,6 +27,7 @@
 #include "shell/splash_link.hpp"
 #include "shell/services.hpp"
 #include "shell/walkthrough_link.hpp"
+#include "shell/winnability.hpp"
 #include "state/ads_fields.hpp"
 
 namespace lv {
@@ -102,9 +104,10 @@ public:
     // A rewarded video closed while the walkthrough was locked: it opens, for the rest of the run.
     void rewardedVideoClosed();
 
-    // Input lock: one switch, the last call wins.
-    void DisabledFunc();
-    void EnabledFunc();
+    // Input lock: `taker` holds it until it lets go or leaves the stage; input is free once no
+    // taker holds it.
+    void DisabledFunc(const Clip& taker);
+    void EnabledFunc(const Clip& taker);
 
     // Sound
     void playSound(const std::string& name);
@@ -116,6 +119,8 @@ public:
     void saveFun();
     void loadFun(const StoredGame& game);
     bool storedGameOffered();
+    // The stored game as Continue takes it: every key checked, and refused if it can no longer be won.
+    StoredGame storedGame() const;
 
     // The inventory's services, by the names the content calls them.
     void RemFun() { inventory_.RemFun(); }
@@ -187,6 +192,7 @@ private:
     Rating rating_{services_.rating, services_.log};
     bool autosaveDue_ = false;
     TimerId networkPoll_ = 0;
+    std::optional<WinnabilityCheck> winnability_;  // built with the art, before the first frame
 };
 
 }  // namespace lv

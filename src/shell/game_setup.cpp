@@ -16,7 +16,6 @@ void Ads::coomonfunscalls() {
     if (once) return;
     if (Clip* prompt = child("watch_vid")) prompt->setVisible(false);
     arm("walk_btn", PointerKind::Tap, "walk_fun", &Ads::walk_fun);
-    EnabledFunc();
     once = true;
     if (!ef_mut) {
         services_.sound.stopAll();

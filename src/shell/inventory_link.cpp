@@ -8,8 +8,8 @@ Clip& InventoryLink::mainClip() { return ads_; }
 Stage& InventoryLink::stage() { return ads_.services().stage; }
 AdsFields& InventoryLink::fields() { return ads_; }
 void InventoryLink::playSound(const std::string& name) { ads_.playSound(name); }
-void InventoryLink::DisabledFunc() { ads_.DisabledFunc(); }
-void InventoryLink::EnabledFunc() { ads_.EnabledFunc(); }
+void InventoryLink::DisabledFunc(const Clip& taker) { ads_.DisabledFunc(taker); }
+void InventoryLink::EnabledFunc(const Clip& taker) { ads_.EnabledFunc(taker); }
 void InventoryLink::progressChanged() { ads_.progressChanged(); }
 
 }  // namespace lv

@@ -13,8 +13,8 @@ public:
     Stage& stage() override;
     AdsFields& fields() override;
     void playSound(const std::string& name) override;
-    void DisabledFunc() override;
-    void EnabledFunc() override;
+    void DisabledFunc(const Clip& taker) override;
+    void EnabledFunc(const Clip& taker) override;
     void progressChanged() override;
 
 private:

@@ -1,6 +1,7 @@
 // Saving the game, offering Continue and loading the stored game.
 #include "engine/store.hpp"
 #include "shell/ads.hpp"
+#include "shell/load_check.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
 
@@ -23,10 +24,12 @@ void Ads::progressChanged() {
     }, this);
 }
 
+StoredGame Ads::storedGame() const { return readPlayableGame(services_.store, *winnability_, *this); }
+
 bool Ads::storedGameOffered() {
     Store& store = services_.store;
     if (store.sizeBytes() == 0) return false;
-    StoredGame game = readGame(store);
+    StoredGame game = storedGame();
     if (!game.ok()) {
         services_.log.info("The saved game cannot be continued: " + game.problem);
         store.setAside("unusable");
@@ -38,7 +41,7 @@ bool Ads::storedGameOffered() {
 void Ads::loadFun(const StoredGame& game) { applyGame(game, *this); }
 
 void Ads::loadbtn_fun() {
-    StoredGame game = readGame(services_.store);
+    StoredGame game = storedGame();
     // The title offered Continue for this store; should it have changed since, nothing happens.
     if (!game.ok()) return;
     gametimeStart = true;

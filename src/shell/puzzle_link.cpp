@@ -6,8 +6,8 @@ namespace lv {
 
 Clip& PuzzleLink::mainClip() { return ads_; }
 Stage& PuzzleLink::stage() { return ads_.services().stage; }
-void PuzzleLink::DisabledFunc() { ads_.DisabledFunc(); }
-void PuzzleLink::EnabledFunc() { ads_.EnabledFunc(); }
+void PuzzleLink::DisabledFunc(const Clip& taker) { ads_.DisabledFunc(taker); }
+void PuzzleLink::EnabledFunc(const Clip& taker) { ads_.EnabledFunc(taker); }
 void PuzzleLink::RemFun() { ads_.RemFun(); }
 void PuzzleLink::coomonremo() { ads_.coomonremo(); }
 void PuzzleLink::subtakeInv(int n) { ads_.subtakeInv(n); }

@@ -12,8 +12,8 @@ public:
     explicit PuzzleLink(Ads& ads) : ads_(ads) {}
     Clip& mainClip() override;
     Stage& stage() override;
-    void DisabledFunc() override;
-    void EnabledFunc() override;
+    void DisabledFunc(const Clip& taker) override;
+    void EnabledFunc(const Clip& taker) override;
     void RemFun() override;
     void coomonremo() override;
     void subtakeInv(int n) override;

@@ -27,7 +27,6 @@ void Ads::titleEntry() {
 void Ads::instructionsEntry() {
     arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
     services_.stage.setPointerVisible(true);
-    EnabledFunc();
     arm("menubtn1", PointerKind::Press, "menubtnFun1", &Ads::menubtnFun1);
     arm("more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
     arm("next_btn", PointerKind::Press, "nxtpage", &Ads::nxtpage);

@@ -37,9 +37,10 @@ std::optional<Json> fromStore(const SaveKey& k, const Value& v) {
             out.push_back(e);
             continue;
         }
+        // Exactly the digits the game writes: "+3", " 3" and "03" are not item 3.
         char* end = nullptr;
         long n = std::strtol(e.c_str(), &end, 10);
-        if (*end != '\0' || e.size() > 3) return std::nullopt;  // not an item number
+        if (*end != '\0' || std::to_string(n) != e) return std::nullopt;
         out.push_back(n);
     }
     return out;
@@ -68,6 +69,13 @@ StoredGame readGame(const Store& store, const SaveKeys& keys, int version) {
     }
     if (meta->version < 1) {
         g.problem = "save format version " + std::to_string(meta->version) + " is not known";
+        return g;
+    }
+    std::size_t known = 0;
+    for (const SaveKey& k : keys) known += store.has(k.key) ? 1 : 0;
+    if (const std::size_t unknown = store.keys().size() - known; unknown > kMaxUnknownSaveKeys) {
+        g.problem = "holds " + std::to_string(unknown) + " keys this game does not know (at most " +
+                    std::to_string(kMaxUnknownSaveKeys) + ")";
         return g;
     }
     g.values = Json::object();

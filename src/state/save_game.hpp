@@ -1,6 +1,7 @@
 #pragma once
 // Writing a game to the store and reading it back: every key, checked as a whole before any of it
 // reaches the record, so a damaged or hand-edited store never half-loads.
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ class Store;
 
 inline constexpr const char* kSaveFormat = "larkvane-save";
 inline constexpr int kSaveVersion = 1;
+// Keys the table does not name are kept in the store and written again with every save, but only a
+// few: a save holding more is not one this game wrote.
+inline constexpr std::size_t kMaxUnknownSaveKeys = 256;
 
 // Puts every key into the store's memory, in save order. Does not write the file.
 void putGame(Store& store, const AdsFields& fields);
@@ -26,7 +30,8 @@ struct StoredGame {
 
 // Reads and checks every key. A save of an older format version loads, the keys added since taking
 // their reset values; a store without the save format's mark, of a newer version, with a key of its
-// version missing or a value of the wrong type or range, fails as a whole.
+// version missing, a value of the wrong type or range, or more than kMaxUnknownSaveKeys keys of no
+// version, fails as a whole.
 StoredGame readGame(const Store& store);
 // The same against another table and version: how the tests try formats this game has not had yet.
 StoredGame readGame(const Store& store, const SaveKeys& keys, int version);

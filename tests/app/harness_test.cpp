@@ -23,7 +23,7 @@ TEST_F(HarnessTest, TapClipSaysWhyATapCannotHappen) {
         {"Up_btn", [] {}, "hidden"},
         {"Clip2/mv6", [this] { tap("Clip2/mv7"); }, "covered"},  // the open close-up lies over it
         {"Clip2/mv7", [] {}, "not armed"},                      // already open
-        {"Down_btn", [this] { game().DisabledFunc(); }, "locked"},
+        {"Down_btn", [this] { game().DisabledFunc(game()); }, "locked"},
     };
     for (const Case& c : cases) {
         c.arrange();

@@ -1,6 +1,7 @@
 // The coordinate-only playthrough, with the game sent Home and continued from its save file after
 // every step: whatever a step leaves must come back from the file alone, as a player would find it,
-// and neither the record a step leaves nor the one Continue brings back may put anything out of reach.
+// neither the record a step leaves nor the one Continue brings back may put anything out of reach,
+// and the game's own load must never refuse its save.
 #include <gtest/gtest-spi.h>
 
 #include <fstream>
@@ -55,6 +56,7 @@ TEST_F(PlaythroughTest, EveryStepHoldsOverHomeAndContinueAndLeavesEverythingInRe
         ASSERT_TRUE(playStep(*h, steps[i]));
         SCOPED_TRACE("after the step at line " + std::to_string(steps[i].line) + ": " + steps[i].comment);
         EXPECT_EQ(outOfReachText(), "") << "out of reach as the step left the game";
+        EXPECT_EQ(ownSaveRefusal(), "") << "the game would refuse its own save";
         if (i + 1 == steps.size()) break;
         ASSERT_NO_FATAL_FAILURE(homeAndContinue(label()));
         ASSERT_FALSE(HasFailure());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,18 +88,45 @@ TEST_F(InputTest, ClipOutOfPointerInputLetsTapsThroughToWhatLiesBelow) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:press", "a:release", "a:tap"}));
 }
 
-TEST_F(InputTest, InputLockBlocksClipsButNotStageHandlersAndLastCallWins) {
+TEST_F(InputTest, InputLockBlocksClipsButNotStageHandlers) {
     int stageReleases = 0;
     stage.onStageRelease("count", [&](const PointerEvent&) { ++stageReleases; });
-    stage.setInputLocked(true);
-    stage.setInputLocked(true);
+    stage.holdInput(*b);
     tapAt({75, 50}, {75, 50});
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(stageReleases, 1);
-    stage.setInputLocked(false);  // one unlock ends the lock, however often it was locked
+    stage.releaseInput(*b);
     tapAt({75, 50}, {75, 50});
     EXPECT_EQ(log.size(), 3u);
     EXPECT_EQ(stageReleases, 2);
+}
+
+// Each taker holds the lock for itself: input is free only once every one has let go or left.
+TEST_F(InputTest, TheLockIsFreeOnlyWhenNoHoldRemains) {
+    Clip* c = addSquare(stage.root(), "c", 400);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool locked;
+    };
+    const std::vector<Step> steps = {
+        {"a takes", [&] { stage.holdInput(*a); }, true},
+        {"b takes", [&] { stage.holdInput(*b); }, true},
+        {"a takes again", [&] { stage.holdInput(*a); }, true},
+        {"a lets go once, b still holds", [&] { stage.releaseInput(*a); }, true},
+        {"a lets go of nothing", [&] { stage.releaseInput(*a); }, true},
+        {"b lets go", [&] { stage.releaseInput(*b); }, false},
+        {"b lets go again", [&] { stage.releaseInput(*b); }, false},
+        {"c takes", [&] { stage.holdInput(*c); }, true},
+        {"c leaves the stage holding it", [&] { stage.root()->removeChild(c); }, false},
+        {"a takes after c went", [&] { stage.holdInput(*a); }, true},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(stage.inputLocked(), s.locked) << s.what;
+    }
+    EXPECT_TRUE(stage.holdsInput(*a));
+    EXPECT_FALSE(stage.holdsInput(*b));
 }
 
 TEST_F(InputTest, OverlayTierIsHitFirstAndTheLockDoesNotReachIt) {
@@ -109,7 +137,7 @@ TEST_F(InputTest, OverlayTierIsHitFirstAndTheLockDoesNotReachIt) {
     for (bool locked : {false, true}) {
         SCOPED_TRACE(locked ? "locked" : "unlocked");
         log.clear();
-        stage.setInputLocked(locked);
+        locked ? stage.holdInput(*b) : stage.releaseInput(*b);
         tapAt({75, 50}, {75, 50});
         tapAt({275, 50}, {275, 50});
         std::vector<std::string> expected{"pop:press", "pop:release", "pop:tap"};
@@ -127,7 +155,7 @@ TEST_F(InputTest, StageDragHandlersFollowThePointerWhileLocked) {
     stage.onStageMove("drag", [&](const PointerEvent& e) { drag.push_back("move " + std::to_string(int(e.stage.x))); });
     stage.onStageRelease("drop", [&](const PointerEvent& e) { drag.push_back("drop " + std::to_string(int(e.stage.x))); });
     stage.pointerDown({75, 50});
-    stage.setInputLocked(true);
+    stage.holdInput(*b);
     stage.pointerMove({80, 50});
     stage.pointerMove({275, 50});
     stage.pointerUp({275, 50});
@@ -149,7 +177,7 @@ TEST_F(InputTest, DropTargetSkipsTheDraggedClipAndWhatIsInsideIt) {
 }
 
 TEST_F(InputTest, LockTakenInsideAPressHandlerStopsTheTap) {
-    a->on(PointerKind::Press, "lock", [this](const PointerEvent&) { stage.setInputLocked(true); });
+    a->on(PointerKind::Press, "lock", [this](const PointerEvent&) { stage.holdInput(*a); });
     tapAt({75, 50}, {75, 50});
     EXPECT_EQ(log, (std::vector<std::string>{"a:press"}));
 }
@@ -182,7 +210,7 @@ TEST_F(InputTest, HandCursorOverButtonsOnlyWhileUnlocked) {
     stage.pointerMove({275, 50});
     EXPECT_EQ(stage.cursor(), Cursor::Arrow);
     stage.pointerMove({75, 50});
-    stage.setInputLocked(true);
+    stage.holdInput(*b);
     EXPECT_EQ(stage.cursor(), Cursor::Arrow);
     stage.setPointerVisible(false);
     EXPECT_EQ(stage.cursor(), Cursor::Hidden);

@@ -46,13 +46,14 @@ INSTANTIATE_TEST_SUITE_P(Bar, PickupOrder, ::testing::Values(
 TEST_F(InventoryTest, ThePictureLandsOnSlotZeroAndTheLockHoldsUntilTheBounceEnds) {
     pickUp(9);
     game().subtakeInv(11);
-    // Taps during the whole flight go nowhere: every stage of the animation holds the lock.
-    for (double at : {0.0, 250.0, 450.0, 750.0, 1000.0}) {
+    // Taps during the whole flight and the landing bounce go nowhere: the pickup holds the lock
+    // from its start to the end of the bounce, also after the picture has landed (1100 ms).
+    for (double at : {0.0, 250.0, 500.0, 750.0, 1000.0, 1250.0, 1500.0}) {
         h->wait(at == 0 ? 0 : 250);
         EXPECT_TRUE(h->stage().inputLocked()) << "at " << at << " ms";
         EXPECT_FALSE(canTap(iconPath(9))) << "at " << at << " ms";
     }
-    h->wait(kPickupMs - 1000);
+    h->wait(kPickupMs - 1500);
     EXPECT_FALSE(h->stage().inputLocked());
     EXPECT_EQ(find("called")->x(), -500);
     EXPECT_EQ(find("drops")->x(), -500);
@@ -60,6 +61,75 @@ TEST_F(InventoryTest, ThePictureLandsOnSlotZeroAndTheLockHoldsUntilTheBounceEnds
     EXPECT_EQ(game().zm, 0) << "the next pickup starts from zero";
     EXPECT_EQ(held(), (std::vector<int>{11, 9}));
     expectLaidOut();
+}
+
+// The flight goes on only once both opening tweens have ended, each counted as it ends: with either
+// layer held still, the other's end is counted alone and the backdrop waits.
+class OpeningJoin : public InventoryTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OpeningJoin, TheBackdropWaitsForBothOpeningTweens) {
+    Clip* drops = find("drops");
+    Clip* held = find(GetParam());
+    game().subtakeInv(9);
+    h->stage().pause(*held);
+    h->wait(400);
+    EXPECT_EQ(game().zm, 1) << "only the other layer's tween has ended";
+    EXPECT_DOUBLE_EQ(drops->scaleX(), 1.2) << "no bounce before both have ended";
+    h->stage().resume(*held);
+    h->wait(350);
+    EXPECT_EQ(game().zm, 0) << "both ended: counted and reset for the next pickup";
+    EXPECT_LT(drops->scaleX(), 1.2) << "the backdrop bounces";
+    h->wait(kPickupMs);
+    EXPECT_EQ(find("called")->x(), -500);
+    EXPECT_EQ(game().zm, 0);
+    EXPECT_FALSE(h->stage().inputLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bar, OpeningJoin, ::testing::Values("called", "drops"));
+
+// As three coins taken one after another as fast as the lock lets a finger: each pickup starts
+// from a counter at zero and the last one leaves the bar laid out and free.
+TEST_F(InventoryTest, PickupsStartedBackToBackLeaveTheCounterAtZeroAndInputFree) {
+    game().subtakeInv(32);
+    h->wait(1200);  // the first picture has landed, its bounce runs
+    game().subtakeInv(33);
+    h->wait(450);   // the first bounce has ended, the second opening runs
+    game().subtakeInv(34);
+    h->wait(kPickupMs);
+    EXPECT_EQ(game().zm, 0);
+    EXPECT_EQ(held(), (std::vector<int>{34, 33, 32}));
+    expectLaidOut();
+    EXPECT_EQ(find("called")->x(), -500);
+    EXPECT_EQ(find("drops")->x(), -500);
+    EXPECT_FALSE(h->stage().inputLocked());
+    game().subtakeInv(9);
+    h->wait(kPickupMs);
+    EXPECT_EQ(find("called")->x(), -500) << "the next pickup flies all the way";
+    expectLaidOut();
+}
+
+// A press on an arrow after the picture has landed but before its bounce ends does nothing, and one
+// just after the pickup turns a whole page: the strip never stops between two pages.
+TEST_F(InventoryTest, ScrollPressesAroundTheEndOfAPickupLeaveTheStripOnAPage) {
+    for (int n = 1; n <= 6; ++n) give(n);
+    auto pressUp = [&] {
+        Point p;
+        std::string error;
+        ASSERT_TRUE(h->tapPoint(find("pannals/Up_Arr"), &p, &error)) << error;
+        h->stage().pointerDown(p);
+        h->stage().pointerUp(p);
+    };
+    game().subtakeInv(9);
+    h->wait(1200);
+    pressUp();
+    h->wait(420);  // the pickup has ended
+    pressUp();
+    h->wait(600);
+    EXPECT_DOUBLE_EQ(bar().content()->y(), -347);
+    tap("pannals/Down_Arr");
+    h->wait(600);
+    EXPECT_DOUBLE_EQ(bar().content()->y(), 0);
+    for (std::size_t slot = 0; slot < 5; ++slot) EXPECT_TRUE(canTap(iconPath(held()[slot]))) << "slot " << slot;
 }
 
 TEST_F(InventoryTest, APickupWhileScrolledBringsTheFirstPageBack) {

@@ -1,4 +1,6 @@
 // Selecting, combining, the examine panel and its pages, and the matching services' places.
+#include <algorithm>
+
 #include "inventory/inventory_fixture.hpp"
 
 namespace lv::test {
@@ -52,6 +54,10 @@ TEST_P(Combining, InTheTappedItemsPlace) {
     EXPECT_EQ(held(), c.order);
     expectLaidOut();
     for (int n = 1; n <= 41; ++n) EXPECT_EQ(selected(n), n == c.stillSelected) << "item " << n;
+    // Also the slot the bar gave up: no empty slot stays lit.
+    int lit = c.stillSelected ? static_cast<int>(std::find(c.order.begin(), c.order.end(), c.stillSelected) - c.order.begin()) : -1;
+    for (int slot = 0; slot < static_cast<int>(c.gives.size()); ++slot)
+        EXPECT_EQ(markerFrame(slot), slot == lit ? 2 : 1) << "slot " << slot;
     EXPECT_FALSE(h->stage().inputLocked());
 }
 
@@ -155,6 +161,12 @@ TEST_F(InventoryTest, TakingTheStripSwapsTheNoteForItAndClosesThePanelAfterHalfA
     h->wait(100);
     EXPECT_EQ(panel()->currentFrame(), 1);
     EXPECT_EQ(panel()->x(), 1000);
+    // The panel has let go of input, the pickup of the strip has not.
+    for (double ms : {0.0, 100.0, 200.0}) {
+        h->wait(ms == 0 ? 0 : 100);
+        EXPECT_TRUE(h->stage().inputLocked()) << 550 + ms << " ms";
+        EXPECT_FALSE(canTap("menubtn")) << 550 + ms << " ms";
+    }
     h->wait(kPickupMs);
     expectLaidOut();
     EXPECT_FALSE(h->stage().inputLocked());

@@ -172,7 +172,7 @@ TEST_F(RoomsTest, StoredCloseUpThatIsNotInTheViewOpensNothing) {
 
 TEST_F(RoomsTest, LockedInputIgnoresArrowsAndHotspots) {
     enterView("f1");
-    game().DisabledFunc();
+    game().DisabledFunc(game());
     Point p;
     std::string error;
     ASSERT_TRUE(h->tapPoint(find("Left_btn"), &p, &error));
@@ -181,7 +181,7 @@ TEST_F(RoomsTest, LockedInputIgnoresArrowsAndHotspots) {
     h->tap(p);
     EXPECT_EQ(label(), "f1");
     EXPECT_EQ(find(hotspotPath(6))->currentFrame(), 1);
-    game().EnabledFunc();
+    game().EnabledFunc(game());
     tap("Left_btn");
     EXPECT_EQ(label(), "main");
 }

@@ -90,7 +90,7 @@ TEST_F(AdOverlayTest, TheInterstitialsCloseButtonShowsAt2sAndWorksUnderTheInputL
     EXPECT_DOUBLE_EQ(find("**/interstitial")->bounds().h, Stage::kHeight) << "it covers the strip too";
     h->wait(2000);
     ASSERT_TRUE(shown("**/ad_close"));
-    game().DisabledFunc();  // the game may hold the lock around its ad break
+    game().DisabledFunc(game());  // the game may hold the lock around its ad break
     EXPECT_FALSE(canTap("play_btn")) << "the game under the ad gets nothing";
     EXPECT_EQ(find("**/ad_close"), find("adOverlay/ad_close"));
     tap("**/ad_close");

@@ -142,6 +142,9 @@ TEST_F(ScreensTest, HomeSavesAndContinueRestoresTheSameCloseUp) {
 // Continue, says why, and keeps the player's file aside exactly as it was.
 TEST_F(ScreensTest, UnusableSaveIsKeptAsideAndNotOffered) {
     toMainView();
+    std::string error;
+    ASSERT_TRUE(h->hooks().give(2, &error)) << error;
+    set("spannerNum", 1);  // the spanner was taken from its place: it is in the bar now, or nowhere
     h->backKey();
     const std::string good = readAll(h->saveDir() + "/Larkvane.json");
     const auto edited = [&](const std::function<void(nlohmann::ordered_json&)>& change) {
@@ -168,6 +171,20 @@ TEST_F(ScreensTest, UnusableSaveIsKeptAsideAndNotOffered) {
         {"raw NUL byte", rawNul, "not valid JSON"},
         {"escaped NUL in a text", edited([](auto& j) { j["keys"]["min"] = std::string("0\0" "7", 3); }),
          "key \"min\": not a clock text"},
+        {"held item written with a sign", edited([](auto& j) { j["keys"]["array"] = {"+2"}; }),
+         "key \"array\": holds something that is not an item number"},
+        {"hundreds of keys no game wrote",
+         edited([](auto& j) {
+             for (int k = 0; k < 300; ++k) j["keys"]["note" + std::to_string(k)] = 0;
+         }),
+         "holds 300 keys this game does not know"},
+        // Each passes every check of its keys, but the game could no longer be finished.
+        {"held items emptied", edited([](auto& j) { j["keys"]["array"] = nlohmann::ordered_json::array(); }),
+         "Symbol50_100 lock on frame 1: it needs item 2 (spanner), which was taken"},
+        {"a done flag set before its pickup was taken", edited([](auto& j) { j["keys"]["FrmArr"][22] = "true"; }),
+         "it can no longer be finished: Symbol92_536 lock at a2: hotspot 22 is done and no longer opens"},
+        {"a taken flag set with the item nowhere", edited([](auto& j) { j["keys"]["knifeNum"] = 1; }),
+         "Symbol112_106 lock at a2: it needs item 37 (knife), which was taken and is no longer held"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Long random runs of the headless game that look for crashes, lost saves and games that can no
 # longer be finished. Usage:
-#   soak.sh KIND [--runs N] [--jobs J] [--events N] [--steps N] [--no-finish-check]
+#   soak.sh KIND [--runs N] [--jobs J] [--events N] [--steps N]
 #                [--bin build/larkvane] [--tool build/tests/larkvane_soaktool]
 #                [--check build/larkvane_savecheck] [--out DIR]
 # KIND is one of
 #   fuzz     a save taken along the playthrough, damaged, then Continue: no crash or sanitizer
 #            report; a refused save is kept byte for byte; an accepted one can still be finished
-#            (not with --no-finish-check)
 #   monkey   from a save along the playthrough: random taps, drags, back keys and trips to the
 #            background, then `winnable`; the game is closed and Continue in a new process must
 #            bring back every saved key
@@ -29,12 +28,12 @@ boot_lines=$'wait 14500\ntap 760 40\n'
 # Thirty game days: long enough in real time for the soak to stop the process after it says ready.
 idle_lines=$(for _ in $(seq 1 30); do echo "wait 86400000"; done)
 
-usage() { sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+usage() { sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 
 kind=${1:-}
 [ -n "$kind" ] || usage
 shift
-runs=20 jobs=4 events=3000 steps=0 finish_check=1
+runs=20 jobs=4 events=3000 steps=0
 bin=build/larkvane tool=build/tests/larkvane_soaktool check=build/larkvane_savecheck out=
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -42,7 +41,6 @@ while [ $# -gt 0 ]; do
         --jobs) jobs=$2; shift 2 ;;
         --events) events=$2; shift 2 ;;
         --steps) steps=$2; shift 2 ;;
-        --no-finish-check) finish_check=0; shift ;;
         --bin) bin=$2; shift 2 ;;
         --tool) tool=$2; shift 2 ;;
         --check) check=$2; shift 2 ;;
@@ -128,7 +126,7 @@ run_fuzz() {
     mkdir -p "$dir/save"
     "$tool" mutate "$out/saves/$step/save/Larkvane.json" "$n" >"$dir/mutated.json"
     cp "$dir/mutated.json" "$dir/save/Larkvane.json"
-    { continue_lines; [ "$finish_check" = 1 ] && echo winnable; } >"$dir/run.script"
+    { continue_lines; echo winnable; } >"$dir/run.script"
     echo "$bin --headless --script run.script --save-dir save  # with save/ holding mutated.json" >"$dir/replay"
     game "$dir/run.script" "$dir/save" "$dir/run"
     local code=$?
@@ -260,7 +258,6 @@ out=$(realpath "$out")
 rm -rf "$out/failures" "$out/outcomes"
 [ "$kind" = kills ] || take_saves || { echo "0 runs, 1 failures"; exit 1; }
 args=(--bin "$bin" --tool "$tool" --check "$check" --out "$out" --events "$events" --steps "$steps")
-[ "$finish_check" = 1 ] || args+=(--no-finish-check)
 seq 1 "$runs" | xargs -P "$jobs" -I{} "$0" "$kind" "${args[@]}" --run-one {}
 failures=$(find "$out/failures" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | wc -l)
 [ -s "$out/outcomes" ] && echo "passed: $(sort "$out/outcomes" | uniq -c | awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2 }')"

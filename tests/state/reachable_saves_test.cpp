@@ -1,12 +1,13 @@
-// Whatever state play reaches, the game's own save of it must pass the load's checks and come back
-// the same: otherwise the next start would refuse the player's game. Nor may play ever leave an
-// item or a lock out of reach.
+// Whatever state play reaches, the game's own save of it must pass the load's checks, the winnability
+// check among them, and come back the same: otherwise the next start would refuse the player's game.
+// Nor may play ever leave an item or a lock out of reach.
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "app/script_runner.hpp"
 #include "engine/store.hpp"
+#include "shell/load_check.hpp"
 #include "state/save_game.hpp"
 #include "support/game_fixture.hpp"
 
@@ -21,9 +22,11 @@ protected:
         if (!game().once) return;  // no game has been set up: nothing would be saved
         MemoryStore store;
         putGame(store, game());
-        StoredGame stored = readGame(store);
-        ASSERT_TRUE(stored.ok()) << where << ": " << stored.problem;
         const nlohmann::json before = liveGame(game());
+        // As the game's own load takes it: every key checked, and asked whether it can still be won.
+        StoredGame stored = readPlayableGame(store, winnability(), game());
+        ASSERT_TRUE(stored.ok()) << where << ": " << stored.problem;
+        ASSERT_EQ(liveGame(game()), before) << where << ": the load's check left the record changed";
         AdsFields loaded = game();
         applyGame(stored, loaded);
         ASSERT_EQ(liveGame(loaded), before) << where;

@@ -79,6 +79,22 @@ MemoryStore withoutKey(const Store& s, const std::string& gone) {
     return out;
 }
 
+void addUnknownKeys(Store& s, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) s.set("note" + std::to_string(k), Value(true));
+}
+
+// A few keys no version of the game wrote load, and the next save keeps them.
+TEST_F(SaveGameTest, AFewUnknownKeysLoadAndAreKept) {
+    putGame(store, fields);
+    addUnknownKeys(store, kMaxUnknownSaveKeys);
+    StoredGame game = readGame(store);
+    ASSERT_TRUE(game.ok()) << game.problem;
+    applyGame(game, fields);
+    putGame(store, fields);
+    EXPECT_EQ(store.get("note0"), Value(true));
+    EXPECT_EQ(store.keys().size(), saveKeys().size() + kMaxUnknownSaveKeys);
+}
+
 // Each case damages a good save in one way; the whole game must be refused, by the check named.
 TEST_F(SaveGameTest, DamagedStoreIsRefusedAsAWhole) {
     struct Case {
@@ -114,6 +130,14 @@ TEST_F(SaveGameTest, DamagedStoreIsRefusedAsAWhole) {
          "key \"array\": holds something that is not an item number 1..41"},
         {"held item not a number", [](MemoryStore& s) { s.set("array", Value(Value::List{"x1"})); },
          "key \"array\": holds something that is not an item number"},
+        {"held item with a sign", [](MemoryStore& s) { s.set("array", Value(Value::List{"+3"})); },
+         "key \"array\": holds something that is not an item number"},
+        {"held item with a leading zero", [](MemoryStore& s) { s.set("array", Value(Value::List{"14", "03"})); },
+         "key \"array\": holds something that is not an item number"},
+        {"held item after a space", [](MemoryStore& s) { s.set("array", Value(Value::List{" 3"})); },
+         "key \"array\": holds something that is not an item number"},
+        {"hundreds of keys of no version", [](MemoryStore& s) { addUnknownKeys(s, kMaxUnknownSaveKeys + 1); },
+         "holds 257 keys this game does not know (at most 256)"},
         {"lastFrame not a game frame", [](MemoryStore& s) { s.set("lastFrame", Value(3)); },
          "key \"lastFrame\": outside 4..12"},
         {"counter beyond its bound", [](MemoryStore& s) { s.set("KnifeHitCount", Value(10)); },

@@ -11,9 +11,11 @@
 
 #include "app/harness.hpp"
 #include "engine/clip.hpp"
+#include "engine/store.hpp"
 #include "services/simulated_ad_service.hpp"
 #include "services/splash.hpp"
 #include "shell/ads.hpp"
+#include "shell/load_check.hpp"
 #include "shell/winnability.hpp"
 #include "state/my_var.hpp"
 
@@ -125,6 +127,7 @@ protected:
         tap("menubg/hm_btn");
         ASSERT_EQ(label(), "playpage");
         bootFromSaveFile();
+        ASSERT_TRUE(shown("loadbtn")) << "the game refused its own save (the log above says why)";
         tap("loadbtn");
         ASSERT_EQ(label(), view);
         EXPECT_EQ(progress(), before);
@@ -135,9 +138,16 @@ protected:
     }
     // What the record and the bar can no longer reach, each with why; empty while every item and
     // lock still can be. The check is built once and holds nothing of a booted game.
-    std::vector<std::string> outOfReach() {
+    std::vector<std::string> outOfReach() { return winnability().outOfReach(game()); }
+    const WinnabilityCheck& winnability() {
         if (!winnability_) winnability_.emplace(h->runtime().library());
-        return winnability_->outOfReach(game());
+        return *winnability_;
+    }
+    // Why the game's own load would refuse a save of the game as it stands; empty when it takes it.
+    std::string ownSaveRefusal() {
+        MemoryStore store;
+        putGame(store, game());
+        return readPlayableGame(store, winnability(), game()).problem;
     }
 
 private:

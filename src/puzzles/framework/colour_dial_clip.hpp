@@ -21,7 +21,7 @@ public:
     static constexpr int kTurns = 6;
     static constexpr int kFramesPerTurn = 5;
 
-    explicit ColourDialClip(PuzzleHost& host) : hold_(host) {}
+    explicit ColourDialClip(PuzzleHost& host) : hold_(host, *this) {}
     void onFrame(int frame) override;
     // The next turn: after the sixth comes the first again.
     void turn();

@@ -1,28 +1,23 @@
 #pragma once
-// Input switched off by one content clip: only the clip that took it gives it back, and a clip that
-// leaves the stage while holding it (its close-up closed, the game left) gives it back just after.
-#include <memory>
-
+// Input held by one content clip for itself: only that clip lets go of its hold, and the hold ends
+// as the clip leaves the stage (its close-up closed, the view or game left).
 #include "puzzles/framework/puzzle_host.hpp"
 
 namespace lv {
 
 class InputHold {
 public:
-    explicit InputHold(PuzzleHost& host) : host_(host) {}
-    ~InputHold();
+    InputHold(PuzzleHost& host, const Clip& owner) : host_(host), owner_(owner) {}
     InputHold(const InputHold&) = delete;
     InputHold& operator=(const InputHold&) = delete;
 
-    void lock();
-    // Does nothing unless this hold switched input off: another part may hold it by then.
-    void unlock();
-    bool held() const { return held_; }
+    void lock() { host_.DisabledFunc(owner_); }
+    void unlock() { host_.EnabledFunc(owner_); }
+    bool held() const;
 
 private:
     PuzzleHost& host_;
-    bool held_ = false;
-    std::weak_ptr<Clip> main_;
+    const Clip& owner_;
 };
 
 }  // namespace lv

@@ -79,9 +79,11 @@ LockState screwSpots() {
             .end = {.unlock = false, .delayMs = 100}};
 }
 
-// The colour filler glides over the three colour marks; input is free while it moves.
+// The colour filler glides over the three colour marks; input is free while it moves, so the clue
+// is recorded with the use: leaving mid-glide ends the reveal, never the clue.
 LockState colourFillerLock() {
     LockState s = deeper(onFrame2(plainLock(nullptr, 38, flagOf(M::colorfiller_hitted), 0.4)));
+    s.clue = &M::ColorClue;
     s.look = {{"ncNew", 0.0, {}}, {"c1", 0.0, {}}, {"c2", 0.0, {}}, {"c3", 0.0, {}}};
     s.reveal = {fadeTo("ncNew", 1, 0.4), {.kind = Kind::Unlock},
                 glideTo("ncNew", "c1", 0.7), setAlpha("c1", 1),
@@ -186,10 +188,16 @@ std::vector<LockMember> buildMembers() {
                  .states = {plainLock(nullptr, 7, flagOf(M::cutter1_hitted), 0.3),
                             reward("a2", {{.child = "keyhole", .item = 6, .taken = flagOf(M::keyholeNum),
                                            .completesHotspot = 9}})}});
-    m.push_back({.symbol = "Symbol63_437",  // the DVD-clue box: a remembered door behind the lock, same frame
-                 .states = {smallBox(), deeper(onFrame2(plainLock(nullptr, 16, entryOf(M::RemoteHitArr, 2), 0.3))),
-                            deeper(onFrame2(rememberedDoor(nullptr, "open3door", 3))), deeper(clue("a3", M::DvdClue))},
-                 .back = BackButton::ToContainer});
+    {
+        // The DVD-clue box: a remembered door behind the lock, same frame. The sensor stays lit while
+        // the tray waits, however the box is come back to.
+        LockState tray = deeper(onFrame2(rememberedDoor(nullptr, "open3door", 3)));
+        tray.look = {{"ncNew", 1.0, {}}};
+        m.push_back({.symbol = "Symbol63_437",
+                     .states = {smallBox(), deeper(onFrame2(plainLock(nullptr, 16, entryOf(M::RemoteHitArr, 2), 0.3))),
+                                tray, deeper(clue("a3", M::DvdClue))},
+                     .back = BackButton::ToContainer});
+    }
     m.push_back({.symbol = "Symbol77_623",  // the tap fitting: two remembered doors before the key
                  .states = {plainLock(nullptr, 35, flagOf(M::tap_hitted), 0.4), rememberedDoor("a2", "open5door", 5),
                             rememberedDoor("a3", "open6door", 6),

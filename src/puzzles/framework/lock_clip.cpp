@@ -127,6 +127,7 @@ void LockClip::armDoor(std::size_t state) {
     Clip* door = child(s.child);
     if (!door) return;
     hold_.unlock();  // a door waits for the player, also right after a solving
+    apply(s.look, 0);
     if (catalogue::holds(s.doorGone)) return door->setVisible(false);
     armControl(*door, s.handCursor, [this, state, door] {
         const LockState& st = member_.states[state];
@@ -205,6 +206,7 @@ void LockClip::useOn(std::size_t state, Clip& target, int spot) {
     hold_.lock();
     host_.RemFun();
     used.set();
+    if (s.clue) *s.clue = true;
     if (spot && s.spots->usedCount) ++*s.spots->usedCount;
     host_.progressChanged();
     bool lastUse = !spot || allSpotsUsed(*s.spots);

@@ -18,9 +18,9 @@ namespace lv {
 
 class LockClip : public Clip, public ColourDialParent {
 public:
-    LockClip(PuzzleHost& host, const LockMember& member) : host_(host), member_(member), hold_(host) {}
+    LockClip(PuzzleHost& host, const LockMember& member) : host_(host), member_(member), hold_(host, *this) {}
     // Leaving in the middle of a reveal (the close-up closed, the view left) gives a lent tool back,
-    // just after: the reveal's own end will never come. The input hold frees input the same way.
+    // just after: the reveal's own end will never come. The input hold ends as the clip leaves.
     ~LockClip() override;
     void onFrame(int frame) override;
     // A colour dial of this lock came to rest.

@@ -90,14 +90,15 @@ struct LockState {
     std::optional<Code> code{};
     ItemUse use = ItemUse::UsedUp;
     std::optional<Spots> spots{};
-    std::vector<Look> look{};     // Lock: the overlays before the reveal; Clue: the clue's own look
+    std::vector<Look> look{};     // Lock: the overlays before the reveal; Clue: the clue's own look;
+                                  // RememberedDoor: what the use before it left in view
     std::vector<RevealStep> reveal{};
     RevealEnd end{};
     // RememberedDoor, OpensInView
     ProgressFlag opens{};
     // Reward
     std::vector<Pickup> pickups{};
-    // Clue
+    // Clue: the flag its showing sets; Lock: a clue its use shows, recorded with the use
     bool* clue = nullptr;
     // Clue and OpensInView: the hotspot the catalogue may complete
     int hotspot = 0;

@@ -14,8 +14,9 @@ public:
     virtual Clip& mainClip() = 0;
     // The clock, the tweens and the timers.
     virtual Stage& stage() = 0;
-    virtual void DisabledFunc() = 0;
-    virtual void EnabledFunc() = 0;
+    // The input lock, held by `taker` until it lets go or leaves the stage.
+    virtual void DisabledFunc(const Clip& taker) = 0;
+    virtual void EnabledFunc(const Clip& taker) = 0;
     // Deselects every item of the inventory bar.
     virtual void RemFun() = 0;
     // Uses up the selected item: it leaves the bar and the others close up.

@@ -15,7 +15,7 @@ class BoxContainer;
 
 class ConveyorBoxClip : public Clip {
 public:
-    explicit ConveyorBoxClip(PuzzleHost& host) : host_(host), hold_(host) {}
+    explicit ConveyorBoxClip(PuzzleHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;
 
 private:

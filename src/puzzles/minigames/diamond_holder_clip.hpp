@@ -19,7 +19,7 @@ public:
     static constexpr int kStages = 3;
     static constexpr int kPiecesPerStage = 4;
 
-    explicit DiamondHolderClip(MinigameHost& host) : host_(host), hold_(host) {}
+    explicit DiamondHolderClip(MinigameHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;
     void DiamondHittedFun() override;
 

@@ -22,7 +22,7 @@ public:
     static constexpr const char* kMoveKey = "dotLineMove";
     static constexpr double kEndingMs = 500;  // the solved picture and the thread, before the panel moves on
 
-    DotLinePuzzle(MinigameHost& host, const SymbolLibrary& library) : host_(host), library_(library), hold_(host) {}
+    DotLinePuzzle(MinigameHost& host, const SymbolLibrary& library) : host_(host), library_(library), hold_(host, *this) {}
     // A stroke cut short by leaving (the close-up closed, the view or the game left) gives the
     // pointer back.
     ~DotLinePuzzle() override;

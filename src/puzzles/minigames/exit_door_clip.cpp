@@ -34,7 +34,7 @@ const Perspective kDoorway{55, {440, 270}};
 
 }  // namespace
 
-ExitDoorClip::ExitDoorClip(MinigameHost& host) : host_(host), hold_(host) { setPerspective(kDoorway); }
+ExitDoorClip::ExitDoorClip(MinigameHost& host) : host_(host), hold_(host, *this) { setPerspective(kDoorway); }
 
 void ExitDoorClip::onFrame(int frame) {
     exit_door::pose(*this, frame);

@@ -12,7 +12,7 @@ class ImageBoxClip : public Clip {
 public:
     static constexpr int kTargetPicture = 13;
 
-    explicit ImageBoxClip(MinigameHost& host) : host_(host), hold_(host) {}
+    explicit ImageBoxClip(MinigameHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;
 
 private:

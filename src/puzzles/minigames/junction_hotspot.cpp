@@ -42,8 +42,8 @@ void JunctionHotspot::DoorFun() {
         if (Clip* door = child("door")) door->gotoAndStop(2);
         if (box) box->setVisible(!towerSwitched());
     } else if (MyVar::LineDone) {
-        // The first time after the win (also when a save caught the game between the two).
-        host_.EnabledFunc();
+        // The first time after the win (also when a save caught the game between the two); the
+        // puzzle's hold on input ended as its panel moved on.
         if (box) box->setVisible(true);
         if (Clip* box1 = child("box1")) box1->setVisible(false);
         MyVar::Line_Done = true;

@@ -17,7 +17,7 @@ public:
     static constexpr Glow kSelectedGlow{
         .color = 0xFFFF00, .alpha = 1, .blurX = 7, .blurY = 7, .strength = 4, .inner = true};
 
-    explicit NumberCabinetClip(PuzzleHost& host) : host_(host), hold_(host) {}
+    explicit NumberCabinetClip(PuzzleHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;
 
 private:

@@ -13,7 +13,7 @@ public:
     static constexpr double kGlowInSeconds = 0.5, kGlowOutSeconds = 0.9;
 
     explicit FlowerCabinetClip(MinigameHost& host)
-        : host_(host), hold_(host), pairs_(host, *this, hold_, flowerCabinetTiles(), [this] { doorGlow(); }) {}
+        : host_(host), hold_(host, *this), pairs_(host, *this, hold_, flowerCabinetTiles(), [this] { doorGlow(); }) {}
     void onFrame(int frame) override;
 
 private:

@@ -17,7 +17,7 @@ public:
     static constexpr double kToOpenMs = 500;
 
     explicit PointerDialClip(MinigameHost& host)
-        : host_(host), hold_(host), pairs_(host, *this, hold_, pointerDialTiles(), [this] { armCentre(); }) {}
+        : host_(host), hold_(host, *this), pairs_(host, *this, hold_, pointerDialTiles(), [this] { armCentre(); }) {}
     void onFrame(int frame) override;
 
 private:

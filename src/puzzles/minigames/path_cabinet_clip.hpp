@@ -19,7 +19,7 @@ public:
     static constexpr double kSlideSeconds = 0.5;
     static constexpr double kToOpenMs = 500;
 
-    explicit PathCabinetClip(PuzzleHost& host) : host_(host), hold_(host) {}
+    explicit PathCabinetClip(PuzzleHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;
 
 private:

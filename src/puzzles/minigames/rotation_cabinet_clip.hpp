@@ -14,7 +14,7 @@ public:
     static constexpr const char* kMoveKey = "rotation_cabinet.moveFun";
     static constexpr const char* kReleaseKey = "rotation_cabinet.upFun";
 
-    explicit RotationCabinetClip(MinigameHost& host) : host_(host), hold_(host) {}
+    explicit RotationCabinetClip(MinigameHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;
 
 private:

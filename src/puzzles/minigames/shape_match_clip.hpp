@@ -16,7 +16,7 @@ public:
     static constexpr double kFadeOutSeconds = 0.3, kFadeInSeconds = 0.5;
     static constexpr double kBeamMs = 300, kPairFadeSeconds = 0.8, kNextCheckMs = 801, kToSolvedMs = 500;
 
-    explicit ShapeMatchClip(MinigameHost& host) : host_(host), hold_(host) {}
+    explicit ShapeMatchClip(MinigameHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;
 
 private:

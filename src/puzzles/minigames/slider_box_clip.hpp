@@ -15,7 +15,7 @@ public:
     static constexpr const char* kReleaseKey = "slider_box.on_ups";
     static constexpr int kSockets = 4;
 
-    explicit SliderBoxClip(MinigameHost& host) : host_(host), hold_(host) {}
+    explicit SliderBoxClip(MinigameHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;
 
 private:

@@ -11,7 +11,7 @@ namespace lv {
 
 class TileSwapCabinetClip : public Clip {
 public:
-    explicit TileSwapCabinetClip(PuzzleHost& host) : host_(host), hold_(host) {}
+    explicit TileSwapCabinetClip(PuzzleHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;
 
 private:

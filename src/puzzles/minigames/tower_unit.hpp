@@ -13,7 +13,7 @@ public:
     static constexpr const char* kSignalKey = "linePlay";
     static constexpr int kRemote = 1;  // item 1, remote1
 
-    explicit TowerUnit(MinigameHost& host) : host_(host), hold_(host) {}
+    explicit TowerUnit(MinigameHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;
     // The closed cabinet's door opens once the passage is open and the unit not yet switched.
     void armDoor1();

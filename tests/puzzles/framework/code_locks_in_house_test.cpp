@@ -39,6 +39,8 @@ struct PlacedCode {
     const char* shows;                 // the lock's label once solved and those doors are open
     std::vector<std::pair<std::string, int>> pickups;
     std::vector<std::string> leave;    // down buttons out of the close-up
+    // What the clue's own place records when it shows the clue, so a continued game can still be won.
+    std::vector<std::pair<const char*, nlohmann::json>> clueSeenWith{};
 };
 
 void PrintTo(const PlacedCode& c, std::ostream* os) { *os << c.name; }
@@ -63,11 +65,11 @@ std::vector<PlacedCode> placedCodes() {
         {"ShapeLock", 6, "content", {}, {}, dials({5, 6, 8}), 0, &M::ShapeClue, &M::ShapeDone, {}, "a2",
          {{"remote1", 1}, {"diamond4", 12}}, {"Down_btn"}},
         {"DvdLock", 7, "content", {}, {}, dials({8, 2, 4, 7}), 0, &M::DvdClue, &M::DvdDone, {}, "a2",
-         {{"screwdriver1", 17}}, {"Down_btn"}},
+         {{"screwdriver1", 17}}, {"Down_btn"}, {{"RemoteHitArr[2]", "true"}, {"OpenArr[3]", "true"}}},
         {"CardLock", 8, "content", {}, {"door"}, dials({7, 6, 1, 8, 9}), 0, &M::CardClue, &M::CardDone,
          {"door1", "door2"}, "a5", {{"paper4", 29}}, {"Down_btn"}},
         {"ColourLock", 12, "content", {}, {}, dials({5, 6, 3}), kTurnMs, &M::ColorClue, &M::ColorDone, {}, "a2",
-         {{"greenround", 39}}, {"Down_btn"}},
+         {{"greenround", 39}}, {"Down_btn"}, {{"colorfiller_hitted", true}}},
         {"BlackKeypad", 31, "content", {}, {}, keys({2, 1}), 0, &M::BlackClue, &M::BlackDone, {}, "a2",
          {{"knob", 31}}, {"Down_btn"}},
         {"NumberKeypad", 21, "dd/box4", {"dd/box4"}, {"door1"}, keys({8, 5, 4, 1, 9}), 0, &M::BoxNumberClue,
@@ -75,7 +77,7 @@ std::vector<PlacedCode> placedCodes() {
         {"BallLock", 26, "dd/box8/ballLock", {"dd/box8"}, {"door1"}, dials({3, 4, 7}), 0, &M::BallClue, &M::BallDone,
          {}, "a4", {{"icon1", 40}, {"icon2", 40}}, kFromBox},
         {"SprayLock", 26, "dd/box8/sprayLock", {"dd/box8"}, {"door1"}, dials({4, 6, 5}), 0, &M::SprayClue,
-         &M::SprayDone, {}, "a4", {{"book", 21}, {"paper2", 22}}, kFromBox},
+         &M::SprayDone, {}, "a4", {{"book", 21}, {"paper2", 22}}, kFromBox, {{"spray_hitted", true}}},
     };
 }
 
@@ -91,6 +93,7 @@ protected:
     void seeClue() {
         *c.clue = true;
         if (c.clue == &M::FlowerClue1) M::FlowerClue2 = M::FlowerClue3 = true;
+        for (const auto& [key, value] : c.clueSeenWith) set(key, value);
     }
     // Into the view afresh, into the close-up and its box, past the doors.
     void reach() {

@@ -19,6 +19,7 @@ namespace {
 constexpr int kWrongItem = 19;        // a plain item that opens nothing of these
 constexpr double kRevealMs = 2000;    // longer than any reveal with its pause or played opening
 constexpr double kPickupMs = 2000;    // the pickup grows, settles, flies and bounces into slot 0
+constexpr double kLandedMs = 1200;    // its picture has reached the bar, the bounce has not ended
 
 using M = MyVar;
 
@@ -182,7 +183,11 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
         const auto& [pickup, item] = c.pickups[k];
         EXPECT_FALSE(done()) << pickup << ": something is still to be taken";
         tap(in(pickup));
-        h->wait(kPickupMs);
+        h->wait(kLandedMs);
+        if (k + 1 < c.pickups.size()) {
+            EXPECT_FALSE(canTap(in(c.pickups[k + 1].first))) << pickup << ": the next waits for the bounce to end";
+        }
+        h->wait(kPickupMs - kLandedMs);
         ASSERT_FALSE(game().array.empty());
         EXPECT_EQ(game().array.front(), item);
         EXPECT_TRUE(canTap(icon(item))) << pickup << " reaches the bar";

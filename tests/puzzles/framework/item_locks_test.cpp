@@ -20,7 +20,7 @@ protected:
                    {{"door1", 1, 1}, {"box1", 2, 2}, {"ncNew", 2, 2}, {"knife", 3, 3}});
         defineLock("Symbol50_100", 2, {{"a2", 2}}, {{"box1", 1, 1}, {"ncNew", 1, 1}, {"nc", 1, 1}, {"cutter1", 2, 2}});
         defineLock("Symbol63_437", 3, {{"a3", 3}},
-                   {{"box1", 2, 2}, {"ncNew", 2, 2}, {"open3door", 2, 2}, {"Down_btn1", 2, 3}});
+                   {{"box1", 2, 2}, {"ncNew", 2, 2, "Part", 0}, {"open3door", 2, 2}, {"Down_btn1", 2, 3}});
         defineLock("Symbol94_579", 2, {},
                    {{"box1", 2, 2}, {"ncNew", 2, 2}, {"c1", 2, 2}, {"c2", 2, 2}, {"c3", 2, 2}, {"Down_btn1", 2, 2}});
         defineLock("Symbol110_591", 61, {{"a2", 2}, {"a3", 21}, {"a4", 22}, {"a5", 41}, {"a6", 42}, {"a7", 61}},
@@ -217,7 +217,7 @@ TEST_F(ItemLocksTest, TheColourFillerMovesWithInputFreeAndTheBoxClosesByItsOwnBu
     EXPECT_TRUE(stage.inputLocked());
     stage.advance(450);
     EXPECT_FALSE(stage.inputLocked()) << "free while the filler moves";
-    EXPECT_FALSE(MyVar::ColorClue);
+    EXPECT_TRUE(MyVar::ColorClue) << "recorded with the use";
     stage.advance(2200);
     EXPECT_TRUE(MyVar::ColorClue);
     EXPECT_DOUBLE_EQ(part("c3")->alpha(), 1);
@@ -226,6 +226,38 @@ TEST_F(ItemLocksTest, TheColourFillerMovesWithInputFreeAndTheBoxClosesByItsOwnBu
     EXPECT_EQ(container->closes, 1);
     lock()->gotoAndStop(1);
     EXPECT_TRUE(host.downArrowShown);
+}
+
+// The box closed by its own button while the filler glides: the reveal ends, the clue stays, and
+// the box shows it at the next opening.
+TEST_F(ItemLocksTest, LeavingTheColourBoxMidGlideKeepsItsClue) {
+    reach("Symbol94_579", 2, {});
+    useOn("box1", 38);
+    stage.advance(1000);
+    ASSERT_TRUE(tap("Down_btn1"));
+    lock()->gotoAndStop(1);
+    stage.advance(3000);
+    EXPECT_TRUE(MyVar::ColorClue);
+    lock()->gotoAndStop(2);
+    for (const char* mark : {"c1", "c2", "c3"}) EXPECT_DOUBLE_EQ(part(mark)->alpha(), 1) << mark;
+    EXPECT_FALSE(armed("box1"));
+}
+
+// Left during the reveal or after it, before the tray is tapped: the box comes back with the
+// sensor lit by the remote and the tray waiting.
+TEST_F(ItemLocksTest, TheDvdBoxComesBackWithItsSensorLitWhileTheTrayWaits) {
+    for (double leftAfterMs : {100.0, 400.0}) {
+        MyVar::reset_fun();
+        reach("Symbol63_437", 2, {});
+        useOn("box1", 16);
+        stage.advance(leftAfterMs);
+        hide();
+        stage.advance(1);
+        reach("Symbol63_437", 2, {});
+        EXPECT_DOUBLE_EQ(part("ncNew")->alpha(), 1) << leftAfterMs;
+        EXPECT_TRUE(armed("open3door")) << leftAfterMs;
+        EXPECT_FALSE(armed("box1")) << leftAfterMs;
+    }
 }
 
 TEST_F(ItemLocksTest, TheLockedDoorEndsItsOwnCloseUpAndStaysOpen) {

@@ -29,8 +29,8 @@ public:
     explicit FakePuzzleHost(Stage& stage) : stage_(stage) {}
     Clip& mainClip() override { return *stage_.root(); }
     Stage& stage() override { return stage_; }
-    void DisabledFunc() override { stage_.setInputLocked(true); }
-    void EnabledFunc() override { stage_.setInputLocked(false); }
+    void DisabledFunc(const Clip& taker) override { stage_.holdInput(taker); }
+    void EnabledFunc(const Clip& taker) override { stage_.releaseInput(taker); }
     void RemFun() override {
         for (int n = 1; n <= 41; ++n)
             if (Clip* i = itemIcon(n)) i->gotoAndStop(1);
@@ -92,11 +92,15 @@ protected:
         const char* name;
         int first, last;
         const char* symbol = "Part";
+        double alpha = 1;  // as drawn
     };
     void defineLock(const std::string& symbol, int frames, std::map<std::string, int> labels,
                     const std::vector<Part>& parts) {
         std::vector<Placement> layers;
-        for (const Part& p : parts) layers.push_back(place(p.symbol, p.name, p.first, p.last));
+        for (const Part& p : parts) {
+            layers.push_back(place(p.symbol, p.name, p.first, p.last));
+            layers.back().alpha = p.alpha;
+        }
         library.addSymbol(symbolDef(symbol, frames, layers, std::move(labels)));
     }
     // The lock as its close-up shows it, inside a container's `dd` as boxes stand.

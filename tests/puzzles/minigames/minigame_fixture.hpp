@@ -15,8 +15,8 @@ public:
     explicit FakeMinigameHost(Stage& stage) : puzzles(stage) {}
     Clip& mainClip() override { return puzzles.mainClip(); }
     Stage& stage() override { return puzzles.stage(); }
-    void DisabledFunc() override { puzzles.DisabledFunc(); }
-    void EnabledFunc() override { puzzles.EnabledFunc(); }
+    void DisabledFunc(const Clip& taker) override { puzzles.DisabledFunc(taker); }
+    void EnabledFunc(const Clip& taker) override { puzzles.EnabledFunc(taker); }
     void RemFun() override { puzzles.RemFun(); }
     void coomonremo() override { puzzles.coomonremo(); }
     void subtakeInv(int n) override { puzzles.subtakeInv(n); }

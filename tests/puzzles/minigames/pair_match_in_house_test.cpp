@@ -62,6 +62,7 @@ TEST_F(PairMatchInHouseTest, ThePointerDialCaughtOnItsDrawnMarksGivesTheDiamondA
     toMainView();
     set("BottleClue", true);
     set("greenroundNum", 1);
+    set("greenround_hitted", true);  // and used: taken and gone, the game could not be finished
     reach("f2", "Clip3/mv12");
     tap(kDial + "/door1");
     matchPairs(kDial, 2);

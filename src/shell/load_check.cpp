@@ -1,0 +1,26 @@
+#include "shell/load_check.hpp"
+
+#include <string>
+#include <vector>
+
+namespace lv {
+
+StoredGame readPlayableGame(const Store& store, const WinnabilityCheck& check, const AdsFields& live) {
+    StoredGame game = readGame(store);
+    if (!game.ok()) return game;
+    const StoredGame asItWas{liveGame(live), {}};
+    AdsFields trial = live;
+    applyGame(game, trial);
+    const std::vector<std::string> lost = check.outOfReach(trial);
+    applyGame(asItWas, trial);
+    if (lost.empty()) return game;
+    game.problem = "it can no longer be finished";
+    const char* separator = ": ";
+    for (const std::string& why : lost) {
+        game.problem += separator + why;
+        separator = "; ";
+    }
+    return game;
+}
+
+}  // namespace lv
