@@ -154,10 +154,20 @@ run_monkey() {
     cp -r "$dir/save" "$dir/start-save"
     game "$dir/play.script" "$dir/save" "$dir/play" || { echo "play: exit $?: $(tail -n 1 "$dir/play.err")"; return 1; }
     clean_output "$dir/play" || { echo "play: a sanitizer report"; return 1; }
-    game "$dir/continue.script" "$dir/save" "$dir/continue" ||
-        { echo "continue: exit $?: $(tail -n 1 "$dir/continue.err")"; return 1; }
+    local verdict code
+    verdict=$("$check" "$dir/save")
+    game "$dir/continue.script" "$dir/save" "$dir/continue"
+    code=$?
     clean_output "$dir/continue" || { echo "continue: a sanitizer report"; return 1; }
-    "$tool" same "$dir/save" "$dir/continued.json" >"$dir/same.out" || { echo "continued: $(cat "$dir/same.out")"; return 1; }
+    case "$code:$verdict" in
+        # Play on the title starts a new game over the saved one, which leaves nothing to continue.
+        1:empty) grep -q "'loadbtn' is hidden" "$dir/continue.err" && echo new-game >>"$out/outcomes" && return 0 ;;
+        0:ok\ *) "$tool" same "$dir/save" "$dir/continued.json" >"$dir/same.out" ||
+                   { echo "continued: $(cat "$dir/same.out")"; return 1; }
+                 echo continued >>"$out/outcomes"; return 0 ;;
+    esac
+    echo "the save after play is $verdict; continue: exit $code: $(tail -n 1 "$dir/continue.err")"
+    return 1
 }
 
 run_kills() {
