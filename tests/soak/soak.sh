@@ -25,8 +25,9 @@ walkthrough=$here/../scripts/walkthrough.script
 
 # The start of every run: the splash and the interstitial it ends on, until it may be closed.
 boot_lines=$'wait 14500\ntap 760 40\n'
-# Thirty game days: long enough in real time for the soak to stop the process after it says ready.
-idle_lines=$(for _ in $(seq 1 30); do echo "wait 86400000"; done)
+# Game days a copy idles through while the soak stops it; a copy that gets through them first (on
+# a busy machine) is run again with twice as many.
+idle_days=(30 120 480)
 
 usage() { sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 
@@ -201,30 +202,63 @@ run_kills() {
     return 1
 }
 
+# Stops process $1 and waits until it is stopped; true if it was still idling (file $2, which it
+# writes after its idle, is not there yet).
+stopped_idling() {
+    kill -STOP "$1" 2>/dev/null || return 1
+    local state=
+    for _ in $(seq 1 400); do
+        state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)
+        [ "$state" = T ] || [ "$state" = t ] && break
+        [ -z "$state" ] || [ "$state" = Z ] && return 1
+        sleep 0.005
+    done
+    [ ! -e "$2" ]
+}
+
+# Copy A continues the save and idles; the soak stops it there (SIGSTOP) and sets `idling` to its
+# pid, or fails when A never got to its idle or ran through every length of it.
+start_idling_copy() {
+    local dir=$1 step=$2 days
+    for days in "${idle_days[@]}"; do
+        rm -rf "$dir/save" "$dir/a-ready.json" "$dir/a-end.json"
+        cp -r "$out/saves/$step/save" "$dir/save"
+        {
+            continue_lines
+            echo "state $dir/a-ready.json"
+            for ((d = 0; d < days; ++d)); do echo "wait 86400000"; done
+            printf 'key back\nstate %s\nquit\n' "$dir/a-end.json"
+        } >"$dir/a.script"
+        game "$dir/a.script" "$dir/save" "$dir/a" &
+        idling=$!
+        while [ ! -e "$dir/a-ready.json" ] && kill -0 "$idling" 2>/dev/null; do sleep 0.005; done
+        [ -e "$dir/a-ready.json" ] || { wait "$idling"; echo "copy A ended before it was ready: $(tail -n 1 "$dir/a.err")"; return 1; }
+        stopped_idling "$idling" "$dir/a-end.json" && return 0
+        kill -CONT "$idling" 2>/dev/null
+        wait "$idling"
+    done
+    echo "copy A ran through its idle before it could be stopped, ${idle_days[-1]} days at the most"
+    return 1
+}
+
 # Copy A holds the folder and is stopped while copy B plays three steps on it and closes; A then
 # presses a key and closes. B must leave the save as it found it, and the save must end as A's.
 run_copies() {
-    local n=$1 dir=$2 step first last
+    local n=$1 dir=$2 step first last idling
     mapfile -t ends <"$out/step_ends"
     step=$(save_for "$n")
     first=$((ends[step] + 1))
     last=${ends[$((step + 3 < ${#ends[@]} ? step + 3 : ${#ends[@]} - 1))]}
-    cp -r "$out/saves/$step/save" "$dir/save"
-    { continue_lines; echo "state $dir/a-ready.json"; echo "$idle_lines"; echo "key back"; echo "state $dir/a-end.json"; echo quit; } >"$dir/a.script"
     { continue_lines; sed -n "${first},${last}p" "$walkthrough"; echo quit; } >"$dir/b.script"
     echo "# save/ as the save of step $step; a.script started first, b.script run while it idles" >"$dir/replay"
-    game "$dir/a.script" "$dir/save" "$dir/a" &
-    local a=$!
-    while [ ! -e "$dir/a-ready.json" ] && kill -0 "$a" 2>/dev/null; do sleep 0.005; done
-    kill -STOP "$a" 2>/dev/null
-    [ -e "$dir/a-ready.json" ] || { wait "$a"; echo "copy A ended before it was ready: $(tail -n 1 "$dir/a.err")"; return 1; }
+    start_idling_copy "$dir" "$step" || return 1
     cp "$dir/save/Larkvane.json" "$dir/before-b.json"
     game "$dir/b.script" "$dir/save" "$dir/b"
     local b=$?
     cmp -s "$dir/before-b.json" "$dir/save/Larkvane.json"
     local untouched=$?
-    kill -CONT "$a"
-    wait "$a"
+    kill -CONT "$idling"
+    wait "$idling"
     local code=$?
     clean_output "$dir/a" && clean_output "$dir/b" || { echo "a sanitizer report"; return 1; }
     [ "$b" -le 1 ] || { echo "copy B: exit $b: $(tail -n 1 "$dir/b.err")"; return 1; }
