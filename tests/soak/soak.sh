@@ -229,7 +229,8 @@ start_idling_copy() {
             for ((d = 0; d < days; ++d)); do echo "wait 86400000"; done
             printf 'key back\nstate %s\nquit\n' "$dir/a-end.json"
         } >"$dir/a.script"
-        game "$dir/a.script" "$dir/save" "$dir/a" &
+        # Started as itself, not through `game`, so that the pid stopped is the game's.
+        "$bin" --headless --script "$dir/a.script" --save-dir "$dir/save" >"$dir/a.out" 2>"$dir/a.err" &
         idling=$!
         while [ ! -e "$dir/a-ready.json" ] && kill -0 "$idling" 2>/dev/null; do sleep 0.005; done
         [ -e "$dir/a-ready.json" ] || { wait "$idling"; echo "copy A ended before it was ready: $(tail -n 1 "$dir/a.err")"; return 1; }
