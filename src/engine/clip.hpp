@@ -78,6 +78,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const SymbolDef* symbol() const { return symbol_; }
+    const SymbolLibrary* library() const { return library_; }  // the one it was built from, if any
     const std::string& symbolName() const;
     Clip* parent() const { return parent_; }
     Stage* stage() const { return stage_; }
@@ -101,7 +102,7 @@ public:
     std::string currentLabel() const;  // last label at or before the current frame, "" if none
     int frameOfLabel(std::string_view label) const;  // 0 when unknown
     void gotoAndStop(int frame);
-    void gotoAndStop(std::string_view label);
+    void gotoAndStop(std::string_view label);  // an unknown label stays put, noted by the stage
     void gotoAndPlay(int frame);
     void gotoAndPlay(std::string_view label);
     void play();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/clip.hpp"
@@ -20,6 +21,14 @@ class PictureAlpha {
 public:
     virtual ~PictureAlpha() = default;
     virtual bool opaqueAt(const std::string& picture, double localX, double localY) const = 0;
+};
+
+// Told of pictures likely to be drawn soon (the views and close-ups one tap away), so the renderer
+// can make them ready while the game is idle. The newest list replaces the one before.
+class PictureHints {
+public:
+    virtual ~PictureHints() = default;
+    virtual void drawnSoon(const std::vector<std::string>& pictures) = 0;
 };
 
 // Measures text for bounds and hit tests; the renderer implements it with the real font.
@@ -97,6 +106,10 @@ public:
     // ---- services the tree asks for
     void setPictureAlpha(const PictureAlpha* a) { pictureAlpha_ = a; }
     const PictureAlpha* pictureAlpha() const { return pictureAlpha_; }
+    void setPictureHints(PictureHints* h) { pictureHints_ = h; }
+    void hintPictures(const std::vector<std::string>& pictures) {
+        if (pictureHints_) pictureHints_->drawnSoon(pictures);
+    }
     void setTextMeasure(const TextMeasure* m) { textMeasure_ = m; }
     Rect measureText(const std::string& text, const TextStyle& style) const;
 
@@ -106,6 +119,13 @@ public:
     void clearDirty() { dirty_ = false; }
 
     void registerPlaying(Clip* c);
+
+    // A goto to a label its clip's timeline lacks goes nowhere. Each one is noted, the first
+    // kMaxMissingLabels (`Symbol92 at "Clip1/mv5": no label "a9"`), so a test fails on a misspelt
+    // label instead of the game going on without a word.
+    static constexpr std::size_t kMaxMissingLabels = 16;
+    void noteMissingLabel(const Clip& clip, std::string_view label);
+    const std::vector<std::string>& missingLabels() const { return missingLabels_; }
 
 private:
     template <class Fn>
@@ -147,7 +167,9 @@ private:
     bool pointerVisible_ = true;
     bool dirty_ = true;
     const PictureAlpha* pictureAlpha_ = nullptr;
+    PictureHints* pictureHints_ = nullptr;
     const TextMeasure* textMeasure_ = nullptr;
+    std::vector<std::string> missingLabels_;
 };
 
 }  // namespace lv

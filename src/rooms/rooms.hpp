@@ -62,6 +62,8 @@ private:
     Clip* arrow(const char* name) const;
     void leaveJunction();
     void goTo(const char* label);
+    // Tells the stage what the views one arrow away and the view's close-ups draw.
+    void hintNearbyPictures(const ViewInfo& view) const;
 
     RoomHost& host_;
     std::weak_ptr<Clip> mclip_;

@@ -35,8 +35,10 @@ namespace lv {
 class SymbolLibrary;
 struct StoredGame;
 
-// Its own fields (AdsFields) are what it is, like its timeline; every subsystem is a part it owns,
-// built with a narrow link to it, so no part reaches the whole object.
+// The main game object, the outermost clip: the name is the art's and has nothing to do with
+// advertising (that is the part Advertising). Its own fields (AdsFields) are what it is, like its
+// timeline; every subsystem is a part it owns, built with a narrow link to it, so no part reaches
+// the whole object.
 class Ads : public Clip, public AdsFields, public AdCalls {
 public:
     static constexpr const char* kSymbol = "Ads";
@@ -54,26 +56,30 @@ public:
     void handleDeactivate();
     void onResume();
     void handleKeys();
+    // Saves, then closes the topmost thing (a panel, a box in the close-up, the close-up) or, in a
+    // view with nothing open, opens the in-game menu. False when it found nothing to do.
+    bool backKey();
     void isConnectionOn();
     bool hasWifi = false, hasMobile = false;
     static constexpr double kPopUpDelayMs = 2000;
     static constexpr double kNetworkPollMs = 2000;
 
-    // Screens and menus
-    void askNewGame();
+    // Screens and menus. The handlers keep the names the art's buttons were wired to (`*Fun`,
+    // `*_fun`, `mg_btn`), which name a control or nothing at all; what each does:
+    void askNewGame();    // Play on the title: asks first when a saved game would be lost
     void confirmNewGame();
     void keepSavedGame();
-    void playNow1();
-    void loadbtn_fun();
-    void nxtpage();
-    void playNow();
-    void mg_btn();
-    void menubtnFun();
-    void menuTween();
-    void menubtnFun1();
-    void hm_fun();
-    void inst_fun();
-    void rateFun();
+    void playNow1();      // a new game: record and store cleared, on to the instructions
+    void loadbtn_fun();   // Continue: the stored game comes back
+    void nxtpage();       // Next on the instructions: the game starts in the hall
+    void playNow();       // Play Again on the escape screen: record and store cleared, to the title
+    void mg_btn();        // the in-game menu's Home: saves and goes to the title
+    void menubtnFun();    // the menu button: opens the in-game menu, the clock paused
+    void menuTween();     // closes the in-game menu
+    void menubtnFun1();   // opens the title's menu
+    void hm_fun();        // the title menu's Home: only closes that menu
+    void inst_fun();      // "More": opens the publisher's page
+    void rateFun();       // the rating page
     void showInstructionsOverlay(bool shown);
     // The in-game menu's small buttons: how to play, the walkthrough, and the player's pause.
     void menuHelp();
@@ -114,6 +120,9 @@ public:
     void soundFun_new();
     void BgonFun();
     void toggleSound(Clip& toggle);
+    // The music's or the effects' level, one step of 10 % up (+1) or down (-1), kept at once.
+    void stepSoundLevel(int SoundLevels::*level, int steps);
+    SoundLevels soundLevels() const { return levels_; }
 
     // Saved game
     void saveFun();
@@ -127,7 +136,7 @@ public:
     void subtakeInv(int n) { inventory_.subtakeInv(n); }
     void subtakeInv1(int n) { inventory_.subtakeInv1(n); }
     void ItextFun() { inventory_.ItextFun(); }
-    void coomonremo() { inventory_.coomonremo(); }
+    void coomonremo() { inventory_.coomonremo(); }  // the selected item is used up (see Inventory)
     void Paper1TakeFun() { inventory_.Paper1TakeFun(); }
     void IconTakeFun() { inventory_.IconTakeFun(); }
     void DiamondHitChkFun() { inventory_.DiamondHitChkFun(); }
@@ -162,10 +171,15 @@ private:
     void bootEntry();
     void titleEntry();
     void instructionsEntry();
+    // Tells the stage what the screen a tap on this one leads to draws.
+    void readyNextScreen();
     void escapeEntry();
     void arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void setPanelY(const char* panel, double y);
+    bool closeTopPanel();
+    bool closeInnerPart();
+    bool openGameMenu();
     // Both timers of a game stop: Home, the escape and the escape screen.
     void stopGameTimers();
     void watchNetwork();
@@ -190,7 +204,10 @@ private:
     AdvertisingLink advertisingLink_{*this};
     Advertising advertising_{services_.ads, advertisingLink_};
     Rating rating_{services_.rating, services_.log};
+    void applyStoredLevels();
+
     bool autosaveDue_ = false;
+    SoundLevels levels_;
     TimerId networkPoll_ = 0;
     std::optional<WinnabilityCheck> winnability_;  // built with the art, before the first frame
 };

@@ -8,6 +8,7 @@
 #include "engine/sound_recorder.hpp"
 #include "engine/store.hpp"
 #include "support/game_fixture.hpp"
+#include "support/hint_recorder.hpp"
 #include "support/log_capture.hpp"
 
 using namespace lv;
@@ -33,6 +34,18 @@ TEST_F(ScreensTest, BootTitleInstructionsMain) {
     EXPECT_EQ(MyVar::lastFrame, 4);
     EXPECT_TRUE(game().once);
     EXPECT_TRUE(game().gametimeStart);
+}
+
+TEST_F(ScreensTest, TitleAndInstructionsReadyTheScreenTheyLeadTo) {
+    HintRecorder hints;
+    h->stage().setPictureHints(&hints);
+    toTitle();
+    EXPECT_TRUE(hints.has("screen_instructions"));
+    EXPECT_FALSE(hints.has("view1_bg"));
+    tap("play_btn");
+    EXPECT_TRUE(hints.has("view1_bg"));
+    EXPECT_FALSE(hints.has("screen_instructions"));
+    h->stage().setPictureHints(nullptr);
 }
 
 // Every control a screen arms is placed by its art; a missing one is logged, not silently skipped.
@@ -90,7 +103,9 @@ TEST_F(ScreensTest, SoundToggleMutesAndRestartsTheMusic) {
     EXPECT_EQ(sound.events().back().kind, SoundEvent::Kind::StopAll);
     tap("menubg/bg_snd");
     EXPECT_FALSE(game().ef_mut);
-    EXPECT_EQ(sound.events().back().name, "bgSound");
+    // The music at once, and the toggle's click over it.
+    const std::vector<SoundEvent> tail(sound.events().end() - 2, sound.events().end());
+    EXPECT_EQ(tail, (std::vector<SoundEvent>{{SoundEvent::Kind::Play, "bgSound", kLoopForever}, {SoundEvent::Kind::Play, "Button", 0}}));
 }
 
 TEST_F(ScreensTest, PlayAgainOnTheEscapeScreenResetsEverything) {

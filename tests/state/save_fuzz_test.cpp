@@ -13,6 +13,7 @@
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
 #include "support/save_mutations.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace lv;
 using namespace lv::test;
@@ -29,8 +30,8 @@ std::string readAll(const std::string& path) {
 }
 
 TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
-    std::string dir = (std::filesystem::temp_directory_path() / "larkvane-fuzz-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(dir.data()));
+    TempDir folder("larkvane-fuzz");
+    const std::string dir = folder.path();
     MyVar::reset_fun();
     MyVar::lastFrame = 9;
     MyVar::TopCount = 22;
@@ -68,7 +69,6 @@ TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
     }
     EXPECT_GT(accepted, 0);  // some mutations (such as a repeated space) leave a valid game
     EXPECT_LT(accepted, kMutations / 2);
-    std::filesystem::remove_all(dir);
     MyVar::reset_fun();
 }
 
