@@ -102,7 +102,7 @@ void NumberCabinetClip::winIfSolved() {
     host_.progressChanged();
     for (int n = 1; n <= nc::kTiles; ++n)
         if (Clip* t = tile(n)) disarmControl(*t);
-    host_.stage().timers().after(kToOpenMs, [this] { gotoAndStop("a3"); }, this);
+    host_.stage().timers().after(kToOpenMs, [this] { goOpen(); }, this);
 }
 
 }  // namespace lv

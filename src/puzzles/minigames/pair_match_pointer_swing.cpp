@@ -77,7 +77,7 @@ void PointerDialClip::markHit() {
     Stage& stage = host_.stage();
     stage.tweens().killOf(*this);
     if (Clip* centre = child("centerbtn")) disarmControl(*centre);
-    stage.timers().after(kToOpenMs, [this] { gotoAndStop("a3"); }, this);
+    stage.timers().after(kToOpenMs, [this] { goOpen(); }, this);
 }
 
 }  // namespace lv

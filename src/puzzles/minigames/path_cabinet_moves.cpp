@@ -105,7 +105,7 @@ void PathCabinetClip::winIfWalked() {
     host_.progressChanged();
     for (int n = 1; n <= pc::kCells; ++n)
         if (Clip* c = cell(n)) disarmControl(*c);
-    host_.stage().timers().after(kToOpenMs, [this] { gotoAndStop("a3"); }, this);
+    host_.stage().timers().after(kToOpenMs, [this] { goOpen(); }, this);
 }
 
 }  // namespace lv

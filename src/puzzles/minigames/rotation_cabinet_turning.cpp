@@ -118,7 +118,7 @@ void RotationCabinetClip::win() {
     glow.then(*handle, kGlowInSeconds, glowIn).then(*handle, kGlowOutSeconds, glowOut).onComplete([this] {
         Stage& s = host_.stage();
         s.tweens().killOf(*this);
-        s.timers().after(kToOpenMs, [this] { gotoAndStop("a4"); }, this);
+        s.timers().after(kToOpenMs, [this] { goOpen(); }, this);
     });
     host_.stage().tweens().run(glow, host_.stage().nowMs());
 }

@@ -75,7 +75,7 @@ void ShapeMatchClip::pairGone() {
     MyVar::BottleClue = true;
     host_.progressChanged();
     disarmButtons();
-    host_.stage().timers().after(kToSolvedMs, [this] { gotoAndStop("a3"); }, this);
+    host_.stage().timers().after(kToSolvedMs, [this] { goOpen(); }, this);
 }
 
 void ShapeMatchClip::takePairOut() {

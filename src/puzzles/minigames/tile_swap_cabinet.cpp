@@ -5,6 +5,7 @@
 
 #include "engine/stage.hpp"
 #include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/door.hpp"
 #include "state/my_var.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
 
@@ -28,16 +29,7 @@ void TileSwapCabinetClip::onFrame(int frame) {
 }
 
 void TileSwapCabinetClip::showDoor() {
-    if (MyVar::isTrue(MyVar::OpenArr, kDoorOpened)) return gotoAndStop("a2");
-    Clip* door = child("open8door");
-    if (!door) return;
-    armControl(*door, true, [this, door] {
-        host_.RemFun();
-        MyVar::setFlag(MyVar::OpenArr, kDoorOpened, true);
-        host_.progressChanged();
-        disarmControl(*door);
-        gotoAndStop("a2");
-    });
+    armDoorOnto(host_, *this, "open8door", "a2", entryOf(MyVar::OpenArr, kDoorOpened));
 }
 
 void TileSwapCabinetClip::showSlot() {
