@@ -46,7 +46,7 @@ void assignRecord(T& field, const Json& v) {
 }
 
 SaveKey key(std::string name, KeyHome home, Json reset, Check check) {
-    return SaveKey{std::move(name), 1, std::move(home), std::move(reset), std::move(check)};
+    return SaveKey{std::move(name), 1, 0, std::move(home), std::move(reset), std::move(check)};
 }
 
 SaveKey constant(std::string name, Json value) { return key(std::move(name), std::monostate{}, value, equals(value)); }
