@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/store.hpp"
@@ -213,8 +214,7 @@ TEST_F(SaveGameTest, KeysAddedSinceASaveTakeTheirResetValues) {
 // wrote it must still hold a good value.
 TEST_F(SaveGameTest, AKeyRetiredByAFormatIsNeitherWrittenNorNeededThen) {
     SaveKeys v2 = saveKeys();
-    for (SaveKey& k : v2)
-        if (k.key == "bgf") k.retired = 2;
+    for (SaveKey& k : v2) k.retired = k.key == "bgf" ? 2 : 0;
     MemoryStore written;
     putGame(written, fields, v2, 2);
     EXPECT_FALSE(written.has("bgf"));
@@ -241,6 +241,20 @@ TEST_F(SaveGameTest, AKeyRetiredByAFormatIsNeitherWrittenNorNeededThen) {
             EXPECT_EQ(g.values.at("bgf"), 1) << c.what;
         }
     }
+}
+
+// Today's format writes every key; the next one drops the constants the game never reads, and its
+// saves load without them.
+TEST_F(SaveGameTest, TheNextFormatDropsTheConstants) {
+    MemoryStore today, next;
+    putGame(today, fields);
+    putGame(next, fields, saveKeys(), kSaveVersion + 1);
+    for (const SaveKey& k : saveKeys()) {
+        EXPECT_TRUE(today.has(k.key)) << k.key;
+        EXPECT_EQ(next.has(k.key), !std::holds_alternative<std::monostate>(k.home)) << k.key;
+    }
+    StoredGame g = readGame(next, saveKeys(), kSaveVersion + 1);
+    EXPECT_TRUE(g.ok()) << g.problem;
 }
 
 // Whatever a save written before a key existed loads as must pass that key's check; only
