@@ -22,9 +22,9 @@ void ImageBoxClip::onFrame(int frame) {
     stop();
     if (frame == 1) return showSmall();
     if (frame == 2) return showDoor();
-    if (frame == frameOfLabel("a3")) return showFitting();
-    if (frame == frameOfLabel("a4")) return showSelector();
-    if (frame == frameOfLabel("a5")) return showOpen();
+    if (frame == frameOfLabel(kFittingLabel)) return showFitting();
+    if (frame == frameOfLabel(kSelectorLabel)) return showSelector();
+    if (frame == frameOfLabel(kOpenLabel)) return showOpen();
 }
 
 // Finished or not, the box waits small in the chest; the container decides whether it opens.
@@ -33,7 +33,7 @@ void ImageBoxClip::showSmall() { host_.showDownArrow(true); }
 void ImageBoxClip::showDoor() {
     host_.showDownArrow(false);
     armBack();
-    armDoorOnto(host_, *this, "open4door", "a3", entryOf(MyVar::OpenArr, kDoor));
+    armDoorOnto(host_, *this, "open4door", kFittingLabel, entryOf(MyVar::OpenArr, kDoor));
 }
 
 void ImageBoxClip::showOpen() {

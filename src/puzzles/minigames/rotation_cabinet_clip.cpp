@@ -22,7 +22,7 @@ const Pickup kRod{.child = "rod", .item = 25, .taken = flagOf(MyVar::rodNum), .c
 }  // namespace
 
 const DoorCabinet& RotationCabinetClip::cabinet() {
-    static const DoorCabinet c{.solved = flagOf(MyVar::RotateDone), .openLabel = "a4", .holds = {kScrewdriver, kRod}};
+    static const DoorCabinet c{.solved = flagOf(MyVar::RotateDone), .openLabel = kOpenLabel, .holds = {kScrewdriver, kRod}};
     return c;
 }
 
@@ -34,11 +34,11 @@ void RotationCabinetClip::beginState() {
 
 void RotationCabinetClip::showInside(int frame) {
     if (frame == frameOfLabel(kBehindDoor)) return showSlot();
-    if (frame == frameOfLabel("a3")) return armTurning();
+    if (frame == frameOfLabel(kRingsLabel)) return armTurning();
 }
 
 void RotationCabinetClip::showSlot() {
-    if (MyVar::slide1_hitted) return gotoAndStop("a3");
+    if (MyVar::slide1_hitted) return gotoAndStop(kRingsLabel);
     if (Clip* handle = child("handle1")) handle->setAlpha(0);
     if (Clip* slot = child("box1")) armControl(*slot, true, [this] { placeSlide(); });
 }
@@ -59,7 +59,7 @@ void RotationCabinetClip::placeSlide() {
     fadeIn.alpha = 1;
     fadeIn.onComplete = [this] {
         hold_.unlock();
-        gotoAndStop("a3");
+        gotoAndStop(kRingsLabel);
     };
     Stage& stage = host_.stage();
     stage.tweens().to(*handle, kHandleFadeSeconds, std::move(fadeIn), stage.nowMs());

@@ -13,6 +13,9 @@ public:
     // The stage's move and release handlers while the handle is held.
     static constexpr const char* kMoveKey = "rotation_cabinet.moveFun";
     static constexpr const char* kReleaseKey = "rotation_cabinet.upFun";
+    // The states after the slot behind the door, by the art's labels.
+    static constexpr const char* kRingsLabel = "a3";
+    static constexpr const char* kOpenLabel = "a4";
 
     static const DoorCabinet& cabinet();
     explicit RotationCabinetClip(MinigameHost& host) : DoorCabinetClip(host, cabinet()), host_(host) {}

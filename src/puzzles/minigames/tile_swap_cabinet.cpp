@@ -22,14 +22,14 @@ void TileSwapCabinetClip::onFrame(int frame) {
     endDrag();
     board_ = nullptr;
     if (frame == 1) return showDoor();
-    if (frame == frameOfLabel("a2")) return showSlot();
+    if (frame == frameOfLabel(tile_swap::kSlotLabel)) return showSlot();
     if (frame == frameOfLabel(tile_swap::board1().label)) return showBoard(tile_swap::board1());
     if (frame == frameOfLabel(tile_swap::board2().label)) return showBoard(tile_swap::board2());
-    if (frame == frameOfLabel("a5")) return showSolved();
+    if (frame == frameOfLabel(tile_swap::kSolvedLabel)) return showSolved();
 }
 
 void TileSwapCabinetClip::showDoor() {
-    armDoorOnto(host_, *this, "open8door", "a2", entryOf(MyVar::OpenArr, kDoorOpened));
+    armDoorOnto(host_, *this, "open8door", tile_swap::kSlotLabel, entryOf(MyVar::OpenArr, kDoorOpened));
 }
 
 void TileSwapCabinetClip::showSlot() {
