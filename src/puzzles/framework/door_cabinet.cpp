@@ -1,5 +1,6 @@
 #include "puzzles/framework/door_cabinet.hpp"
 
+#include "engine/stage.hpp"
 #include "puzzles/framework/door.hpp"
 
 namespace lv {
@@ -18,5 +19,13 @@ void DoorCabinetClip::onFrame(int frame) {
     if (frame == 1) return armDoorOnto(cabinetHost_, *this, kDoor, kBehindDoor);
     showInside(frame);
 }
+
+void DoorCabinetClip::markSolved() {
+    hold_.lock();
+    cabinet_.solved.set();
+    cabinetHost_.progressChanged();
+}
+
+void DoorCabinetClip::openAfter(double ms) { cabinetHost_.stage().timers().after(ms, [this] { goOpen(); }, this); }
 
 }  // namespace lv

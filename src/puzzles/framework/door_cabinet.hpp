@@ -37,12 +37,16 @@ protected:
     virtual void showInside(int frame) = 0;
     // The open cabinet, before what it holds is armed; input is free again by then.
     virtual void showOpen() {}
-    // The puzzle is solved and the record says so: the cabinet opens.
-    void goOpen() { gotoAndStop(cabinet_.openLabel); }
+    // The puzzle is won: input is held and the solving written before anything moves.
+    void markSolved();
+    // The cabinet opens `ms` later, unless it has left the stage by then.
+    void openAfter(double ms);
 
     InputHold hold_;
 
 private:
+    void goOpen() { gotoAndStop(cabinet_.openLabel); }
+
     PuzzleHost& cabinetHost_;
     const DoorCabinet& cabinet_;
 };

@@ -105,9 +105,7 @@ void RotationCabinetClip::RotCheckFun() {
 void RotationCabinetClip::win() {
     Clip* handle = child("handle1");
     if (!handle) return;
-    hold_.lock();
-    MyVar::RotateDone = true;
-    host_.progressChanged();
+    markSolved();
     for (const char* name : {"r1", "r2", "handle1"})
         if (Clip* c = child(name)) disarmControl(*c);
     TweenSpec glowIn, glowOut;
@@ -116,9 +114,8 @@ void RotationCabinetClip::win() {
     glowOut.glow->alpha = 0;
     TweenSequence glow(*this);
     glow.then(*handle, kGlowInSeconds, glowIn).then(*handle, kGlowOutSeconds, glowOut).onComplete([this] {
-        Stage& s = host_.stage();
-        s.tweens().killOf(*this);
-        s.timers().after(kToOpenMs, [this] { goOpen(); }, this);
+        host_.stage().tweens().killOf(*this);
+        openAfter(kToOpenMs);
     });
     host_.stage().tweens().run(glow, host_.stage().nowMs());
 }
