@@ -2,18 +2,37 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLARKVANE_WERROR=ON
+PREFIX ?= /usr/local
 
-.PHONY: deps build play test bench asan web test-web clean
+.PHONY: deps configure build play shipped install package check-package test bench asan web test-web clean
 
 deps:
 	@tools/install-deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game and the art it reads, without the tests and benchmarks.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target larkvane larkvane_walkthrough_pictures
 	./$(BUILD)/larkvane $(ARGS)
+
+# What the install copies: the game, its squeezed art, pages, menu entry and icons.
+shipped: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target larkvane_shipped
+
+install: shipped
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+package: shipped
+	cd $(BUILD) && cpack -G DEB
+
+# Installs the package, plays the walkthrough from the installed game, removes the package.
+check-package: package
+	tools/check-package.sh $(BUILD)
 
 test: build
 	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
@@ -25,6 +44,7 @@ bench:
 	cd build-bench && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./larkvane_bench
 	bench/idle.sh build-bench/larkvane
 	bench/playthrough.sh build-bench/larkvane
+	bench/squeeze.sh build-bench
 
 asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLARKVANE_WERROR=ON -DLARKVANE_SANITIZE=ON >/dev/null

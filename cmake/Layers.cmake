@@ -1,7 +1,8 @@
 # larkvane_layer(NAME [LAYERS lower layers...] [LIBS private libraries...] [PUBLIC_LIBS ...] [EXCLUDE files...])
 # builds src/NAME/*.cpp into the static library lv_NAME. Its headers are included as "NAME/file.hpp"
-# through an include root that holds only a link to src/NAME, so a layer sees the headers of the
-# layers it names and of no others.
+# through an include root that holds only a link to src/NAME, so a layer reaches the headers of the
+# layers it names that way and of no others. A relative path ("../") and the system include path
+# (SDL) go round the roots; tools/check-layer-includes.sh, run by ctest, refuses those.
 function(larkvane_layer name)
   cmake_parse_arguments(L "" "" "LAYERS;LIBS;PUBLIC_LIBS;EXCLUDE" ${ARGN})
   string(REPLACE "/" "_" target ${name})

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when one is missing.
+# Installs the Debian packages the build and the tests need, only when one is missing: webp squeezes
+# the pictures that ship; the desktop-file, AppStream and dpkg tools check and make the package.
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
@@ -7,6 +8,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin fonts-comfortaa fonts-lato
+  webp desktop-file-utils appstream dpkg-dev file
 )
 if [ "${1:-}" = "--bench" ]; then packages+=(xvfb xauth xdotool bc); fi
 # The browser build and its test: the compiler, the picture squeezer, the browser to drive.

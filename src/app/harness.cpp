@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/art_dir.hpp"
 #include "engine/clip_path.hpp"
 #include "platform/renderer.hpp"
 #include "shell/ads.hpp"
@@ -43,7 +44,13 @@ std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* e
         h->ownsSaveDir_ = true;
     }
     RuntimeSetup rs;
-    rs.artDir = setup.artDir.empty() ? defaultArtDir() : setup.artDir;
+    if (setup.artDir.empty()) {
+        auto found = defaultArtDir(error);
+        if (!found) return nullptr;
+        rs.artDir = *found;
+    } else {
+        rs.artDir = setup.artDir;
+    }
     rs.saveDir = h->saveDir_;
     rs.configFile = setup.configFile;
     rs.headless = true;

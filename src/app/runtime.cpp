@@ -93,14 +93,6 @@ private:
     const ArtCatalog& catalog_;
 };
 
-std::string defaultArtDir() {
-    if (const char* env = SDL_getenv("LARKVANE_ART_DIR"); env && *env) return env;
-    char* base = SDL_GetBasePath();
-    std::string dir = base ? std::string(base) + "art" : "art";
-    SDL_free(base);
-    return dir;
-}
-
 std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* error) {
     std::unique_ptr<Runtime> rt(new Runtime());
     rt->setup_ = setup;

@@ -100,7 +100,4 @@ private:
     std::shared_ptr<Ads> game_;
 };
 
-// The built art next to the binary ("<base>/art"), or LARKVANE_ART_DIR when set.
-std::string defaultArtDir();
-
 }  // namespace lv

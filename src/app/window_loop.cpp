@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/art_dir.hpp"
 #include "platform/device_sdl.hpp"
 #include "platform/renderer.hpp"
 
@@ -29,9 +30,11 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     treatHangUpAsTerminate();
     Uint32 flags = host.designSizeCanvas ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A page's canvas is the design size whatever the screen; CSS fits it to the page.
+    const double scale = host.designSizeCanvas ? options.scale : windowScale(options.scale);
     w->window_ = SDL_CreateWindow("Larkvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(std::lround(Stage::kWidth * options.scale)),
-                                  static_cast<int>(std::lround(Stage::kHeight * options.scale)), flags);
+                                  static_cast<int>(std::lround(Stage::kWidth * scale)),
+                                  static_cast<int>(std::lround(Stage::kHeight * scale)), flags);
     if (!w->window_) {
         *error = std::string("window: ") + SDL_GetError();
         return nullptr;
@@ -43,14 +46,18 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
         *error = std::string("renderer: ") + SDL_GetError();
         return nullptr;
     }
+    // A full-screen window may still have its windowed size until the window manager answers;
+    // the pictures' density is chosen from the size it will have.
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(w->renderer_, &ow, &oh);
+    w->outputSize(options.fullscreen, &ow, &oh);
     RuntimeSetup rs;
-    rs.artDir = defaultArtDir();
+    auto artDir = defaultArtDir(error);
+    if (!artDir) return nullptr;
+    rs.artDir = *artDir;
     rs.saveDir = options.saveDir;
     rs.configFile = options.configFile;
     rs.mute = options.mute;
-    rs.outputScale = std::min(ow / Stage::kWidth, oh / Stage::kHeight);
+    rs.outputScale = fitStage(ow, oh).scale;
     rs.afterSave = std::move(host.afterSave);
     w->runtime_ = Runtime::boot(rs, error);
     if (!w->runtime_) return nullptr;
@@ -71,21 +78,53 @@ WindowLoop::~WindowLoop() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+void WindowLoop::outputSize(bool fullscreen, int* width, int* height) const {
+    SDL_GetRendererOutputSize(renderer_, width, height);
+    SDL_DisplayMode desktop;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (!fullscreen || ww <= 0 || SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) != 0) return;
+    // The desktop mode is in window units; the drawable may hold more pixels per unit (high DPI).
+    const double pixelsPerUnit = double(*width) / ww;
+    *width = static_cast<int>(std::lround(desktop.w * pixelsPerUnit));
+    *height = static_cast<int>(std::lround(desktop.h * pixelsPerUnit));
+}
+
 void WindowLoop::layout() {
-    // The stage fills the window exactly, both axes scaled independently.
+    // The stage keeps its shape at the largest scale that fits, centred between bars, which the
+    // renderer's clear paints.
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    double sx = ow / Stage::kWidth, sy = oh / Stage::kHeight;
-    double s = std::min(sx, sy);
-    draw_->setOutputScale(s);
-    SDL_RenderSetScale(renderer_, static_cast<float>(sx / s), static_cast<float>(sy / s));
+    fit_ = fitStage(ow, oh);
+    draw_->setOutputScale(fit_.scale);
+    const SDL_Rect stage{fit_.x, fit_.y, fit_.width, fit_.height};
+    SDL_RenderSetViewport(renderer_, &stage);
     runtime_->stage().markDirty();
 }
 
 Point WindowLoop::toDesign(double windowX, double windowY) const {
-    int ww = 0, wh = 0;
+    // Mouse positions are in window units; the stage was laid out in output pixels.
+    int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    return {windowX * Stage::kWidth / std::max(1, ww), windowY * Stage::kHeight / std::max(1, wh)};
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return fit_.toDesign(windowX * ow / std::max(1, ww), windowY * oh / std::max(1, wh));
+}
+
+Point WindowLoop::fingerToDesign(double x, double y) const {
+    // A finger's position is a fraction of the window.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return fit_.toDesign(x * ow, y * oh);
+}
+
+double WindowLoop::windowScale(double requested) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return requested;
+    const double scale = scaleForScreen(requested, usable.w, usable.h);
+    if (scale < requested)
+        SDL_Log("--scale %g does not fit the screen (%dx%d usable): the window opens at %.2f", requested, usable.w,
+                usable.h, scale);
+    return scale;
 }
 
 bool WindowLoop::handle(const SDL_Event& e) {
@@ -109,18 +148,18 @@ bool WindowLoop::handle(const SDL_Event& e) {
         case SDL_FINGERDOWN:
             if (!finger_) {
                 finger_ = e.tfinger.fingerId;
-                Point p{e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight};
+                Point p = fingerToDesign(e.tfinger.x, e.tfinger.y);
                 stage.pointerMove(p);
                 stage.pointerDown(p);
             }
             break;
         case SDL_FINGERMOTION:
-            if (finger_ == e.tfinger.fingerId) stage.pointerMove({e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight});
+            if (finger_ == e.tfinger.fingerId) stage.pointerMove(fingerToDesign(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (finger_ == e.tfinger.fingerId) {
                 finger_.reset();
-                stage.pointerUp({e.tfinger.x * Stage::kWidth, e.tfinger.y * Stage::kHeight});
+                stage.pointerUp(fingerToDesign(e.tfinger.x, e.tfinger.y));
             }
             break;
         case SDL_WINDOWEVENT:

@@ -12,6 +12,7 @@
 #include "app/options.hpp"
 #include "app/runtime.hpp"
 #include "app/sdl_session.hpp"
+#include "app/stage_fit.hpp"
 
 namespace lv {
 
@@ -58,7 +59,12 @@ private:
     bool finishStep();
     bool handle(const SDL_Event& e);
     Point toDesign(double windowX, double windowY) const;
+    Point fingerToDesign(double x, double y) const;
+    // The renderer's size in pixels, or for a full-screen window the size it is becoming.
+    void outputSize(bool fullscreen, int* width, int* height) const;
     void layout();
+    // --scale, shrunk to fit the usable screen.
+    static double windowScale(double requested);
     void draw();
     void updateCursor();
 
@@ -69,6 +75,7 @@ private:
     SDL_Cursor* arrow_ = nullptr;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<Renderer> draw_;
+    StageFit fit_;
     Uint64 lastTicks_ = 0;
     int plannedSleepMs_ = 0;  // how long the last wait meant to sleep
     bool clockHeld_ = false;

@@ -168,6 +168,7 @@ void Clip::gotoAndStop(int frame) {
 
 void Clip::gotoAndStop(std::string_view label) {
     if (int f = frameOfLabel(label)) gotoAndStop(f);
+    else if (stage_) stage_->noteMissingLabel(*this, label);
 }
 
 void Clip::gotoAndPlay(int frame) {
@@ -178,6 +179,7 @@ void Clip::gotoAndPlay(int frame) {
 
 void Clip::gotoAndPlay(std::string_view label) {
     if (int f = frameOfLabel(label)) gotoAndPlay(f);
+    else if (stage_) stage_->noteMissingLabel(*this, label);
 }
 
 void Clip::play() {

@@ -101,7 +101,7 @@ public:
     std::string currentLabel() const;  // last label at or before the current frame, "" if none
     int frameOfLabel(std::string_view label) const;  // 0 when unknown
     void gotoAndStop(int frame);
-    void gotoAndStop(std::string_view label);
+    void gotoAndStop(std::string_view label);  // an unknown label stays put, noted by the stage
     void gotoAndPlay(int frame);
     void gotoAndPlay(std::string_view label);
     void play();

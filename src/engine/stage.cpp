@@ -85,6 +85,11 @@ void Stage::syncPaused() {
     tweens_.syncPaused(now_);
 }
 
+void Stage::noteMissingLabel(const Clip& clip, std::string_view label) {
+    if (missingLabels_.size() < kMaxMissingLabels)
+        missingLabels_.push_back(clip.symbolName() + " at \"" + clip.path() + "\": no label \"" + std::string(label) + "\"");
+}
+
 void Stage::registerPlaying(Clip* c) {
     startTicksNow(c);
     for (const auto& w : playing_)

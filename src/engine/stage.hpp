@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/clip.hpp"
@@ -107,6 +108,13 @@ public:
 
     void registerPlaying(Clip* c);
 
+    // A goto to a label its clip's timeline lacks goes nowhere. Each one is noted, the first
+    // kMaxMissingLabels (`Symbol92 at "Clip1/mv5": no label "a9"`), so a test fails on a misspelt
+    // label instead of the game going on without a word.
+    static constexpr std::size_t kMaxMissingLabels = 16;
+    void noteMissingLabel(const Clip& clip, std::string_view label);
+    const std::vector<std::string>& missingLabels() const { return missingLabels_; }
+
 private:
     template <class Fn>
     struct Keyed {
@@ -148,6 +156,7 @@ private:
     bool dirty_ = true;
     const PictureAlpha* pictureAlpha_ = nullptr;
     const TextMeasure* textMeasure_ = nullptr;
+    std::vector<std::string> missingLabels_;
 };
 
 }  // namespace lv

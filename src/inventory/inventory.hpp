@@ -29,6 +29,8 @@ public:
     // The bar and pickup
     void subtakeInv(int n);
     void subtakeInv1(int n);
+    // funloop lays every held icon on its slot marker; loopFun does the same, skipped while nothing
+    // is held. Both are the game's own names for its callers, kept as they are.
     void funloop();
     void loopFun();
     void RemFun();
@@ -43,6 +45,8 @@ public:
     void inv_join2(int tapped, int selected, int result);
     void pan_move(Clip& icon);
     void PanelSpliceFun(int n);
+    // "Common remove": the selected item was used on its target. It leaves the bar, the rest close
+    // up, selection and glows end, and progress is saved.
     void coomonremo();
     void Paper1TakeFun() { takeAway(13); }
     void IconTakeFun() { takeAway(kCountedItem); }

@@ -1,6 +1,8 @@
 #include "platform/picture_store.hpp"
 
 #include <cmath>
+#include <filesystem>
+#include <iterator>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,6 +14,17 @@ namespace {
 
 constexpr std::uint8_t kOpaqueAlpha = 16;  // fainter pixels are antialiasing fringe, not the object
 
+// Installed art is squeezed to WebP; a build tree draws the PNGs rendered from the SVGs. The last
+// kind is the one a missing picture is reported under.
+constexpr const char* kPictureFiles[] = {".webp", ".png"};
+
+std::string picturePath(const std::string& stem) {
+    std::error_code ec;
+    for (const char* extension : kPictureFiles)
+        if (std::filesystem::exists(stem + extension, ec)) return stem + extension;
+    return stem + std::end(kPictureFiles)[-1];
+}
+
 }  // namespace
 
 void PictureStore::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -20,7 +33,7 @@ PictureStore::PictureStore(std::string artDir, const ArtCatalog& catalog, double
     : artDir_(std::move(artDir)), catalog_(catalog), density_(outputScale > 1 ? 2 : 1) {}
 
 PictureStore::SurfacePtr PictureStore::load(const std::string& name, int density, std::string* error) {
-    std::string path = artDir_ + "/" + std::to_string(density) + "x/" + name + ".png";
+    std::string path = picturePath(artDir_ + "/" + std::to_string(density) + "x/" + name);
     auto fail = [&](const std::string& reason) {
         std::string& message = failures_[path];
         if (message.empty()) {

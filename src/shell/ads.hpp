@@ -35,8 +35,10 @@ namespace lv {
 class SymbolLibrary;
 struct StoredGame;
 
-// Its own fields (AdsFields) are what it is, like its timeline; every subsystem is a part it owns,
-// built with a narrow link to it, so no part reaches the whole object.
+// The main game object, the outermost clip: the name is the art's and has nothing to do with
+// advertising (that is the part Advertising). Its own fields (AdsFields) are what it is, like its
+// timeline; every subsystem is a part it owns, built with a narrow link to it, so no part reaches
+// the whole object.
 class Ads : public Clip, public AdsFields, public AdCalls {
 public:
     static constexpr const char* kSymbol = "Ads";
@@ -59,21 +61,22 @@ public:
     static constexpr double kPopUpDelayMs = 2000;
     static constexpr double kNetworkPollMs = 2000;
 
-    // Screens and menus
-    void askNewGame();
+    // Screens and menus. The handlers keep the names the art's buttons were wired to (`*Fun`,
+    // `*_fun`, `mg_btn`), which name a control or nothing at all; what each does:
+    void askNewGame();    // Play on the title: asks first when a saved game would be lost
     void confirmNewGame();
     void keepSavedGame();
-    void playNow1();
-    void loadbtn_fun();
-    void nxtpage();
-    void playNow();
-    void mg_btn();
-    void menubtnFun();
-    void menuTween();
-    void menubtnFun1();
-    void hm_fun();
-    void inst_fun();
-    void rateFun();
+    void playNow1();      // a new game: record and store cleared, on to the instructions
+    void loadbtn_fun();   // Continue: the stored game comes back
+    void nxtpage();       // Next on the instructions: the game starts in the hall
+    void playNow();       // Play Again on the escape screen: record and store cleared, to the title
+    void mg_btn();        // the in-game menu's Home: saves and goes to the title
+    void menubtnFun();    // the menu button: opens the in-game menu, the clock paused
+    void menuTween();     // closes the in-game menu
+    void menubtnFun1();   // opens the title's menu
+    void hm_fun();        // the title menu's Home: only closes that menu
+    void inst_fun();      // "More": opens the publisher's page
+    void rateFun();       // the rating page
     void showInstructionsOverlay(bool shown);
     // The in-game menu's small buttons: how to play, the walkthrough, and the player's pause.
     void menuHelp();
@@ -126,7 +129,7 @@ public:
     void subtakeInv(int n) { inventory_.subtakeInv(n); }
     void subtakeInv1(int n) { inventory_.subtakeInv1(n); }
     void ItextFun() { inventory_.ItextFun(); }
-    void coomonremo() { inventory_.coomonremo(); }
+    void coomonremo() { inventory_.coomonremo(); }  // the selected item is used up (see Inventory)
     void Paper1TakeFun() { inventory_.Paper1TakeFun(); }
     void IconTakeFun() { inventory_.IconTakeFun(); }
     void DiamondHitChkFun() { inventory_.DiamondHitChkFun(); }

@@ -26,7 +26,11 @@ struct MyVar {
     // Counters
     static inline int DiamondCount, DiamondHitCount, CoinTakeCount, KnifeHitCount, IconCount, IconTakeCount,
         IconHitCount, PaperCount, PaperHitCount;
-    // Clue and puzzle flags
+    // Clue and puzzle flags. Three pairs differ only by an underscore, the second one step after the
+    // first: LineDone, the dot-line puzzle solved / Line_Done, the junction has opened on it (its door
+    // and the ways beyond); MatchDone, the flower pairs all matched / Match_Done, the cabinet opened
+    // for good (visits open on the spanner); SwapDone, the tile-swap cabinet's first board solved /
+    // Swap_Done, its second, the cabinet solved. Both of each are saved.
     static inline bool ShapeClue, ShapeDone, BottleClue, BottleDone, BoxNumberClue, BoxNumberDone, DvdClue, DvdDone,
         SprayClue, SprayDone, BookClue, BookDone, CardClue, CardDone, FlowerClue1, FlowerClue2, FlowerClue3,
         FlowerDone, BlackClue, BlackDone, ColorClue, ColorDone, BallClue, BallDone, MatchDone, Match_Done,

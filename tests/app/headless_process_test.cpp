@@ -17,6 +17,7 @@
 #include "platform/file_store.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
+#include "support/temp_dir.hpp"
 
 extern char** environ;
 
@@ -29,19 +30,9 @@ constexpr const char* kStartAGame = "wait 14500\ntapclip **/ad_close\ntapclip pl
 
 class HeadlessProcessTest : public ::testing::Test {
 protected:
-    std::string scratch;
-    std::string saveDir;
-
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "larkvane-process-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        scratch = pattern;
-        saveDir = scratch + "/save";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(scratch, ec);
-    }
+    lv::TempDir scratchDir{"larkvane-process"};
+    const std::string scratch = scratchDir.path();
+    const std::string saveDir = scratch + "/save";
 
     // Starts the game on a script, with the signals' default actions whatever this process inherited.
     pid_t start(const std::string& script) {

@@ -117,9 +117,20 @@ TEST_F(TimelineTest, LabelsResolveAndCurrentLabelIsLastAtOrBefore) {
     }
     root->gotoAndStop("middle");
     EXPECT_EQ(root->currentFrame(), 2);
+    EXPECT_TRUE(stage.missingLabels().empty());
     root->gotoAndStop("no-such-label");
     EXPECT_EQ(root->currentFrame(), 2);
+    root->child("kept")->gotoAndPlay("End");  // labels are matched as spelt
+    EXPECT_FALSE(root->child("kept")->isPlaying());
+    EXPECT_EQ(stage.missingLabels(), (std::vector<std::string>{R"(parent at "": no label "no-such-label")",
+                                                                R"(leaf at "kept": no label "End")"}));
     EXPECT_EQ(root->frameOfLabel("end"), 4);
+}
+
+TEST_F(TimelineTest, MissingLabelsAreNotedUpToABound) {
+    Clip* root = boot("parent");
+    for (std::size_t k = 0; k < Stage::kMaxMissingLabels + 5; ++k) root->gotoAndStop("gone");
+    EXPECT_EQ(stage.missingLabels().size(), Stage::kMaxMissingLabels);
 }
 
 TEST_F(TimelineTest, GotoInsideEntryScriptWinsAndAbandonedChildrenDoNotRun) {

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Bar, Scrolling, ::testing::Values(
     ScrollCase{"upAtTheLastPageDoesNothing", {"Up_Arr", "Up_Arr", "Up_Arr", "Up_Arr", "Up_Arr", "Up_Arr"}, -1388}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The most items a player can hold at once is 16 (see docs/architecture.md); the reachable pages
+// The most items a player can hold at once is 16 (see docs/content.md); the reachable pages
 // hold 25 slots, and the last of them can be scrolled into the bar's window and tapped.
 TEST_F(InventoryTest, EverySlotOfTheReachablePagesCanBeScrolledToAndTapped) {
     for (int n = 1; n <= 25; ++n) give(n);

@@ -9,8 +9,6 @@ namespace lv::test {
 
 class InventoryTest : public GameTest {
 protected:
-    static constexpr double kPickupMs = 1700;  // the whole pickup, landing bounce included
-
     void SetUp() override {
         GameTest::SetUp();
         toMainView();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/art_catalog.hpp"
@@ -89,6 +90,20 @@ TEST_F(PictureStoreTest, SurfaceDensityFollowsTheOutputScale) {
         EXPECT_EQ(dot->format->format, Uint32(SDL_PIXELFORMAT_RGBA32));
         EXPECT_EQ(store.surface("dot"), dot) << "cached";
     }
+}
+
+// Installed art is squeezed to WebP, beside which no PNG is left; a WebP wins wherever both are.
+TEST_F(PictureStoreTest, ReadsTheSqueezedWebpBeforeThePng) {
+    const std::string png = out_.path() + "/1x/dot.png", webp = out_.path() + "/1x/dot.webp";
+    writePng("1x", 8, [](int) { return std::uint8_t(255); });
+    ASSERT_EQ(std::system(("cwebp -quiet -lossless " + png + " -o " + webp).c_str()), 0);
+    writePng("1x", 8, [](int) { return std::uint8_t(0); });
+    PictureStore store(out_.path(), *art_, 1.0);
+    EXPECT_TRUE(store.opaqueAt("dot", -3.5, 0)) << "drawn from the WebP";
+    fs::remove(png);
+    PictureStore webpOnly(out_.path(), *art_, 1.0);
+    std::string error;
+    ASSERT_NE(webpOnly.surface("dot", &error), nullptr) << error;
 }
 
 TEST_F(PictureStoreTest, MissingPngIsAnError) {

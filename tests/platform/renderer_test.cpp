@@ -11,6 +11,7 @@
 #include <SDL_image.h>
 
 #include "platform/renderer.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace lv;
 
@@ -273,10 +274,10 @@ TEST_F(RendererTest, LinesAreStrokesOfTheirWidth) {
 TEST_F(RendererTest, ScreenshotIsAPngOfTheOutput) {
     add(root(), red, 10, 10);
     draw();
-    std::string path = (std::filesystem::temp_directory_path() / "lv-renderer-shot.png").string();
+    TempDir dir("larkvane-renderer");
+    const std::string path = dir.path() + "/shot.png";
     ASSERT_TRUE(saveScreenshot(sdl, path));
     SurfacePtr shot{IMG_Load(path.c_str())};
-    std::remove(path.c_str());
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     EXPECT_EQ(shot->w, kW);
     EXPECT_EQ(shot->h, kH);

@@ -500,13 +500,26 @@ protected:
 
 TEST_F(FailedWrite, ReadOnlyFolder) {
     ASSERT_TRUE(writeFileAtomically(file(), "old", nullptr));
-    ASSERT_EQ(::chmod(dir_.c_str(), 0500), 0);
+    ASSERT_EQ(::chmod(file().c_str(), 0644), 0);  // readable to the writer below, whoever it is
+    ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+    // Root passes over folder permissions, so as root the write is tried as nobody: a process whose
+    // effective user is not root has given those rights up until it is set back.
+    struct AsNobodyWhenRoot {
+        bool root = ::geteuid() == 0;
+        bool asNobody = root && ::seteuid(65534) == 0;
+        ~AsNobodyWhenRoot() {
+            if (asNobody) {
+                EXPECT_EQ(::seteuid(0), 0);
+            }
+        }
+    } writer;
+    ASSERT_EQ(writer.asNobody, writer.root) << "root could not write as nobody";
     const std::string probe = dir_ + "/probe";
     const int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
     if (fd >= 0) {
         ::close(fd);
         ::unlink(probe.c_str());
-        GTEST_SKIP() << "running with rights that ignore folder permissions (root)";
+        FAIL() << "the folder stays writable to this process";
     }
     expectFailureKeeps(file(), "old", {"Larkvane.json"});
 }

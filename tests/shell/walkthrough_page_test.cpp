@@ -58,13 +58,16 @@ TEST(WalkthroughPageTest, EveryPictureScriptIsRunByTheBuild) {
     }
 }
 
+// The scripts take PNG shots; the page shows each squeezed to a WebP of the same name.
 TEST(WalkthroughPageTest, EveryPictureOnThePageIsTakenByAScript) {
     std::set<std::string> taken;
     for (const std::string& script : scriptsTheBuildRuns())
-        taken.merge(namesAfter(readText(kRoot / "tests/scripts" / script), "shot ", ".png", true));
-    const std::set<std::string> shown = namesAfter(page(), "src=\"walkthrough/", ".png");
+        for (std::string shot : namesAfter(readText(kRoot / "tests/scripts" / script), "shot ", ".png", true))
+            taken.insert(shot.replace(shot.size() - 4, 4, ".webp"));
+    const std::set<std::string> shown = namesAfter(page(), "src=\"walkthrough/", ".webp");
     ASSERT_FALSE(shown.empty());
     for (const std::string& picture : shown) EXPECT_EQ(taken.count(picture), 1u) << picture;
+    EXPECT_EQ(namesAfter(page(), "src=\"walkthrough/", ".png"), std::set<std::string>{}) << "shipped as .webp";
 }
 
 TEST(WalkthroughPageTest, EveryLinkLeadsToAPlaceOnThePage) {

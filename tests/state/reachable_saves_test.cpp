@@ -18,8 +18,11 @@ namespace {
 
 class ReachableSavesTest : public GameTest {
 protected:
+    int stepsInAGame = 0;  // the steps checked: a walk that never set up a game checks nothing
+
     void expectSavesAndLoads(const std::string& where) {
         if (!game().once) return;  // no game has been set up: nothing would be saved
+        ++stepsInAGame;
         MemoryStore store;
         putGame(store, game());
         const nlohmann::json before = liveGame(game());
@@ -44,6 +47,7 @@ protected:
 TEST_F(ReachableSavesTest, EveryStepOfTheScriptedWalks) {
     for (const char* name : {"tour.script", "escape.script"}) {
         boot("");
+        stepsInAGame = 0;
         std::ifstream script(std::string(LARKVANE_TEST_DATA) + "/../scripts/" + name);
         ASSERT_TRUE(script) << name;
         std::string line;
@@ -55,6 +59,7 @@ TEST_F(ReachableSavesTest, EveryStepOfTheScriptedWalks) {
             ASSERT_EQ(r.exitCode, 0) << name << ":" << n << ": " << r.message;
             expectSavesAndLoads(std::string(name) + ":" + std::to_string(n) + " " + line);
         }
+        EXPECT_GT(stepsInAGame, 0) << name << " never set up a game";
     }
 }
 
@@ -91,6 +96,7 @@ TEST_F(ReachableSavesTest, EveryStepOfARandomWalk) {
         }
         expectSavesAndLoads("step " + std::to_string(step) + ": " + what);
     }
+    EXPECT_GT(stepsInAGame, 0) << "the walk never set up a game";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/file_store.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace lv;
 
@@ -60,8 +61,8 @@ std::string mutateValue(const std::string& text, std::mt19937& rng) {
 }
 
 TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
-    std::string dir = (std::filesystem::temp_directory_path() / "larkvane-fuzz-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(dir.data()));
+    TempDir folder("larkvane-fuzz");
+    const std::string dir = folder.path();
     MyVar::reset_fun();
     MyVar::lastFrame = 9;
     MyVar::TopCount = 22;
@@ -99,7 +100,6 @@ TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
     }
     EXPECT_GT(accepted, 0);  // some mutations (such as a repeated space) leave a valid game
     EXPECT_LT(accepted, kMutations / 2);
-    std::filesystem::remove_all(dir);
     MyVar::reset_fun();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/file_store.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace lv;
 
@@ -104,12 +105,11 @@ void setKnownRecord(AdsFields& a) {
 
 class SavedRecordTest : public ::testing::Test {
 protected:
-    std::string dir;
+    TempDir folder{"larkvane-record"};
+    const std::string dir = folder.path();
     std::unique_ptr<FileStore> handWritten;  // a copy of save_v1.json: opening a bad file moves it aside
 
     void SetUp() override {
-        dir = (std::filesystem::temp_directory_path() / "larkvane-record-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(dir.data()));
         std::filesystem::copy_file(std::string(LARKVANE_TEST_DATA) + "/save_v1.json", dir + "/Larkvane.json");
         handWritten = std::make_unique<FileStore>(dir, "Larkvane");
         ASSERT_FALSE(handWritten->openProblem()) << *handWritten->openProblem();
@@ -117,7 +117,6 @@ protected:
     }
     void TearDown() override {
         handWritten.reset();
-        std::filesystem::remove_all(dir);
         MyVar::reset_fun();
     }
 };

@@ -2,7 +2,6 @@
 // Boots the real game headless and drives it through the real hit tests.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,29 +17,29 @@
 #include "shell/load_check.hpp"
 #include "shell/winnability.hpp"
 #include "state/my_var.hpp"
+#include "support/temp_dir.hpp"
 
 namespace lv::test {
+
+// A pickup from first show to rest in the bar: it grows, settles, flies and bounces into its slot.
+inline constexpr double kPickupMs = 1700;
 
 class GameTest : public ::testing::Test {
 protected:
     std::unique_ptr<Harness> h;
 
-    std::string scratch;  // a folder of the test's own, for save files it prepares
+    TempDir scratchDir{"larkvane-test"};
+    const std::string scratch = scratchDir.path();  // a folder of the test's own, for save files it prepares
 
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "larkvane-test-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        scratch = pattern;
-        boot("");
-    }
+    void SetUp() override { boot(""); }
     void TearDown() override {
+        expectNoMissingLabels();
         h.reset();
         MyVar::reset_fun();
-        std::error_code ec;
-        std::filesystem::remove_all(scratch, ec);
     }
 
     void boot(const std::string& saveDir, const std::string& configFile = "") {
+        expectNoMissingLabels();
         h.reset();
         MyVar::reset_fun();
         HarnessSetup s;
@@ -114,6 +113,16 @@ protected:
         game().gotoAndStop(viewLabel);
         ASSERT_EQ(label(), viewLabel);
     }
+    // Back in a view afresh, out of the close-up first if one is open (a continued game reopens it).
+    void backInView(const std::string& viewLabel) {
+        if (MyVar::downPressed && shown("Down_btn")) tap("Down_btn");
+        enterView(viewLabel);
+    }
+    // A hotspot's close-up, opened as a player reaches it from its view.
+    void openHotspot(const std::string& viewLabel, const std::string& hotspot) {
+        backInView(viewLabel);
+        tap(hotspot);
+    }
     // What the game keeps, without the clock that runs on meanwhile.
     nlohmann::json progress() {
         nlohmann::json s = h->hooks().state();
@@ -151,6 +160,13 @@ protected:
     }
 
 private:
+    // Every label the game went to is one its art has.
+    void expectNoMissingLabels() {
+        if (h) {
+            EXPECT_EQ(h->stage().missingLabels(), std::vector<std::string>{});
+        }
+    }
+
     std::optional<WinnabilityCheck> winnability_;
 };
 

@@ -18,7 +18,6 @@ namespace {
 using M = MyVar;
 constexpr double kOpeningMs = 2000;  // the pause and any played opening
 constexpr double kTurnMs = 250;      // a colour dial's turn, to its rest
-constexpr double kPickupMs = 2000;
 
 struct Press {
     std::string control;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kWrongItem = 19;        // a plain item that opens nothing of these
 constexpr double kRevealMs = 2000;    // longer than any reveal with its pause or played opening
-constexpr double kPickupMs = 2000;    // the pickup grows, settles, flies and bounces into slot 0
 constexpr double kLandedMs = 1200;    // its picture has reached the bar, the bounce has not ended
 
 using M = MyVar;

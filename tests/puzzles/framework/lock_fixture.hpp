@@ -85,7 +85,10 @@ protected:
             main->addChild(icon);
         }
     }
-    void TearDown() override { MyVar::reset_fun(); }
+    void TearDown() override {
+        EXPECT_EQ(stage.missingLabels(), std::vector<std::string>{}) << "every label gone to is drawn";
+        MyVar::reset_fun();
+    }
 
     // A lock symbol: `frames` long, with labels, and each named child on the frames it spans.
     struct Part {

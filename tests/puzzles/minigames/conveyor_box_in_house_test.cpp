@@ -12,7 +12,6 @@ namespace {
 
 using M = MyVar;
 constexpr double kMoveMs = 500;
-constexpr double kPickupMs = 2000;
 const std::string kCabinet = "Clip1/mv1";
 const std::string kBox = kCabinet + "/dd/box1";
 

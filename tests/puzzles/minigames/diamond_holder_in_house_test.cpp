@@ -25,9 +25,7 @@ constexpr double kCatchUpMs = 300;   // held still at each bend, for the piece t
 class DiamondHolderInHouseTest : public GameTest {
 protected:
     void openCabinet() {
-        if (M::downPressed && shown("Down_btn")) tap("Down_btn");
-        enterView("main");
-        tap(kCabinet);
+        openHotspot("main", kCabinet);
     }
     Point placeOf(const std::string& child) { return find(kBox + "/" + child)->localToGlobal({0, 0}); }
     void glide(Point& p, Point to) {

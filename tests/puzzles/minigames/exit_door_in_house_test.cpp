@@ -12,7 +12,6 @@ namespace {
 
 using M = MyVar;
 const std::string kDoor = "Clip2/mv10/box1";
-constexpr double kPickupMs = 2000;
 constexpr double kUnlockingMs = 1500;  // the strip's fade and the unlocking
 constexpr double kFadeMs = 500;
 constexpr double kEscapeMs = 4500;

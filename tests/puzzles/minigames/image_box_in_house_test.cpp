@@ -15,15 +15,13 @@ namespace {
 using M = MyVar;
 const std::string kChest = "Clip4/mv17";
 const std::string kBox = kChest + "/dd/box6";
-constexpr double kFadeMs = 300, kToOpenMs = 300, kPickupMs = 2000;
+constexpr double kFadeMs = 300, kToOpenMs = 300;
 
 class ImageBoxInHouseTest : public GameTest {
 protected:
     // The chest's close-up afresh; a continued game has it open again, which is left first.
     void reachChest() {
-        if (M::downPressed && shown("Down_btn")) tap("Down_btn");
-        enterView("f3");
-        tap(kChest);
+        openHotspot("f3", kChest);
     }
     void fit(int item) {
         tap("**/md" + std::to_string(item));

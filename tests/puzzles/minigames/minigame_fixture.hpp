@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../framework/lock_fixture.hpp"
+#include "puzzles/framework/lock_fixture.hpp"
 #include "puzzles/minigames/minigames.hpp"
 
 namespace lv::test {

@@ -18,7 +18,7 @@ using M = MyVar;
 namespace nc = number_cabinet;
 const std::string kHotspot = "Clip7/mv28";
 const std::string kCabinet = kHotspot + "/content";
-constexpr double kToOpenMs = 600, kPickupMs = 2000;
+constexpr double kToOpenMs = 600;
 
 const std::vector<std::pair<int, int>> kSolution = {{2, 4}, {5, 6}, {4, 6}, {2, 16}, {2, 4},
                                                     {13, 14}, {12, 14}, {10, 12}, {2, 16}};
@@ -26,9 +26,7 @@ const std::vector<std::pair<int, int>> kSolution = {{2, 4}, {5, 6}, {4, 6}, {2, 
 class NumberCabinetInHouseTest : public GameTest {
 protected:
     void reach() {
-        if (M::downPressed && shown("Down_btn")) tap("Down_btn");
-        enterView("f6");
-        tap(kHotspot);
+        openHotspot("f6", kHotspot);
     }
     std::string tile(int n) { return kCabinet + "/m" + std::to_string(n); }
     nc::Layout layout() {

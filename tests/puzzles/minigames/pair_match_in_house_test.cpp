@@ -14,15 +14,10 @@ namespace {
 using M = MyVar;
 const std::string kCabinet = "Clip4/mv16/content";
 const std::string kDial = "Clip3/mv12/pointer";
-constexpr double kJudgeMs = 250, kDoorGlowMs = 1500, kToOpenMs = 550, kPickupMs = 2000;
+constexpr double kJudgeMs = 250, kDoorGlowMs = 1500, kToOpenMs = 550;
 
 class PairMatchInHouseTest : public GameTest {
 protected:
-    void reach(const std::string& view, const std::string& hotspot) {
-        if (M::downPressed && shown("Down_btn")) tap("Down_btn");
-        enterView(view);
-        tap(hotspot);
-    }
     void matchPairs(const std::string& puzzle, int pairs) {
         for (int i = 1; i <= pairs; ++i) {
             tap(puzzle + "/c" + std::to_string(i));
@@ -41,7 +36,7 @@ protected:
 
 TEST_F(PairMatchInHouseTest, TheFlowerCabinetOpensOnTheSpannerAndStaysOpenAfterAContinuedGame) {
     toMainView();
-    reach("f3", "Clip4/mv16");
+    openHotspot("f3", "Clip4/mv16");
     tap(kCabinet + "/c4");
     tap(kCabinet + "/d6");
     h->wait(kJudgeMs);
@@ -63,7 +58,7 @@ TEST_F(PairMatchInHouseTest, ThePointerDialCaughtOnItsDrawnMarksGivesTheDiamondA
     set("BottleClue", true);
     set("greenroundNum", 1);
     set("greenround_hitted", true);  // and used: taken and gone, the game could not be finished
-    reach("f2", "Clip3/mv12");
+    openHotspot("f2", "Clip3/mv12");
     tap(kDial + "/door1");
     matchPairs(kDial, 2);
     tap(kDial + "/centerbtn");
@@ -74,7 +69,7 @@ TEST_F(PairMatchInHouseTest, ThePointerDialCaughtOnItsDrawnMarksGivesTheDiamondA
     EXPECT_FALSE(h->stage().inputLocked());
     homeAndContinue("f2");
 
-    reach("f2", "Clip3/mv12");
+    openHotspot("f2", "Clip3/mv12");
     EXPECT_EQ(find(kDial)->currentLabel(), "a3") << "solved, the dial opens on its reward";
     tap(kDial + "/diamond1");
     h->wait(kPickupMs);
@@ -85,7 +80,7 @@ TEST_F(PairMatchInHouseTest, ThePointerDialCaughtOnItsDrawnMarksGivesTheDiamondA
 TEST_F(PairMatchInHouseTest, ADialLeftMidSwingStopsItsPointerAndStartsOverBehindItsCover) {
     toMainView();
     set("BottleClue", true);
-    reach("f2", "Clip3/mv12");
+    openHotspot("f2", "Clip3/mv12");
     const std::size_t before = h->stage().tweens().size();
     tap(kDial + "/door1");
     matchPairs(kDial, 2);
@@ -95,7 +90,7 @@ TEST_F(PairMatchInHouseTest, ADialLeftMidSwingStopsItsPointerAndStartsOverBehind
     tap("Down_btn");
     EXPECT_EQ(h->stage().tweens().size(), before) << "the swing ends with the dial";
     EXPECT_FALSE(h->stage().inputLocked());
-    reach("f2", "Clip3/mv12");
+    openHotspot("f2", "Clip3/mv12");
     EXPECT_EQ(find(kDial)->currentFrame(), 1);
     EXPECT_FALSE(M::BottleDone);
 }

@@ -14,16 +14,14 @@ namespace {
 using M = MyVar;
 const std::string kHotspot = "Clip8/mv33";
 const std::string kCabinet = kHotspot + "/box1";
-constexpr double kSlideMs = 550, kToOpenMs = 550, kPickupMs = 2000;
+constexpr double kSlideMs = 550, kToOpenMs = 550;
 // The arrows' names for down, left, up, up, left, left, left, up, down, down.
 const std::vector<int> kBookPath = {3, 4, 1, 1, 4, 4, 4, 1, 3, 3};
 
 class PathCabinetInHouseTest : public GameTest {
 protected:
     void reach() {
-        if (M::downPressed && shown("Down_btn")) tap("Down_btn");
-        enterView("f7");
-        tap(kHotspot);
+        openHotspot("f7", kHotspot);
     }
     int piece() {
         for (int n = 1; n <= 25; ++n)

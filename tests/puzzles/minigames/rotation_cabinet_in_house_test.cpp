@@ -17,14 +17,12 @@ using M = MyVar;
 namespace rc = rotation_cabinet;
 const std::string kHotspot = "Clip6/mv25";
 const std::string kCabinet = kHotspot + "/box1";
-constexpr double kRingMs = 550, kWinMs = 3400, kPickupMs = 2000;
+constexpr double kRingMs = 550, kWinMs = 3400;
 
 class RotationCabinetInHouseTest : public GameTest {
 protected:
     void reach() {
-        if (M::downPressed && shown("Down_btn")) tap("Down_btn");
-        enterView("f5");
-        tap(kHotspot);
+        openHotspot("f5", kHotspot);
     }
     double angle(const std::string& name) { return rc::normalised(find(kCabinet + "/" + name)->rotation()); }
     // Taps a ring one step at a time until it points at its mark, as drawn on the bezel.

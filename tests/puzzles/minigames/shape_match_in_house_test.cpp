@@ -16,13 +16,12 @@ using M = MyVar;
 using SM = ShapeMatchClip;
 const std::string kHotspot = "Clip6/mv23";
 const std::string kPanel = kHotspot + "/content";
-constexpr double kStepMs = (SM::kFadeOutSeconds + SM::kFadeInSeconds) * 1000, kPickupMs = 2000;
+constexpr double kStepMs = (SM::kFadeOutSeconds + SM::kFadeInSeconds) * 1000;
 
 class ShapeMatchInHouseTest : public GameTest {
 protected:
     void reach() {
-        if (M::downPressed && shown("Down_btn")) tap("Down_btn");
-        enterView("f5");
+        backInView("f5");
     }
     // The right display stepped until every pair is found, each found pair waited out.
     void solve() {

@@ -16,15 +16,12 @@ namespace {
 using M = MyVar;
 const std::string kCabinet = "Clip6/mv21";
 const std::string kBox = kCabinet + "/dd/box3";
-constexpr double kPickupMs = 2000;
 
 class SliderBoxInHouseTest : public GameTest {
 protected:
     // The cabinet's close-up afresh; a continued game has it open again, which is left first.
     void reachCabinet() {
-        if (M::downPressed && shown("Down_btn")) tap("Down_btn");
-        enterView("f5");
-        tap(kCabinet);
+        openHotspot("f5", kCabinet);
     }
     void reach() {
         reachCabinet();

@@ -20,9 +20,7 @@ const std::string kCabinet = kHotspot + "/box1";
 class TileSwapInHouseTest : public GameTest {
 protected:
     void reach() {
-        if (M::downPressed && shown("Down_btn")) tap("Down_btn");
-        enterView("f4");
-        tap(kHotspot);
+        openHotspot("f4", kHotspot);
     }
     std::string state() { return find(kCabinet)->currentLabel(); }
     Point at(int n) { return find(kCabinet + "/r" + std::to_string(n))->localToGlobal({0, 0}); }

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The include check itself: a clean tree passes, and each include planted in it is refused, naming
+# its file and line, or let through, as its row says.
+# Usage: include_fence_test.sh CHECK
+set -uo pipefail
+check=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# One planted line a row: the file under src/ it goes into, refused or allowed, the line.
+cases=(
+    'rooms/room.cpp|refused|#include "../inventory/inventory_host.hpp"'
+    'rooms/room.cpp|refused|#include "../platform/atomic_file.hpp"'
+    'rooms/room.hpp|refused|#include "../shell/developer_hooks.hpp"'
+    'engine/clip.cpp|refused|#include "../state/my_var.hpp"'
+    'puzzles/minigames/box.cpp|refused|#include "../../shell/ads.hpp"'
+    'rooms/room.cpp|refused|#include "engine/../platform/renderer.hpp"'
+    'rooms/room.cpp|refused|#include "/work/src/platform/renderer.hpp"'
+    'platform/renderer.cpp|refused|#include "../engine/clip.hpp"'
+    'rooms/room.cpp|refused|#include <SDL2/SDL.h>'
+    'engine/clip.cpp|refused|#include <SDL.h>'
+    'services/ad.cpp|refused|  #  include "SDL_mixer.h"'
+    'shell/ads.cpp|refused|#include <SDL_ttf.h>'
+    'state/save.cpp|refused|#include_next <SDL.h>'
+    'rooms/platform/fake.cpp|refused|#include <SDL.h>'
+    'platform/renderer.cpp|allowed|#include <SDL.h>'
+    'platform/texture_cache.cpp|allowed|#include <SDL2/SDL_image.h>'
+    'app/main.cpp|allowed|#include <SDL_ttf.h>'
+    'rooms/room.cpp|allowed|#include "rooms/room_host.hpp"'
+    'shell/ads.cpp|allowed|#include "platform/sdl_log.hpp"'
+    'rooms/room.cpp|allowed|// #include "../inventory/inventory_host.hpp" is how not to do it'
+    'rooms/room.cpp|allowed|#include "rooms/nav..hpp"'
+)
+
+fresh_tree() {
+    rm -rf "$work/src"
+    mkdir -p "$work/src/rooms" "$work/src/engine"
+    printf '#pragma once\n#include "engine/clip.hpp"\n' >"$work/src/rooms/room.hpp"
+    printf '#include "rooms/room.hpp"\n' >"$work/src/rooms/room.cpp"
+    printf '#include <vector>\n' >"$work/src/engine/clip.cpp"
+}
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+fresh_tree
+out=$("$check" "$work/src" 2>&1)
+[ $? -eq 0 ] && [ -z "$out" ] || fail "a clean tree is refused: $out"
+
+for row in "${cases[@]}"; do
+    IFS='|' read -r file expect line <<<"$row"
+    fresh_tree
+    mkdir -p "$(dirname "$work/src/$file")"
+    echo "$line" >>"$work/src/$file"
+    where="$work/src/$file:$(wc -l <"$work/src/$file"):"
+    out=$("$check" "$work/src" 2>&1)
+    rc=$?
+    case $expect in
+        refused) [ $rc -eq 1 ] && grep -qF "$where" <<<"$out" || fail "not refused in $file: $line (exit $rc: $out)" ;;
+        allowed) [ $rc -eq 0 ] || fail "refused in $file: $line ($out)" ;;
+    esac
+done
+
+"$check" "$work/missing" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "a missing folder is not a usage error"
+
+[ $failures -eq 0 ] && echo "${#cases[@]} planted includes judged as expected"
+exit $((failures > 0))
