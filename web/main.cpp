@@ -37,6 +37,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void lv_page_hidden(lv::WindowLoop* loop) { loop->background(); }
 EMSCRIPTEN_KEEPALIVE void lv_page_shown(lv::WindowLoop* loop) { loop->foreground(); }
 EMSCRIPTEN_KEEPALIVE void lv_wake() { emscripten_resume_main_loop(); }
+// The browser's back gesture: 1 when the game closed or opened something, 0 when the page may go back.
+EMSCRIPTEN_KEEPALIVE int lv_back(lv::WindowLoop* loop) { return loop->back() ? 1 : 0; }
 
 #ifdef LARKVANE_WEB_TESTING
 // The developer state as JSON, for the browser test, after the touches that already arrived;

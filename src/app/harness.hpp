@@ -52,7 +52,8 @@ public:
     // of the time: a point given twice holds the finger still there for one part.
     void drag(const std::vector<Point>& path, double ms);
     void wait(double ms) { runtime_->advance(ms); }
-    void backKey() { runtime_->lifecycle(LifecycleEvent::KeyPress); }
+    void backKey() { runtime_->lifecycle(LifecycleEvent::Back); }
+    void keyPress() { runtime_->lifecycle(LifecycleEvent::KeyPress); }  // any other key
     void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
     void resume() { runtime_->lifecycle(LifecycleEvent::Activate); }
     bool screenshot(const std::string& file, std::string* error);

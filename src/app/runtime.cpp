@@ -35,6 +35,7 @@ namespace lv {
 namespace {
 constexpr const char* kStoreName = "Larkvane";
 constexpr const char* kRatingStoreName = "LarkvaneRating";
+constexpr const char* kPreferencesStoreName = "LarkvaneSettings";
 constexpr const char* kLockFileName = "Larkvane.lock";
 
 // Picture alpha for hit tests comes from the picture store's 1x masks.
@@ -137,7 +138,8 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
     rt->store_ = std::make_unique<FileStore>(folder, kStoreName, setup.afterSave, refused);
     rt->ads_ = std::make_unique<SimulatedAdService>(rt->config_.ads, *rt->pages_, rt->config_.publisherPage);
     rt->openRating(folder, refused);
-    rt->services_.reset(new Services{rt->stage_, *rt->store_, *rt->sound_, *rt->device_, *rt->pages_,
+    rt->preferences_ = std::make_unique<FileStore>(folder, kPreferencesStoreName, setup.afterSave, refused);
+    rt->services_.reset(new Services{rt->stage_, *rt->store_, *rt->preferences_, *rt->sound_, *rt->device_, *rt->pages_,
                                      *rt->ads_, *rt->rating_, rt->config_, rt->log_});
 
     rt->alpha_ = std::make_unique<StoreAlpha>(*rt->pictures_);
@@ -211,6 +213,8 @@ Device& Runtime::device() { return *device_; }
 void Runtime::advance(double ms) { stage_.advance(ms); }
 
 void Runtime::lifecycle(LifecycleEvent event) { game_->lifecycle(event); }
+
+bool Runtime::back() { return game_->backKey(); }
 
 void Runtime::afterFirstFrame() {
     if (mixer_) mixer_->prepare();

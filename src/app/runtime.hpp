@@ -62,6 +62,8 @@ public:
     // Lets ms of virtual time pass for everything the clock drives.
     void advance(double ms);
     void lifecycle(LifecycleEvent event);
+    // The back key or gesture; false when it had nothing to close or open, so a page may go back.
+    bool back();
     // What may wait until the first frame is on screen: making the sounds.
     void afterFirstFrame();
     bool quitRequested();
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<FolderLock> folderLock_;  // held for the whole run, released only by the process's end or the runtime's
     std::unique_ptr<FileStore> store_;
+    std::unique_ptr<FileStore> preferences_;
     std::unique_ptr<SoundService> sound_;
     MixerSound* mixer_ = nullptr;  // sound_, when it plays through the device
     std::unique_ptr<PageOpener> pages_;

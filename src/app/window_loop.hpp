@@ -52,6 +52,8 @@ public:
     // The page was hidden or shown while no frame runs: the game saves or resumes at once.
     void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
     void foreground() { runtime_->lifecycle(LifecycleEvent::Activate); }
+    // The page's back gesture: false when the game had nothing to close, so the page goes back.
+    bool back() { return runtime_->back(); }
     Runtime& runtime() { return *runtime_; }
 
 private:

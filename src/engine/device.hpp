@@ -12,7 +12,8 @@ namespace lv {
 enum class LifecycleEvent {
     Activate,    // back in front: resume music and timers
     Deactivate,  // hidden or in the background: pause
-    KeyPress,    // any key; Escape on a desktop and the back button on a phone among them
+    KeyPress,    // any other key: saves
+    Back,        // Escape on a desktop, a phone's back button, a browser's back gesture: saves and closes
 };
 
 class Device {

@@ -20,12 +20,15 @@ class RecordingSound final : public SoundService {
 public:
     void play(const std::string& name, int loops = 0) override;
     void stopAll() override;
+    void setLevels(SoundLevels levels) override { levels_ = levels; }
+    SoundLevels levels() const { return levels_; }
 
     const std::vector<SoundEvent>& events() const { return events_; }
     void clear() { events_.clear(); }
 
 private:
     std::vector<SoundEvent> events_;
+    SoundLevels levels_;
 };
 
 }  // namespace lv

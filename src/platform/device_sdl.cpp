@@ -49,6 +49,7 @@ std::optional<LifecycleEvent> lifecycleFromSdl(const SDL_Event& event) {
     case SDL_KEYDOWN:
         // Every key press saves; holding a key down must not save over and over.
         if (event.key.repeat != 0) return std::nullopt;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) return LifecycleEvent::Back;
         return LifecycleEvent::KeyPress;
     default:
         return std::nullopt;

@@ -103,6 +103,13 @@ void MixerSound::play(const std::string& name, int loops) {
 #endif
 }
 
+void MixerSound::setLevels(SoundLevels levels) {
+    if (!open_) return;
+    auto volume = [](int percent) { return std::clamp(percent, 0, SoundLevels::kFull) * MIX_MAX_VOLUME / SoundLevels::kFull; };
+    Mix_Volume(-1, volume(levels.effects));  // every channel, the music's set again just below
+    Mix_Volume(kMusicChannel, volume(levels.music));
+}
+
 void MixerSound::stopAll() {
     if (open_) Mix_HaltChannel(-1);
 }

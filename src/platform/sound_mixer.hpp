@@ -27,6 +27,7 @@ public:
     // channel was playing. Unknown names are logged once and ignored.
     void play(const std::string& name, int loops = 0) override;
     void stopAll() override;
+    void setLevels(SoundLevels levels) override;
 
     // Synthesizes every sound, once. Play does it too when nothing has yet, but the window calls
     // it after the first frame so the tens of milliseconds it takes never delay the first picture.

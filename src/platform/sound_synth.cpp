@@ -310,7 +310,7 @@ StereoPcm synthButton() {
                          edges(i, n, framesOf(0.0015), framesOf(0.012));
         bus.left[i] = bus.right[i] = static_cast<float>(v);
     }
-    return toPcm(bus, -6.0);
+    return toPcm(bus, -3.5);  // a tap must be heard clearly over the music
 }
 
 StereoPcm synthNumtext() {
@@ -322,7 +322,7 @@ StereoPcm synthNumtext() {
                          std::exp(-t / 0.012) * edges(i, n, framesOf(0.001), framesOf(0.010));
         bus.left[i] = bus.right[i] = static_cast<float>(v);
     }
-    return toPcm(bus, -9.0);  // heard many times in a row, so the quietest of the effects
+    return toPcm(bus, -5.0);  // heard many times in a row, but still over the music
 }
 
 StereoPcm synthObject() {
@@ -343,7 +343,21 @@ StereoPcm synthBgSound() {
             mix.right[at + i] += chords.right[i];
         }
     }
-    return toPcm(mix, -10.0);  // background: well under the effects
+    // Background, well under the effects: its melody shares the taps' pitch range, so it would hide
+    // them if it were as loud.
+    return toPcm(mix, -16.0);
+}
+
+double loudestRms(const StereoPcm& pcm, double windowSeconds) {
+    const std::size_t window = std::max<std::size_t>(framesOf(windowSeconds), 2);
+    double loudest = 0;
+    for (std::size_t first = 0; first + window <= pcm.frames(); first += window / 2) {
+        double sum = 0;
+        for (std::size_t i = 2 * first; i < 2 * (first + window); ++i)
+            sum += static_cast<double>(pcm.samples[i]) * pcm.samples[i];
+        loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(2 * window)));
+    }
+    return loudest;
 }
 
 std::span<const SoundRecipe> soundRecipes() {

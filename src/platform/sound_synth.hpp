@@ -31,6 +31,10 @@ struct SoundRecipe {
     StereoPcm (*make)();
 };
 
+// How loud a sound is to the ear: the root mean square of its loudest window (both sides), in
+// sample units. A tap is held against the music with it.
+double loudestRms(const StereoPcm& pcm, double windowSeconds);
+
 // Every sound the game can play by name.
 std::span<const SoundRecipe> soundRecipes();
 

@@ -55,7 +55,6 @@ void Splash::registerBehaviour(SymbolLibrary& library, SplashHost& host) {
 
 void Splash::onFrame(int frame) {
     if (frame == 1) return startLoading();
-    if (frame == kFirstAnimatedFrame) on(PointerKind::Tap, "skip", [this](const PointerEvent&) { skip(); });
     startCues(frame);
     if (frame == kInterstitialFrame) host_.showPendingInterstitial();
     if (frame == kLastFrame) {
@@ -70,7 +69,9 @@ void Splash::startLoading() {
     if (!s) return;
     host_.preloadRewardedVideoAd();
     host_.preloadInterstitialAd();
-    s->timers().after(kLoadingMs, [this] { gotoAndPlay(kFirstAnimatedFrame); }, this);
+    loading_ = s->timers().after(kLoadingMs, [this] { gotoAndPlay(kFirstAnimatedFrame); }, this);
+    // A player who has seen it may cut it short from the very first frame.
+    on(PointerKind::Tap, "skip", [this](const PointerEvent&) { skip(); });
 }
 
 void Splash::startCues(int frame) {
@@ -81,7 +82,9 @@ void Splash::startCues(int frame) {
 }
 
 void Splash::skip() {
-    if (currentFrame() < kFirstAnimatedFrame || currentFrame() >= kInterstitialFrame) return;
+    if (currentFrame() >= kInterstitialFrame) return;
+    // Skipped while still loading, the intro must not start over when the wait ends.
+    if (Stage* s = stage()) s->timers().cancel(loading_);
     gotoAndPlay(kInterstitialFrame);
 }
 

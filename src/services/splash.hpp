@@ -28,10 +28,11 @@ public:
 private:
     void startLoading();
     void startCues(int frame);
-    // A tap while the intro plays cuts it short; the interstitial and the title follow as usual.
+    // A tap, from the first frame on, cuts it short; the interstitial and the title follow as usual.
     void skip();
 
     SplashHost& host_;
+    TimerId loading_ = 0;
 };
 
 }  // namespace lv

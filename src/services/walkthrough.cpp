@@ -29,6 +29,7 @@ private:
         c->on(PointerKind::Tap, "answer", [this, &answer](const PointerEvent&) {
             answer = true;
             walkthrough_.playVideo();
+            walkthrough_.buttonPressed();
         });
     }
 

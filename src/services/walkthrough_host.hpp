@@ -11,6 +11,7 @@ public:
     virtual bool effectsMuted() const = 0;
     virtual void stopAllSound() = 0;
     virtual void startMusic() = 0;  // the background loop, from its start
+    virtual void playButtonSound() = 0;  // what every button of the game plays
     virtual void openWalkthroughPage() = 0;
     virtual void showPendingRewardedVideo() = 0;  // shows one only if it is ready
 };

@@ -25,6 +25,7 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     Splash::registerBehaviour(library, ads->splashLink_);
     if (!library.build(*ads, kSymbol)) return nullptr;
     ads->winnability_.emplace(library);
+    ads->applyStoredLevels();
     ads->advertising_.start(services.settings.bannerUnit);
     ads->rating_.start();
     return ads;
@@ -60,7 +61,11 @@ void Ads::arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*han
     if (!c) return;
     c->setTabEnabled(false);
     c->setButtonMode(true);
-    c->on(kind, key, [this, handler](const PointerEvent&) { (this->*handler)(); });
+    // After the action, which may stop every sound: the tap is heard whatever it did.
+    c->on(kind, key, [this, handler](const PointerEvent&) {
+        (this->*handler)();
+        playSound("Button");
+    });
 }
 
 void Ads::arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)()) {

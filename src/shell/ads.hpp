@@ -56,6 +56,9 @@ public:
     void handleDeactivate();
     void onResume();
     void handleKeys();
+    // Saves, then closes the topmost thing (a panel, a box in the close-up, the close-up) or, in a
+    // view with nothing open, opens the in-game menu. False when it found nothing to do.
+    bool backKey();
     void isConnectionOn();
     bool hasWifi = false, hasMobile = false;
     static constexpr double kPopUpDelayMs = 2000;
@@ -116,6 +119,9 @@ public:
     void soundFun_new();
     void BgonFun();
     void toggleSound(Clip& toggle);
+    // The music's or the effects' level, one step of 10 % up (+1) or down (-1), kept at once.
+    void stepSoundLevel(int SoundLevels::*level, int steps);
+    SoundLevels soundLevels() const { return levels_; }
 
     // Saved game
     void saveFun();
@@ -168,6 +174,9 @@ private:
     void arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void setPanelY(const char* panel, double y);
+    bool closeTopPanel();
+    bool closeInnerPart();
+    bool openGameMenu();
     // Both timers of a game stop: Home, the escape and the escape screen.
     void stopGameTimers();
     void watchNetwork();
@@ -192,7 +201,10 @@ private:
     AdvertisingLink advertisingLink_{*this};
     Advertising advertising_{services_.ads, advertisingLink_};
     Rating rating_{services_.rating, services_.log};
+    void applyStoredLevels();
+
     bool autosaveDue_ = false;
+    SoundLevels levels_;
     TimerId networkPoll_ = 0;
     std::optional<WinnabilityCheck> winnability_;  // built with the art, before the first frame
 };

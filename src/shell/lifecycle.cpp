@@ -9,6 +9,7 @@ void Ads::lifecycle(LifecycleEvent event) {
         case LifecycleEvent::Deactivate: return handleDeactivate();
         case LifecycleEvent::Activate: return onResume();
         case LifecycleEvent::KeyPress: return handleKeys();
+        case LifecycleEvent::Back: backKey(); return;
     }
 }
 

@@ -23,7 +23,10 @@ public:
         Clip* c = *control_ ? child(control_) : this;
         if (!c) return;
         c->setButtonMode(true);
-        c->on(kind_, "action", [this, c](const PointerEvent&) { action_(ads_, *c); });
+        c->on(kind_, "action", [this, c](const PointerEvent&) {
+            action_(ads_, *c);
+            ads_.playSound("Button");
+        });
     }
 
 private:
@@ -42,7 +45,10 @@ public:
         stop();
         if (Clip* toggle = child("bg_snd")) {
             toggle->setButtonMode(true);
-            toggle->on(PointerKind::Tap, "toggleSound", [this, toggle](const PointerEvent&) { ads_.toggleSound(*toggle); });
+            toggle->on(PointerKind::Tap, "toggleSound", [this, toggle](const PointerEvent&) {
+                ads_.toggleSound(*toggle);
+                ads_.playSound("Button");  // heard as sound comes back on
+            });
             toggle->gotoAndStop(ads_.ef_mut ? 2 : 1);
         }
         const struct {
@@ -54,15 +60,48 @@ public:
             {"walk_btn", [this] { ads_.menuHint(); }},
             {"pause_btn", [this] { ads_.pauseGame(); }},
         };
-        for (const auto& t : taps) {
-            Clip* c = child(t.control);
-            if (!c) continue;
-            c->setButtonMode(true);
-            c->on(PointerKind::Tap, "action", [action = t.action](const PointerEvent&) { action(); });
+        for (const auto& t : taps) armTap(t.control, t.action);
+        for (const LevelRow& row : kLevelRows) {
+            showLevel(row);
+            for (int steps : {-1, 1})
+                armTap(steps < 0 ? row.down : row.up, [this, &row, steps] {
+                    ads_.stepSoundLevel(row.level, steps);
+                    showLevel(row);
+                });
         }
     }
 
 private:
+    // A level with its two buttons and the figure between them.
+    struct LevelRow {
+        const char* down;
+        const char* up;
+        const char* figure;
+        int SoundLevels::*level;
+    };
+    static constexpr LevelRow kLevelRows[] = {
+        {"musicDown", "musicUp", "musicLevel", &SoundLevels::music},
+        {"effectsDown", "effectsUp", "effectsLevel", &SoundLevels::effects},
+    };
+
+    void armTap(const char* control, std::function<void()> action) {
+        Clip* c = child(control);
+        if (!c) return;
+        c->setButtonMode(true);
+        c->on(PointerKind::Tap, "action", [this, action = std::move(action)](const PointerEvent&) {
+            action();
+            ads_.playSound("Button");
+        });
+    }
+    void showLevel(const LevelRow& row) {
+        const int level = ads_.soundLevels().*row.level;
+        if (Clip* figure = child(row.figure)) figure->setText(std::to_string(level) + " %");
+        // At an end of the range the button that would go past it stands dimmed.
+        if (Clip* down = child(row.down)) down->setAlpha(level == 0 ? kDimmed : 1);
+        if (Clip* up = child(row.up)) up->setAlpha(level == SoundLevels::kFull ? kDimmed : 1);
+    }
+    static constexpr double kDimmed = 0.4;
+
     Ads& ads_;
 };
 
@@ -70,6 +109,7 @@ private:
 class NetworkPopUp : public Clip {
 public:
     static constexpr double kCheckingMs = 800;
+    explicit NetworkPopUp(Ads& ads) : ads_(ads) {}
     void onFrame(int frame) override {
         stop();
         if (frame == 2) {
@@ -78,9 +118,15 @@ public:
         }
         if (Clip* retry = child("retry_btn")) {
             retry->setButtonMode(true);
-            retry->on(PointerKind::Tap, "retry", [this](const PointerEvent&) { gotoAndStop(2); });
+            retry->on(PointerKind::Tap, "retry", [this](const PointerEvent&) {
+                gotoAndStop(2);
+                ads_.playSound("Button");
+            });
         }
     }
+
+private:
+    Ads& ads_;
 };
 
 // Each time it is built, the connection is checked again.
@@ -100,7 +146,7 @@ private:
 
 void registerPanelBehaviours(SymbolLibrary& library, Ads& ads) {
     library.registerFactory("Symbol199copy7_289", [&ads] { return std::make_shared<GameMenuPanel>(ads); });
-    library.registerSymbol<NetworkPopUp>("ui_popUp");
+    library.registerFactory("ui_popUp", [&ads] { return std::make_shared<NetworkPopUp>(ads); });
     library.registerFactory("Symbol6copy6_311", [&ads] { return std::make_shared<ReCheckClip>(ads); });
     struct Binding {
         const char* symbol;

@@ -83,7 +83,6 @@ void Ads::nxtpage() {
 }
 
 void Ads::playNow() {
-    playSound("Button");
     resetvaribl();
     adBreak_.stopCountdown();
     MyVar::reset_fun();
@@ -95,7 +94,6 @@ void Ads::playNow() {
 }
 
 void Ads::mg_btn() {
-    playSound("Button");
     gametimeStart = false;
     destroyAd();
     services_.sound.stopAll();
@@ -106,14 +104,12 @@ void Ads::mg_btn() {
 }
 
 void Ads::menubtnFun() {
-    playSound("Button");
     RemFun();
     gametimePause = true;
     setPanelY("menubg", 0);
 }
 
 void Ads::menuTween() {
-    playSound("Button");
     gametimePause = false;
     setPanelY("menubg", kHiddenPanelY);
 }

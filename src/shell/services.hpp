@@ -15,6 +15,7 @@ namespace lv {
 struct Services {
     Stage& stage;
     Store& store;
+    Store& preferences;  // the player's sound levels, beside the save and never in it
     SoundService& sound;
     Device& device;
     PageOpener& pages;

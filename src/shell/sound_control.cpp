@@ -1,5 +1,6 @@
 // Effects by name, the music loop and the mute toggle.
 #include "shell/ads.hpp"
+#include "shell/sound_settings.hpp"
 #include "state/my_var.hpp"
 
 namespace lv {
@@ -26,6 +27,24 @@ void Ads::toggleSound(Clip& toggle) {
         toggle.gotoAndStop(1);
         BgonFun();
     }
+}
+
+void Ads::applyStoredLevels() {
+    const StoredLevels stored = readSoundLevels(services_.preferences);
+    if (stored.problem) {
+        // Kept aside, not written over: the player's file is never lost, and none of it is half-taken.
+        services_.log.info("Sound levels: " + *stored.problem + "; playing at full levels");
+        services_.preferences.setAside("bad");
+    }
+    levels_ = stored.levels;
+    services_.sound.setLevels(levels_);
+}
+
+void Ads::stepSoundLevel(int SoundLevels::*level, int steps) {
+    levels_.*level = steppedLevel(levels_.*level, steps);
+    services_.sound.setLevels(levels_);
+    writeSoundLevels(services_.preferences, levels_);
+    services_.preferences.flush();
 }
 
 }  // namespace lv

@@ -13,6 +13,7 @@ public:
     bool effectsMuted() const override;
     void stopAllSound() override;
     void startMusic() override;
+    void playButtonSound() override;
     void openWalkthroughPage() override;
     void showPendingRewardedVideo() override;
 

@@ -39,6 +39,9 @@ int peakOf(const StereoPcm& pcm, std::size_t firstFrame, std::size_t frames) {
 
 double dbfs(int peak) { return 20.0 * std::log10(peak / 32767.0); }
 
+// The loudness the ear compares of short sounds: their strongest 20 ms.
+double loudest20ms(const StereoPcm& pcm) { return loudestRms(pcm, 0.020); }
+
 struct Expected {
     std::string name;
     double minSeconds;
@@ -78,6 +81,15 @@ TEST(SoundSynth, EffectsFadeInAndOutWithoutAClick) {
         EXPECT_LE(peakOf(pcm, 0, 1), 16);
         EXPECT_LE(peakOf(pcm, pcm.frames() - 1, 1), 16);
         EXPECT_LT(peakOf(pcm, 0, onset), 0.3 * peakOf(pcm, 0, pcm.frames()));
+    }
+}
+
+TEST(SoundSynth, EveryEffectStandsWellAboveTheLoudestMomentOfTheMusic) {
+    const double music = loudest20ms(synthesized("bgSound"));
+    for (const Expected& e : kSounds) {
+        if (e.music) continue;
+        SCOPED_TRACE(e.name);
+        EXPECT_GE(loudest20ms(synthesized(e.name)), 2.5 * music);  // 8 dB
     }
 }
 
@@ -132,6 +144,17 @@ TEST_F(MixerSoundTest, EffectsOverlapOnFreeChannelsAndMusicHasItsOwn) {
     EXPECT_EQ(Mix_Playing(-1), 3);
     sound.stopAll();
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(MixerSoundTest, LevelsSetTheMusicChannelAndTheEffectChannelsApart) {
+    useDriver("dummy");
+    MixerSound sound;
+    ASSERT_TRUE(sound.audible());
+    sound.setLevels({50, 20});
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    for (int channel = 1; channel < 16; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 5) << channel;
+    sound.setLevels({});
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
 }
 
 TEST_F(MixerSoundTest, StaysSilentWithoutAnAudioDevice) {

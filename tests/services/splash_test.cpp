@@ -43,6 +43,10 @@ struct SplashTest : ::testing::Test {
         lib.addSymbol(symbolDef(Splash::kSymbol, Splash::kLastFrame, {picture("backdrop", 1, Splash::kLastFrame)}));
         Splash::registerBehaviour(lib, host);
         stage.setPictureAlpha(&alpha);
+        start();
+    }
+    // A new splash on the stage, as at a launch.
+    void start() {
         stage.setRoot(lib.create(Splash::kSymbol));
         splash = host.splash = stage.root();
     }
@@ -72,16 +76,20 @@ TEST_F(SplashTest, IntroEndsWithTheInterstitialCheckThenTheTitle) {
     EXPECT_EQ(host.calls.size(), 4u);
 }
 
-TEST_F(SplashTest, TapSkipsToTheInterstitialCheckOnlyOnceTheIntroPlays) {
-    tap();  // while the ads load: nothing to skip yet
-    EXPECT_EQ(splash->currentFrame(), 1);
-    stage.advance(Splash::kLoadingMs + 500);
-    ASSERT_LT(splash->currentFrame(), Splash::kInterstitialFrame);
-    tap();
-    EXPECT_EQ(host.calls.back(), "showPendingInterstitial@245");
-    stage.advance(Stage::kFrameMs * 6);
-    EXPECT_EQ(host.calls.back(), "showTitle@250");
-    EXPECT_EQ(host.calls.size(), 4u);  // the interstitial is asked for once, the title shown once
+TEST_F(SplashTest, TapFromTheFirstFrameSkipsToTheInterstitialCheckOnce) {
+    // While the ads load, and while the intro plays.
+    for (double tapAtMs : {0.0, Splash::kLoadingMs + 500}) {
+        SCOPED_TRACE(tapAtMs);
+        start();
+        host.calls.clear();
+        stage.advance(tapAtMs);
+        ASSERT_LT(splash->currentFrame(), Splash::kInterstitialFrame);
+        tap();
+        EXPECT_EQ(host.calls, (Calls{"showPendingInterstitial@245"}));
+        // The wait of the first frame, had it been left running, would start the intro over.
+        stage.advance(Splash::kToTitleMs);
+        EXPECT_EQ(host.calls, (Calls{"showPendingInterstitial@245", "showTitle@250"}));
+    }
 }
 
 }  // namespace

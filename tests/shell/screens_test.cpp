@@ -90,7 +90,9 @@ TEST_F(ScreensTest, SoundToggleMutesAndRestartsTheMusic) {
     EXPECT_EQ(sound.events().back().kind, SoundEvent::Kind::StopAll);
     tap("menubg/bg_snd");
     EXPECT_FALSE(game().ef_mut);
-    EXPECT_EQ(sound.events().back().name, "bgSound");
+    // The music at once, and the toggle's click over it.
+    const std::vector<SoundEvent> tail(sound.events().end() - 2, sound.events().end());
+    EXPECT_EQ(tail, (std::vector<SoundEvent>{{SoundEvent::Kind::Play, "bgSound", kLoopForever}, {SoundEvent::Kind::Play, "Button", 0}}));
 }
 
 TEST_F(ScreensTest, PlayAgainOnTheEscapeScreenResetsEverything) {

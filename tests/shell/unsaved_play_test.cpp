@@ -85,7 +85,7 @@ TEST_F(UnsavedPlayTest, ASecondCopyOnTheSameSavedGamePlaysButNeverWrites) {
         EXPECT_EQ(label(), "main");
         tap("Down_btn");
         h->wait(1000);
-        h->backKey();
+        h->keyPress();
         h->background();
         h->resume();
         tap("menubtn");
@@ -185,7 +185,7 @@ TEST_F(UnsavedPlayTest, AnUnusableSaveThatCannotBeMovedAsideIsNeverWrittenOver) 
         tap("next_btn");
         EXPECT_EQ(label(), "main");
         h->wait(1000);
-        h->backKey();
+        h->keyPress();
         tap("menubtn");
         tap("menubg/hm_btn");
         EXPECT_EQ(readAll(dir + "/Larkvane.json"), s.bytes);

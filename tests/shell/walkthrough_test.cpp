@@ -38,7 +38,7 @@ TEST_F(WalkthroughTest, CostsOneVideoOncePerRun) {
     tap("walk_btn");
     EXPECT_TRUE(promptOpen());
     EXPECT_TRUE(MyVar::Hint_clicked);
-    EXPECT_EQ(sound().events(), (std::vector<SoundEvent>{{SoundEvent::Kind::StopAll, "", 0}}));
+    EXPECT_EQ(sound().events(), (std::vector<SoundEvent>{{SoundEvent::Kind::StopAll, "", 0}, {SoundEvent::Kind::Play, "Button", 0}}));
     ASSERT_TRUE(ads().rewardedReady());  // preloaded by the splash
 
     watchTheVideo();
@@ -71,7 +71,8 @@ TEST_F(WalkthroughTest, YesWithoutAVideoLeavesThePromptOpen) {
 
 TEST_F(WalkthroughTest, NoClosesThePromptAndRestartsTheMusicUnlessMuted) {
     const std::vector<SoundEvent> restarted{{SoundEvent::Kind::StopAll, "", 0},
-                                            {SoundEvent::Kind::Play, "bgSound", kLoopForever}};
+                                            {SoundEvent::Kind::Play, "bgSound", kLoopForever},
+                                            {SoundEvent::Kind::Play, "Button", 0}};
     for (bool muted : {false, true}) {
         boot("");
         toMainView();
