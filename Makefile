@@ -56,14 +56,15 @@ asan: deps
 web: deps
 	@tools/install-deps.sh --web
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target larkvane_art
+	@cmake --build $(BUILD) -j $(JOBS) --target larkvane_art larkvane_packed_art
 	@BUILD=$(BUILD) web/build.sh
 
 test-web: web
 	@BUILD=$(BUILD) web/build.sh --testing
 	@cd web && npm ci --no-audit --no-fund --silent
-	node --test web/walkthrough.test.mjs
+	node --test web/walkthrough.test.mjs web/serve.test.mjs
 	node web/test.mjs build-web
+	node web/measure.mjs build-web
 
 clean:
 	rm -rf $(BUILD) build-asan build-bench build-web

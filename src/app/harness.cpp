@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,13 @@ std::string quoted(const std::string& text) {
 }
 // A traced point, short enough to read in a script; the grid points lie well inside their clips.
 double tenths(double v) { return std::round(v * 10) / 10; }
+
+template <class Fn>
+double msTaken(Fn&& fn) {
+    auto start = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 }  // namespace
 
 std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* error) {
@@ -54,10 +62,11 @@ std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* e
     rs.saveDir = h->saveDir_;
     rs.configFile = setup.configFile;
     rs.headless = true;
-    rs.outputScale = 1;
+    rs.outputScale = setup.outputScale;
     // The pixel format of a desktop window, so frame times measured here are the ones players get.
-    h->surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight),
-                                                 32, SDL_PIXELFORMAT_ARGB8888);
+    h->surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::lround(Stage::kWidth * setup.outputScale)),
+                                                 static_cast<int>(std::lround(Stage::kHeight * setup.outputScale)), 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
     h->renderer_ = h->surface_ ? SDL_CreateSoftwareRenderer(h->surface_) : nullptr;
     if (!h->renderer_) {
         *error = std::string("offscreen renderer: ") + SDL_GetError();
@@ -66,11 +75,13 @@ std::unique_ptr<Harness> Harness::boot(const HarnessSetup& setup, std::string* e
     h->runtime_ = Runtime::boot(rs, error);
     if (!h->runtime_) return nullptr;
     h->draw_ = std::make_unique<Renderer>(h->renderer_, h->runtime_->pictures(), h->runtime_->text());
-    h->draw_->setOutputScale(1);
+    h->draw_->setOutputScale(setup.outputScale);
+    h->runtime_->stage().setPictureHints(h->draw_.get());
     return h;
 }
 
 Harness::~Harness() {
+    if (runtime_) runtime_->stage().setPictureHints(nullptr);
     draw_.reset();
     runtime_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -144,12 +155,34 @@ void Harness::tap(Point p) {
 }
 
 void Harness::press(Point p) {
-    stage().pointerMove(p);
-    stage().pointerDown(p);
+    pendingMs_ += msTaken([&] {
+        stage().pointerMove(p);
+        stage().pointerDown(p);
+    });
 }
 
-void Harness::move(Point p) { stage().pointerMove(p); }
-void Harness::release(Point p) { stage().pointerUp(p); }
+void Harness::move(Point p) {
+    pendingMs_ += msTaken([&] { stage().pointerMove(p); });
+}
+
+void Harness::release(Point p) {
+    pendingMs_ += msTaken([&] { stage().pointerUp(p); });
+}
+
+void Harness::wait(double ms) {
+    const double end = stage().nowMs() + ms;
+    for (; frameDrawn_ && static_cast<double>(nextFrame_) * Stage::kFrameMs <= end; ++nextFrame_) {
+        const double taken = pendingMs_ + msTaken([&] {
+            runtime_->advance(static_cast<double>(nextFrame_) * Stage::kFrameMs - stage().nowMs());
+            render();
+        });
+        pendingMs_ = 0;
+        frameDrawn_(taken);
+        // A window sleeps out the rest of the frame; pictures are made ready meanwhile.
+        draw_->settle(Stage::kFrameMs - taken);
+    }
+    pendingMs_ += msTaken([&] { runtime_->advance(end - stage().nowMs()); });
+}
 
 void Harness::drag(const std::vector<Point>& path, double ms) {
     if (path.empty()) return;
@@ -171,6 +204,12 @@ void Harness::drag(const std::vector<Point>& path, double ms) {
         move(at(static_cast<double>(i) / steps));
     }
     release(path.back());
+}
+
+void Harness::drawFrames(std::function<void(double ms)> drawn) {
+    frameDrawn_ = std::move(drawn);
+    nextFrame_ = static_cast<long long>(std::floor(stage().nowMs() / Stage::kFrameMs)) + 1;
+    pendingMs_ = 0;
 }
 
 void Harness::render() {

@@ -1,6 +1,7 @@
 #pragma once
 // Boots the game without a window and drives it like a player would: by design-unit coordinates
 // that go through the real hit tests, with the virtual clock advanced by hand.
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ struct HarnessSetup {
     std::string artDir;   // empty: defaultArtDir()
     std::string saveDir;  // empty: a fresh temporary folder
     std::string configFile;
+    double outputScale = 1;  // output pixels per design unit of the offscreen picture
 };
 
 class Harness {
@@ -51,7 +53,8 @@ public:
     // Held down from the first point to the last through the others, each leg taking an equal part
     // of the time: a point given twice holds the finger still there for one part.
     void drag(const std::vector<Point>& path, double ms);
-    void wait(double ms) { runtime_->advance(ms); }
+    // Moves the clock on; while frames are drawn, it stops at every frame on the way to draw it.
+    void wait(double ms);
     void backKey() { runtime_->lifecycle(LifecycleEvent::Back); }
     void keyPress() { runtime_->lifecycle(LifecycleEvent::KeyPress); }  // any other key
     void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
@@ -61,6 +64,10 @@ public:
     void traceTaps(std::ostream* out) { tapTrace_ = out; }
     // Draws the stage into the offscreen picture, as a window would show it.
     void render();
+    // From now on a frame is drawn every Stage::kFrameMs of game time, as a window at 30 frames a
+    // second would, and `drawn` hears the real time each took: the input since the frame before,
+    // the clock's step to it and the drawing. An empty function stops it.
+    void drawFrames(std::function<void(double ms)> drawn);
 
 private:
     Harness() = default;
@@ -74,6 +81,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Renderer> draw_;
     std::ostream* tapTrace_ = nullptr;
+    std::function<void(double ms)> frameDrawn_;
+    long long nextFrame_ = 0;  // the frame drawn next, counted in Stage::kFrameMs from the clock's start
+    double pendingMs_ = 0;     // real time the game spent on input and the clock since the last frame
 };
 
 }  // namespace lv

@@ -40,7 +40,9 @@ bool SdlSession::start(bool video, bool audio, std::string* error) {
             return false;
         }
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    // Both decoders up front: pictures are also decoded on the renderer's loader thread, and
+    // SDL_image would otherwise start one there on first use. Installed art needs WebP, a build tree PNG.
+    if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP) & IMG_INIT_PNG) == 0) {
         *error = std::string("SDL_image: ") + IMG_GetError();
         return false;
     }

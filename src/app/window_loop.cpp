@@ -62,6 +62,7 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     w->runtime_ = Runtime::boot(rs, error);
     if (!w->runtime_) return nullptr;
     w->draw_ = std::make_unique<Renderer>(w->renderer_, w->runtime_->pictures(), w->runtime_->text());
+    w->runtime_->stage().setPictureHints(w->draw_.get());
     w->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     w->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     w->layout();
@@ -70,6 +71,7 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
 }
 
 WindowLoop::~WindowLoop() {
+    if (runtime_) runtime_->stage().setPictureHints(nullptr);
     draw_.reset();
     runtime_.reset();
     if (hand_) SDL_FreeCursor(hand_);
@@ -205,8 +207,13 @@ int WindowLoop::msUntilWork() const {
     return kIdleWakeMs;
 }
 
-void WindowLoop::waitForWork() {
+int WindowLoop::planSleep() {
     plannedSleepMs_ = msUntilWork();
+    return plannedSleepMs_;
+}
+
+void WindowLoop::waitForWork() {
+    planSleep();
     // Null: wait for an event without taking it, so step() handles it with the rest.
     SDL_WaitEventTimeout(nullptr, plannedSleepMs_);
 }

@@ -78,6 +78,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const SymbolDef* symbol() const { return symbol_; }
+    const SymbolLibrary* library() const { return library_; }  // the one it was built from, if any
     const std::string& symbolName() const;
     Clip* parent() const { return parent_; }
     Stage* stage() const { return stage_; }

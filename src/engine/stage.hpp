@@ -23,6 +23,14 @@ public:
     virtual bool opaqueAt(const std::string& picture, double localX, double localY) const = 0;
 };
 
+// Told of pictures likely to be drawn soon (the views and close-ups one tap away), so the renderer
+// can make them ready while the game is idle. The newest list replaces the one before.
+class PictureHints {
+public:
+    virtual ~PictureHints() = default;
+    virtual void drawnSoon(const std::vector<std::string>& pictures) = 0;
+};
+
 // Measures text for bounds and hit tests; the renderer implements it with the real font.
 class TextMeasure {
 public:
@@ -79,6 +87,11 @@ public:
     void pointerMove(Point p);
     void pointerUp(Point p);
     Point pointer() const { return pointer_; }
+    // An overlay went away: a press in the next kTapsHeldAfterOverlayMs was aimed at it, not at what
+    // it uncovered (an ad's close button may sit on a menu button), so it is dropped. A close the
+    // player's own touch made holds nothing back.
+    static constexpr double kTapsHeldAfterOverlayMs = 300;
+    void overlayClosed();
     // The input lock: each taker holds it for itself, until it lets go or leaves the stage, and the
     // game's tree gets input again only once no hold remains.
     void holdInput(const Clip& taker) { holds_.take(taker); }
@@ -98,6 +111,10 @@ public:
     // ---- services the tree asks for
     void setPictureAlpha(const PictureAlpha* a) { pictureAlpha_ = a; }
     const PictureAlpha* pictureAlpha() const { return pictureAlpha_; }
+    void setPictureHints(PictureHints* h) { pictureHints_ = h; }
+    void hintPictures(const std::vector<std::string>& pictures) {
+        if (pictureHints_) pictureHints_->drawnSoon(pictures);
+    }
     void setTextMeasure(const TextMeasure* m) { textMeasure_ = m; }
     Rect measureText(const std::string& text, const TextStyle& style) const;
 
@@ -151,10 +168,14 @@ private:
 
     Point pointer_;
     std::shared_ptr<Clip> pressTarget_;
+    bool handlingTouch_ = false;
+    double pressesHeldUntil_ = -1;
+    bool pressHeld_ = false;
     InputHolds holds_;
     bool pointerVisible_ = true;
     bool dirty_ = true;
     const PictureAlpha* pictureAlpha_ = nullptr;
+    PictureHints* pictureHints_ = nullptr;
     const TextMeasure* textMeasure_ = nullptr;
     std::vector<std::string> missingLabels_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -32,8 +33,37 @@ void PictureStore::FreeSurface::operator()(SDL_Surface* surface) const { SDL_Fre
 PictureStore::PictureStore(std::string artDir, const ArtCatalog& catalog, double outputScale)
     : artDir_(std::move(artDir)), catalog_(catalog), density_(outputScale > 1 ? 2 : 1) {}
 
+PictureStore::SurfacePtr PictureStore::read(const std::string& path, const std::string& name, int density,
+                                            std::string* reason) const {
+    const PictureInfo* info = catalog_.picture(name);
+    if (!info) {
+        *reason = "picture \"" + name + "\" is not in the art catalog";
+        return nullptr;
+    }
+    SurfacePtr png{IMG_Load(path.c_str())};
+    if (!png) {
+        *reason = IMG_GetError();
+        return nullptr;
+    }
+    int width = int(info->width) * density, height = int(info->height) * density;
+    if (png->w != width || png->h != height) {
+        *reason = "is " + std::to_string(png->w) + "x" + std::to_string(png->h) + " pixels, not " +
+                  std::to_string(width) + "x" + std::to_string(height) + "; rebuild the art";
+        return nullptr;
+    }
+    // Most PNGs decode straight to RGBA32; converting those anyway would double the peak memory.
+    if (png->format->format == SDL_PIXELFORMAT_RGBA32) return png;
+    SurfacePtr rgba{SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+    if (!rgba) *reason = SDL_GetError();
+    return rgba;
+}
+
+std::string PictureStore::pathOf(const std::string& name, int density) const {
+    return picturePath(artDir_ + "/" + std::to_string(density) + "x/" + name);
+}
+
 PictureStore::SurfacePtr PictureStore::load(const std::string& name, int density, std::string* error) {
-    std::string path = picturePath(artDir_ + "/" + std::to_string(density) + "x/" + name);
+    const std::string path = pathOf(name, density);
     auto fail = [&](const std::string& reason) {
         std::string& message = failures_[path];
         if (message.empty()) {
@@ -44,19 +74,15 @@ PictureStore::SurfacePtr PictureStore::load(const std::string& name, int density
         return nullptr;
     };
     if (failures_.count(path)) return fail("");
-    const PictureInfo* info = catalog_.picture(name);
-    if (!info) return fail("picture \"" + name + "\" is not in the art catalog");
-    SurfacePtr png{IMG_Load(path.c_str())};
-    if (!png) return fail(IMG_GetError());
-    int width = int(info->width) * density, height = int(info->height) * density;
-    if (png->w != width || png->h != height)
-        return fail("is " + std::to_string(png->w) + "x" + std::to_string(png->h) + " pixels, not " +
-                    std::to_string(width) + "x" + std::to_string(height) + "; rebuild the art");
-    // Most PNGs decode straight to RGBA32; converting those anyway would double the peak memory.
-    if (png->format->format == SDL_PIXELFORMAT_RGBA32) return png;
-    SurfacePtr rgba{SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0)};
-    if (!rgba) return fail(SDL_GetError());
-    return rgba;
+    std::string reason;
+    SurfacePtr loaded = read(path, name, density, &reason);
+    if (!loaded) return fail(reason);
+    return loaded;
+}
+
+SDL_Surface* PictureStore::decode(const std::string& name) const {
+    std::string reason;
+    return read(pathOf(name, density_), name, density_, &reason).release();
 }
 
 SDL_Surface* PictureStore::surface(const std::string& name, std::string* error) {

@@ -29,6 +29,10 @@ public:
     // Judged on the 1x pixels so that taps land alike at every density.
     bool opaqueAt(const std::string& name, double localX, double localY);
 
+    // A fresh copy of the picture at density(), owned by the caller; safe on any thread, as it
+    // touches nothing the store keeps. Null when it cannot be loaded (surface() says why).
+    SDL_Surface* decode(const std::string& name) const;
+
     // Drops the cached pixels of a picture (its hit mask stays); surface() loads them again.
     void release(const std::string& name) { surfaces_.erase(name); }
 
@@ -43,6 +47,9 @@ private:
     };
 
     SurfacePtr load(const std::string& name, int density, std::string* error);
+    // The picture's file at `density` as RGBA32; null with the reason in *reason.
+    std::string pathOf(const std::string& name, int density) const;
+    SurfacePtr read(const std::string& path, const std::string& name, int density, std::string* reason) const;
     const AlphaMask* mask(const std::string& name);
 
     std::string artDir_;

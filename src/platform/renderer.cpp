@@ -22,6 +22,7 @@ public:
     SDL_Surface* surface(const std::string& picture) override { return store_.surface(picture); }
     int density() const override { return store_.density(); }
     void release(const std::string& picture) override { store_.release(picture); }
+    SurfacePtr decode(const std::string& picture) const override { return SurfacePtr{store_.decode(picture)}; }
 
 private:
     PictureStore& store_;
@@ -97,6 +98,7 @@ void Renderer::draw(const Stage& stage) {
     spaceToPixels_ = {scale_, 0, 0, scale_, 0, 0};
     for (const Clip* tier : tiers)
         if (tier) drawClip(*tier, spaceToPixels_, 1);
+    textures_.endFrame(frame_);
     if (frame_ % kSweepEvery == 0) {
         textures_.sweep(frame_);
         glows_.sweep(frame_);
@@ -168,14 +170,25 @@ void Renderer::quad(SDL_Texture* texture, const Rect& r, const Affine& toPixels,
     quad(texture, corners, kFull, toPixels, color);
 }
 
+bool Renderer::inView(const Rect& local, const Affine& toPixels) const {
+    SDL_Rect view;
+    SDL_RenderGetViewport(sdl_, &view);
+    if (clipping_ && !SDL_IntersectRect(&view, &clip_, &view)) return false;
+    // A pixel's margin: what merely touches the edge may still tint it when filtered.
+    const Rect around{view.x - 1.0, view.y - 1.0, view.w + 2.0, view.h + 2.0};
+    return toPixels.applyToRect(local).intersects(around);
+}
+
 void Renderer::drawPicture(const PictureInfo& picture, const Affine& toPixels, double alpha) {
+    const Rect local{picture.originX, picture.originY, picture.width, picture.height};
+    // Panels parked off the stage and icons not held are never made into textures.
+    if (!inView(local, toPixels)) return;
     const PictureTexture* t = textures_.picture(picture.name, frame_);
     if (!t) return;
     const Uint8 a = toByte(alpha);
     // Copying beats blending by far in the software renderer; full-screen backgrounds are opaque.
     SDL_SetTextureBlendMode(t->texture.get(), t->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    quad(t->texture.get(), Rect{picture.originX, picture.originY, picture.width, picture.height}, toPixels,
-         {255, 255, 255, a});
+    quad(t->texture.get(), local, toPixels, {255, 255, 255, a});
 }
 
 // The glow of a clip's own picture or, for a container, of its direct children's pictures:

@@ -16,12 +16,13 @@ namespace lv {
 
 class PictureStore;
 
-class Renderer {
+// Also told by the stage which pictures come next, and makes them ready off the main thread.
+class Renderer : public PictureHints {
 public:
     // The renderer, pictures and text renderer must outlive this object.
     Renderer(SDL_Renderer* renderer, PictureStore& pictures, TextRenderer& text);
     Renderer(SDL_Renderer* renderer, SurfaceSource& pictures, TextRenderer& text);
-    ~Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -32,6 +33,10 @@ public:
     // Clears to black and draws the whole tree; presenting is left to the caller.
     void draw(const Stage& stage);
 
+    void drawnSoon(const std::vector<std::string>& pictures) override { textures_.prepareAhead(pictures); }
+    // Gives the pictures being made ready up to `ms` to finish; true when none is left.
+    bool settle(double ms) { return textures_.settle(ms); }
+
 private:
     Renderer(SDL_Renderer* renderer, std::unique_ptr<SurfaceSource> owned, SurfaceSource* borrowed, TextRenderer& text);
 
@@ -40,6 +45,8 @@ private:
     void drawClip(const Clip& c, const Affine& parentToPixels, double parentAlpha);
     void drawBody(const Clip& c, const Affine& toPixels, double alpha);
     void drawPicture(const PictureInfo& picture, const Affine& toPixels, double alpha);
+    // Whether `local` drawn through toPixels falls inside the target's viewport and the mask.
+    bool inView(const Rect& local, const Affine& toPixels) const;
     void drawGlows(const Clip& c, const Affine& toPixels, double alpha, const Glow& glow);
     void drawGlow(const PictureInfo& picture, const Affine& toPixels, double alpha, const Glow& glow);
     void drawLines(const LineSurface& lines, const Affine& toPixels, double alpha);

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "engine/stage.hpp"
+#include "platform/picture_loader.hpp"
 #include "platform/text_renderer.hpp"
 
 namespace lv {
@@ -37,6 +39,8 @@ bool isOpaque(SDL_Surface* surface) {
 }  // namespace
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+SurfacePtr SurfaceSource::decode(const std::string&) const { return nullptr; }
 
 void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
@@ -72,6 +76,20 @@ SurfacePtr resampled(SDL_Surface* surface, double factor) {
     return out;
 }
 
+PreparedPicture preparePicture(SDL_Surface* pixels, double factor, std::uint32_t format) {
+    PreparedPicture out;
+    out.opaque = isOpaque(pixels);
+    SurfacePtr sized = std::abs(factor - 1) > 1e-9 ? resampled(pixels, factor) : nullptr;
+    SDL_Surface* from = sized ? sized.get() : pixels;
+    if (from->format->format == format && sized) {
+        out.pixels = std::move(sized);
+    } else {
+        out.pixels.reset(SDL_ConvertSurfaceFormat(from, format, 0));
+        if (!out.pixels) SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot convert a picture: %s", SDL_GetError());
+    }
+    return out;
+}
+
 TexturePtr makeTargetTexture(SDL_Renderer* renderer, int w, int h) {
     TexturePtr texture{SDL_CreateTexture(renderer, preferredFormat(renderer), SDL_TEXTUREACCESS_TARGET, w, h)};
     if (!texture) {
@@ -84,7 +102,7 @@ TexturePtr makeTargetTexture(SDL_Renderer* renderer, int w, int h) {
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, SurfaceSource& pictures, TextRenderer& text)
-    : renderer_(renderer), pictures_(pictures), textRenderer_(text) {}
+    : renderer_(renderer), pictures_(pictures), textRenderer_(text), format_(preferredFormat(renderer)) {}
 
 TextureCache::~TextureCache() = default;
 
@@ -95,11 +113,45 @@ void TextureCache::setPixelsPerUnit(double scale) {
     pictureBytes_ = 0;
 }
 
+std::size_t TextureCache::screenBytes() const {
+    return static_cast<std::size_t>(Stage::kWidth * Stage::kHeight * pixelsPerUnit_ * pixelsPerUnit_ * 4);
+}
+
+std::size_t TextureCache::pictureBudgetBytes() const { return static_cast<std::size_t>(kScreensKept * screenBytes()); }
+
+void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
+    std::vector<std::string> missing;
+    for (const std::string& p : pictures)
+        if (!pictureTextures_.count(p)) missing.push_back(p);
+    if (!loader_) {
+        if (missing.empty()) return;
+        // The loader's thread reads only what does not change under it: the source's files and
+        // the format, fixed for the renderer's life.
+        loader_ = std::make_unique<PictureLoader>(
+            [&source = pictures_, format = format_](const std::string& picture, double pixelsPerUnit) -> std::optional<PreparedPicture> {
+                SurfacePtr pixels = source.decode(picture);
+                if (!pixels) return std::nullopt;
+                PreparedPicture made = preparePicture(pixels.get(), pixelsPerUnit / source.density(), format);
+                if (!made.pixels) return std::nullopt;
+                return made;
+            },
+            static_cast<std::size_t>(kScreensPrepared * screenBytes()));
+    }
+    loader_->want(missing, pixelsPerUnit_);
+}
+
+bool TextureCache::settle(double ms) { return !loader_ || loader_->settle(ms); }
+
 const PictureTexture* TextureCache::picture(const std::string& name, std::uint64_t frame) {
     auto found = pictureTextures_.find(name);
     if (found == pictureTextures_.end()) {
         PictureTexture made;
-        if (SDL_Surface* pixels = pictures_.surface(name)) {
+        std::optional<PreparedPicture> ready = loader_ ? loader_->take(name, pixelsPerUnit_) : std::nullopt;
+        if (ready) {
+            made.opaque = ready->opaque;
+            made.bytes = std::size_t(ready->pixels->w) * std::size_t(ready->pixels->h) * 4;
+            made.texture = makeTexture(renderer_, ready->pixels.get());
+        } else if (SDL_Surface* pixels = pictures_.surface(name)) {
             made.opaque = isOpaque(pixels);
             // Resized once here rather than stretched at every draw: a 1:1 blit is several
             // times cheaper for the software renderer.
@@ -115,20 +167,30 @@ const PictureTexture* TextureCache::picture(const std::string& name, std::uint64
         pictureBytes_ += made.bytes;
         found = pictureTextures_.emplace(name, std::move(made)).first;
         found->second.lastUsed = frame;
-        keepWithinBudget(frame);
+        // The frame before likely draws again what it drew: keeping it spares reloading it later
+        // in this very frame when this frame alone needs more than the budget.
+        keepWithinBudget(frame - 1);
         found = pictureTextures_.find(name);
     }
     found->second.lastUsed = frame;
+    found->second.lastTurn = ++turns_;
     return found->second.texture ? &found->second : nullptr;
 }
 
-void TextureCache::keepWithinBudget(std::uint64_t frame) {
-    // Rooms and close-ups not seen lately go first; what this frame draws always stays.
-    while (pictureBytes_ > kPictureBudgetBytes) {
+void TextureCache::endFrame(std::uint64_t frame) {
+    keepWithinBudget(frame);
+    if (loader_) loader_->start();
+}
+
+void TextureCache::keepWithinBudget(std::uint64_t keepFrom) {
+    // Rooms and close-ups not seen lately go first; what was drawn from frame keepFrom on stays.
+    // Within a frame, what was drawn first goes first: the room left behind rather than the bar
+    // and the menus drawn over every room.
+    while (pictureBytes_ > pictureBudgetBytes()) {
         auto oldest = pictureTextures_.end();
         for (auto it = pictureTextures_.begin(); it != pictureTextures_.end(); ++it)
-            if (it->second.texture && it->second.lastUsed < frame &&
-                (oldest == pictureTextures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+            if (it->second.texture && it->second.lastUsed < keepFrom &&
+                (oldest == pictureTextures_.end() || it->second.lastTurn < oldest->second.lastTurn))
                 oldest = it;
         if (oldest == pictureTextures_.end()) return;
         pictureBytes_ -= oldest->second.bytes;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/geometry.hpp"
 #include "engine/symbol.hpp"
@@ -14,7 +15,13 @@ struct SDL_Texture;
 
 namespace lv {
 
+class PictureLoader;
 class TextRenderer;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Where the renderer gets a picture's pixels: the picture store in the game, plain surfaces in tests.
 class SurfaceSource {
@@ -26,12 +33,10 @@ public:
     virtual int density() const = 0;
     // The caller has what it needs from the picture's pixels; the source may let them go.
     virtual void release(const std::string& picture) = 0;
+    // A fresh copy of the picture's pixels, as surface() gives them, safe to call from any thread
+    // and owned by the caller; null when it cannot be loaded (surface() then says why).
+    virtual SurfacePtr decode(const std::string& picture) const;
 };
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 struct TextureDeleter {
     void operator()(SDL_Texture* texture) const;
@@ -45,6 +50,14 @@ TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 // The RGBA32 surface resized by `factor` with linear filtering; null (logged) on failure.
 SurfacePtr resampled(SDL_Surface* surface, double factor);
 
+// The picture's pixels resized by `factor` (when it is not 1) and converted to `format`, with
+// whether every pixel is opaque; null pixels (logged) on failure.
+struct PreparedPicture {
+    SurfacePtr pixels;
+    bool opaque = false;
+};
+PreparedPicture preparePicture(SDL_Surface* pixels, double factor, std::uint32_t format);
+
 // A blended texture to draw into, in the same pixel format. Null (logged) on failure.
 TexturePtr makeTargetTexture(SDL_Renderer* renderer, int w, int h);
 
@@ -52,7 +65,8 @@ struct PictureTexture {
     TexturePtr texture;  // at the output's pixels per design unit, so unscaled clips blit 1:1
     bool opaque = false;  // every pixel fully opaque: may be copied without blending
     std::size_t bytes = 0;
-    std::uint64_t lastUsed = 0;
+    std::uint64_t lastUsed = 0;  // the frame that last drew it
+    std::uint64_t lastTurn = 0;  // the order of that draw among all, so a frame's own order counts
 };
 
 struct TextTexture {
@@ -74,9 +88,21 @@ public:
     void setPixelsPerUnit(double scale);
 
     // The picture's texture; null when it has no pixels (the source says why, once). `frame`
-    // marks it as used now: beyond a memory budget the least recently drawn pictures are freed.
+    // marks it as used now: beyond a memory budget the least recently drawn pictures are freed,
+    // never those of this frame or the one before.
     const PictureTexture* picture(const std::string& name, std::uint64_t frame);
-    static constexpr std::size_t kPictureBudgetBytes = 8u << 20;
+    // The frame is drawn: back within the budget, keeping only what it drew.
+    void endFrame(std::uint64_t frame);
+    // The budget holds this many screens of pictures at the output size, whatever that size is.
+    static constexpr double kScreensKept = 4;
+    std::size_t pictureBudgetBytes() const;
+
+    // Pictures to make ready off the main thread before they are drawn (the newest list wins),
+    // within a budget of kScreensPrepared screens at the output size.
+    void prepareAhead(const std::vector<std::string>& pictures);
+    static constexpr double kScreensPrepared = 3;
+    // Gives the preparing up to `ms` to finish; true when nothing is left to prepare.
+    bool settle(double ms);
 
     // The text rasterized at pxPerUnit output pixels per design unit; null for empty text or
     // when the font is missing. `frame` marks it as used now.
@@ -90,10 +116,14 @@ private:
     SurfaceSource& pictures_;
     TextRenderer& textRenderer_;
     double pixelsPerUnit_ = 1;
-    void keepWithinBudget(std::uint64_t frame);
+    std::uint32_t format_;  // the textures' pixel format
+    std::unique_ptr<PictureLoader> loader_;  // made with the first list of pictures to prepare
+    void keepWithinBudget(std::uint64_t keepFrom);
+    std::size_t screenBytes() const;
 
     std::unordered_map<std::string, PictureTexture> pictureTextures_;  // null textures: known failures
     std::size_t pictureBytes_ = 0;
+    std::uint64_t turns_ = 0;  // pictures asked for so far
     std::unordered_map<std::string, TextTexture> textTextures_;
     std::string key_;  // reused for lookups, so a shown text costs no allocation
 };

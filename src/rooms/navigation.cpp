@@ -79,6 +79,7 @@ void Rooms::BtnVisible_Fun() {
         if (Clip* a = arrow(name)) a->setVisible(false);
     const ViewInfo* view = currentView();
     if (!view) return;
+    hintNearbyPictures(*view);
     const char* shown = nullptr;
     if (MyVar::downPressed) {
         shown = "Down_btn";

@@ -63,6 +63,8 @@ private:
     // Along the way the arrow takes from the current view, if it takes one.
     void follow(Arrow by);
     void goTo(std::string_view label);
+    // Tells the stage what the views one arrow away and the view's close-ups draw.
+    void hintNearbyPictures(const ViewInfo& view) const;
 
     RoomHost& host_;
     std::weak_ptr<Clip> mclip_;

@@ -170,6 +170,8 @@ private:
     void bootEntry();
     void titleEntry();
     void instructionsEntry();
+    // Tells the stage what the screen a tap on this one leads to draws.
+    void readyNextScreen();
     void escapeEntry();
     void arm(Clip* c, PointerKind kind, const std::string& key, void (Ads::*handler)());
     void arm(const std::string& path, PointerKind kind, const std::string& key, void (Ads::*handler)());

@@ -1,10 +1,30 @@
 // The title, instructions and escape screens, the two menus and the moves between screens.
+#include <string_view>
+
+#include "engine/frame_pictures.hpp"
 #include "engine/store.hpp"
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
 #include "state/views.hpp"
 
 namespace lv {
+
+namespace {
+
+// The screen Play and Next lead to from each screen.
+struct NextScreen {
+    std::string_view from, to;
+};
+constexpr NextScreen kNextScreens[] = {{"playpage", "instrcutionpage"}, {"instrcutionpage", "main"}};
+
+}  // namespace
+
+void Ads::readyNextScreen() {
+    if (!library() || !symbol()) return;
+    for (const NextScreen& n : kNextScreens)
+        if (currentFrame() == frameOfLabel(n.from))
+            services_.stage.hintPictures(picturesOnFrame(*library(), *symbol(), frameOfLabel(n.to), currentFrame()));
+}
 
 void Ads::titleEntry() {
     services_.stage.setPointerVisible(true);
@@ -22,6 +42,7 @@ void Ads::titleEntry() {
     arm("menubg1/more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
     arm("menubg1/hm_btn", PointerKind::Tap, "hm_fun", &Ads::hm_fun);
     arm("menubg1/sytrhujcopy_34", PointerKind::Tap, "closeTitleMenu", &Ads::closeTitleMenu);
+    readyNextScreen();
 }
 
 void Ads::instructionsEntry() {
@@ -30,6 +51,7 @@ void Ads::instructionsEntry() {
     arm("menubtn1", PointerKind::Press, "menubtnFun1", &Ads::menubtnFun1);
     arm("more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
     arm("next_btn", PointerKind::Press, "nxtpage", &Ads::nxtpage);
+    readyNextScreen();
 }
 
 void Ads::escapeEntry() {

@@ -83,4 +83,22 @@ TEST_F(HarnessTest, ScreenshotWritesAPicture) {
     EXPECT_FALSE(h->screenshot(scratch + "/no/such/folder/x.png", &error));
 }
 
+TEST_F(HarnessTest, DrawsAFrameEveryThirtiethOfASecondOfGameTime) {
+    toTitle();
+    std::vector<double> frames;
+    h->drawFrames([&](double ms) { frames.push_back(ms); });
+    const double start = h->stage().nowMs();
+    const long long before = static_cast<long long>(start / Stage::kFrameMs);
+    h->wait(1000);
+    h->tap({10, 10});
+    h->wait(500);
+    const long long after = static_cast<long long>(h->stage().nowMs() / Stage::kFrameMs);
+    EXPECT_EQ(static_cast<long long>(frames.size()), after - before);
+    EXPECT_NEAR(h->stage().nowMs() - start, 1500, 1e-6);
+    for (double ms : frames) EXPECT_GE(ms, 0);
+    h->drawFrames({});
+    h->wait(1000);
+    EXPECT_EQ(static_cast<long long>(frames.size()), after - before);
+}
+
 }  // namespace

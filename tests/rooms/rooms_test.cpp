@@ -4,6 +4,7 @@
 #include "state/passages.hpp"
 #include "state/views.hpp"
 #include "support/game_fixture.hpp"
+#include "support/hint_recorder.hpp"
 
 using namespace lv;
 using namespace lv::test;
@@ -222,6 +223,25 @@ TEST_F(RoomsTest, LockedInputIgnoresArrowsAndHotspots) {
     game().EnabledFunc(game());
     tap("Left_btn");
     EXPECT_EQ(label(), "main");
+}
+
+TEST_F(RoomsTest, AViewReadiesItsCloseUpsAndTheViewsOneArrowAway) {
+    HintRecorder hints;
+    h->stage().setPictureHints(&hints);
+    struct Case {
+        const char* view;
+        std::vector<std::string> ready, notReady;
+    };
+    const Case cases[] = {
+        {"f4", {"view4_bg", "view6_bg", "view7_bg", "hs18_closeup"}, {"view5_bg", "view1_bg", "view8_bg"}},
+        {"f7", {"view7_bg"}, {"view8_bg", "view5_bg", "hs18_closeup"}},
+    };
+    for (const Case& c : cases) {
+        enterView(c.view);
+        for (const std::string& p : c.ready) EXPECT_TRUE(hints.has(p)) << c.view << ": " << p;
+        for (const std::string& p : c.notReady) EXPECT_FALSE(hints.has(p)) << c.view << ": " << p;
+    }
+    h->stage().setPictureHints(nullptr);
 }
 
 }  // namespace

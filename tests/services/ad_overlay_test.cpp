@@ -116,4 +116,19 @@ TEST_F(AdOverlayTest, TheRewardedVideosProgressBarFillsAndItsCallToActionLeavesT
     EXPECT_FALSE(shown("**/rewarded"));
 }
 
+TEST_F(AdOverlayTest, ATapJustAfterTheInterstitialClosesItselfDoesNotOpenTheMenuBelowItsCloseButton) {
+    h->wait(Splash::kToTitleMs + SimulatedAdConfig{}.interstitialCloseMs);
+    Point close;
+    std::string error;
+    ASSERT_TRUE(h->tapPoint(find("**/ad_close"), &close, &error)) << error;
+    while (ads().screen().fullScreen) h->wait(10);
+    const auto menuOpen = [&] { return find("menubg1")->y() == 0; };
+    h->wait(Stage::kTapsHeldAfterOverlayMs - 20);
+    h->tap(close);
+    EXPECT_FALSE(menuOpen()) << "the tap was aimed at the close button";
+    h->wait(20);
+    h->tap(close);
+    EXPECT_TRUE(menuOpen());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/sound_recorder.hpp"
 #include "engine/store.hpp"
 #include "support/game_fixture.hpp"
+#include "support/hint_recorder.hpp"
 #include "support/log_capture.hpp"
 
 using namespace lv;
@@ -33,6 +34,18 @@ TEST_F(ScreensTest, BootTitleInstructionsMain) {
     EXPECT_EQ(MyVar::lastFrame, 4);
     EXPECT_TRUE(game().once);
     EXPECT_TRUE(game().gametimeStart);
+}
+
+TEST_F(ScreensTest, TitleAndInstructionsReadyTheScreenTheyLeadTo) {
+    HintRecorder hints;
+    h->stage().setPictureHints(&hints);
+    toTitle();
+    EXPECT_TRUE(hints.has("screen_instructions"));
+    EXPECT_FALSE(hints.has("view1_bg"));
+    tap("play_btn");
+    EXPECT_TRUE(hints.has("view1_bg"));
+    EXPECT_FALSE(hints.has("screen_instructions"));
+    h->stage().setPictureHints(nullptr);
 }
 
 // Every control a screen arms is placed by its art; a missing one is logged, not silently skipped.

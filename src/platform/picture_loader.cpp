@@ -1,0 +1,111 @@
+#include "platform/picture_loader.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+#include <SDL.h>
+
+namespace lv {
+namespace {
+
+std::size_t bytesOf(const PreparedPicture& p) {
+    return p.pixels ? std::size_t(p.pixels->h) * std::size_t(p.pixels->pitch) : 0;
+}
+
+}  // namespace
+
+PictureLoader::PictureLoader(Prepare prepare, std::size_t budgetBytes)
+    : prepare_(std::move(prepare)), budget_(budgetBytes) {}
+
+PictureLoader::~PictureLoader() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void PictureLoader::want(const std::vector<std::string>& pictures, double pixelsPerUnit) {
+    {
+        std::lock_guard lock(mutex_);
+        if (pixelsPerUnit != pixelsPerUnit_) {
+            ready_.clear();
+            readyBytes_ = 0;
+            pixelsPerUnit_ = pixelsPerUnit;
+        }
+        // Pictures of the list before stay until their room is needed: the tap that brought this
+        // list may be about to draw them.
+        wanted_ = std::set<std::string>(pictures.begin(), pictures.end());
+        held_ = true;
+        queue_.clear();
+        for (const std::string& p : pictures)
+            if (!ready_.count(p) && p != working_ && std::find(queue_.begin(), queue_.end(), p) == queue_.end())
+                queue_.push_back(p);
+        if (!thread_.joinable() && !queue_.empty()) thread_ = std::thread([this] { run(); });
+    }
+    changed_.notify_all();
+}
+
+void PictureLoader::start() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!held_) return;
+        held_ = false;
+    }
+    changed_.notify_all();
+}
+
+bool PictureLoader::makeRoom(std::size_t bytes) {
+    for (auto it = ready_.begin(); it != ready_.end() && readyBytes_ + bytes > budget_;) {
+        if (wanted_.count(it->first)) {
+            ++it;
+            continue;
+        }
+        readyBytes_ -= bytesOf(it->second);
+        it = ready_.erase(it);
+    }
+    return readyBytes_ + bytes <= budget_;
+}
+
+std::optional<PreparedPicture> PictureLoader::take(const std::string& picture, double pixelsPerUnit) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return working_ != picture; });
+    auto found = ready_.find(picture);
+    if (found == ready_.end() || pixelsPerUnit != pixelsPerUnit_) return std::nullopt;
+    PreparedPicture out = std::move(found->second);
+    readyBytes_ -= bytesOf(out);
+    ready_.erase(found);
+    return out;
+}
+
+bool PictureLoader::settle(double ms) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::duration<double, std::milli>(std::max(0.0, ms)),
+                             [&] { return idle(); });
+}
+
+void PictureLoader::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return stopping_ || (!queue_.empty() && !held_); });
+        if (stopping_) return;
+        working_ = queue_.front();
+        queue_.pop_front();
+        const double pixelsPerUnit = pixelsPerUnit_;
+        lock.unlock();
+        std::optional<PreparedPicture> made = prepare_(working_, pixelsPerUnit);
+        lock.lock();
+        if (made && pixelsPerUnit == pixelsPerUnit_ && makeRoom(bytesOf(*made))) {
+            readyBytes_ += bytesOf(*made);
+            ready_[working_] = std::move(*made);
+        } else if (made) {
+            queue_.clear();  // the budget is full of this list: the rest waits for the next one
+        }
+        working_.clear();
+        changed_.notify_all();
+    }
+}
+
+}  // namespace lv
