@@ -17,7 +17,6 @@ void Ads::showRatingsPageNow() { rating_.showRatingsPageNow(); }
 bool AdvertisingLink::gamePlayed() const { return ads_.gametimeStart; }
 bool AdvertisingLink::walkthroughUnlocked() const { return MyVar::screenDismiss; }
 void AdvertisingLink::rewardedVideoClosed() { ads_.rewardedVideoClosed(); }
-void AdvertisingLink::setFtxt(const std::string& text) { ads_.ftxt = text; }
 Log& AdvertisingLink::log() { return ads_.services().log; }
 
 }  // namespace lv

@@ -101,7 +101,6 @@ public:
     void preloadRewardedVideoAd() override;
     void showPendingRewardedVideo() override;
     void showRatingsPageNow();
-    std::string ftxt;  // "success" once an ad has arrived; not saved
 
     // The walkthrough: its button, the prompt's answer, and the prompt closed.
     void walk_fun();

@@ -91,7 +91,7 @@ void Ads::playNow1() {
     resetvaribl();
     gametimePause = false;
     gameStatus = false;
-    gotoAndStop("instrcutionpage");
+    gotoAndStop(kInstructionsScreen);
 }
 
 void Ads::nxtpage() {
@@ -112,7 +112,7 @@ void Ads::playNow() {
     services_.store.clear();
     gametimeStart = false;
     destroyAd();
-    gotoAndStop("playpage");
+    gotoAndStop(kTitleScreen);
 }
 
 void Ads::mg_btn() {
@@ -122,7 +122,7 @@ void Ads::mg_btn() {
     stopGameTimers();
     setPanelY("menubg", kHiddenPanelY);
     saveFun();
-    gotoAndStop("playpage");
+    gotoAndStop(kTitleScreen);
 }
 
 void Ads::menubtnFun() {

@@ -42,7 +42,6 @@ TEST_F(AdOverlayTest, BannersStayInTheStripBelowThePlayArea) {
     toMainView();
     h->wait(1000);
     ASSERT_TRUE(shown("**/smart_banner"));
-    EXPECT_EQ(game().ftxt, "success");
     const Rect smart = find("**/smart_banner")->bounds();
     EXPECT_TRUE(within(smart, kStrip));
     EXPECT_DOUBLE_EQ(smart.w, Stage::kWidth) << "the smart banner spans the strip";
@@ -75,7 +74,6 @@ TEST_F(AdOverlayTest, AFailedBannerIsReplacedByAStandardOneOnlyDuringAGame) {
     EXPECT_TRUE(log.contains("[Ads] ->display ad bottom center...")) << log.text();
     EXPECT_FALSE(shown("**/smart_banner"));
     EXPECT_FALSE(shown("**/standard_banner"));
-    EXPECT_EQ(game().ftxt, "");
 }
 
 TEST_F(AdOverlayTest, TheInterstitialsCloseButtonShowsAt2sAndWorksUnderTheInputLock) {
