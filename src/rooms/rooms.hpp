@@ -4,9 +4,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "rooms/room_host.hpp"
 #include "state/item_bar.hpp"
+#include "state/passages.hpp"
 #include "state/view_arrows.hpp"
 #include "state/views.hpp"
 
@@ -34,13 +36,13 @@ public:
     void showDownArrow();
     void showDownArrow(bool shown) override;
     void hideArrows() override;
-    void Right_btnFun() { sideArrow(Side::Right); }
-    void Left_btnFun() { sideArrow(Side::Left); }
+    void Right_btnFun() { sideArrow(Arrow::Right); }
+    void Left_btnFun() { sideArrow(Arrow::Left); }
     void Up_btnFun() {}  // the up arrow is never shown
-    void InnerRight_btnFun() override { innerArrow(Inner::Right); }
-    void InnerLeft_btnFun() override { innerArrow(Inner::Left); }
-    void InnerUp_btnFun() { innerArrow(Inner::Up); }
-    void InnerDown_btnFun() { innerArrow(Inner::Down); }
+    void InnerRight_btnFun() override { innerArrow(Arrow::InnerRight); }
+    void InnerLeft_btnFun() override { innerArrow(Arrow::InnerLeft); }
+    void InnerUp_btnFun() { innerArrow(Arrow::InnerUp); }
+    void InnerDown_btnFun() { innerArrow(Arrow::InnerDown); }
 
     Clip* MClip() const { return mclip_.lock().get(); }
     void setMClip(Clip* c) override;
@@ -48,10 +50,8 @@ public:
     Clip* hotspot(const ViewInfo& view, int n) const;
     const ViewInfo* currentView() const;
 
-    enum class Side { Right, Left };
-    enum class Inner { Right, Left, Up, Down };
-    void sideArrow(Side side);
-    void innerArrow(Inner which);
+    void sideArrow(Arrow side);
+    void innerArrow(Arrow inner);
 
 private:
     // Where a hotspot stood among its view's children before a close-up raised it, for the down
@@ -64,8 +64,9 @@ private:
     void rememberSlot(Clip& hotspot, int n);
     void putBack(Clip* hotspot);
     Clip* arrow(const char* name) const;
-    void leaveJunction();
-    void goTo(const char* label);
+    // Along the way the arrow takes from the current view, if it takes one.
+    void follow(Arrow by);
+    void goTo(std::string_view label);
     // Tells the stage what the views one arrow away and the view's close-ups draw.
     void hintNearbyPictures(const ViewInfo& view) const;
 

@@ -34,8 +34,8 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
 void Ads::onFrame(int frame) {
     stop();
     if (frame == kBootFrame) return bootEntry();
-    if (frame == frameOfLabel("playpage")) return titleEntry();
-    if (frame == frameOfLabel("instrcutionpage")) return instructionsEntry();
+    if (frame == frameOfLabel(kTitleScreen)) return titleEntry();
+    if (frame == frameOfLabel(kInstructionsScreen)) return instructionsEntry();
     if (frame == kEscapeFrame) return escapeEntry();
     if (const ViewInfo* view = viewAtFrame(frame)) rooms_.viewEntry(*view);
 }

@@ -92,7 +92,6 @@ public:
 
     // The rating page.
     void showRatingsPageNow() { rating_.showRatingsPageNow(); }
-    std::string ftxt;  // "success" once an ad has arrived; not saved
 
     // The walkthrough's button and the prompt's answer, by the names the game set-up and the back
     // key call them.

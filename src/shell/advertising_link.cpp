@@ -8,7 +8,6 @@ namespace lv {
 bool AdvertisingLink::gamePlayed() const { return ads_.gametimeStart; }
 bool AdvertisingLink::walkthroughUnlocked() const { return MyVar::screenDismiss; }
 void AdvertisingLink::rewardedVideoClosed() { walkthrough_.rewardedVideoClosed(); }
-void AdvertisingLink::setFtxt(const std::string& text) { ads_.ftxt = text; }
 Log& AdvertisingLink::log() { return ads_.services().log; }
 
 }  // namespace lv

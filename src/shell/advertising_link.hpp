@@ -13,7 +13,6 @@ public:
     bool gamePlayed() const override;
     bool walkthroughUnlocked() const override;
     void rewardedVideoClosed() override;
-    void setFtxt(const std::string& text) override;
     Log& log() override;
 
 private:

@@ -2,6 +2,7 @@
 // disarming of what the set-up armed when the escape begins.
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
+#include "state/views.hpp"
 
 namespace lv {
 
@@ -30,7 +31,7 @@ void Ads::coomonfunscalls() {
     if (Clip* bar = child("pannals")) bar->setButtonMode(true);
     advertising_.showSmartBanner();
     inventory_.loopFun();
-    if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop("finalpages");
+    if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop(kEscapeScreen);
     inventory_.ItextFun();
     inventory_.inventrys();
 }

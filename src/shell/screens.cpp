@@ -92,7 +92,7 @@ void Ads::playNow1() {
     inventory_.held().reset();
     gametimePause = false;
     gameStatus = false;
-    gotoAndStop("instrcutionpage");
+    gotoAndStop(kInstructionsScreen);
 }
 
 void Ads::nxtpage() {
@@ -114,7 +114,7 @@ void Ads::playNow() {
     services_.store.clear();
     gametimeStart = false;
     advertising_.destroyAd();
-    gotoAndStop("playpage");
+    gotoAndStop(kTitleScreen);
 }
 
 void Ads::mg_btn() {
@@ -124,7 +124,7 @@ void Ads::mg_btn() {
     stopGameTimers();
     setPanelY("menubg", kHiddenPanelY);
     saveFun();
-    gotoAndStop("playpage");
+    gotoAndStop(kTitleScreen);
 }
 
 void Ads::menubtnFun() {

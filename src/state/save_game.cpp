@@ -49,8 +49,13 @@ std::optional<Json> fromStore(const SaveKey& k, const Value& v) {
 }  // namespace
 
 void putGame(Store& store, const AdsFields& fields, const HeldItems& held) {
-    store.setMeta(kSaveFormat, kSaveVersion);
-    for (const SaveKey& k : saveKeys()) store.set(k.key, toStore(k, readKey(k, fields, held)));
+    putGame(store, fields, held, saveKeys(), kSaveVersion);
+}
+
+void putGame(Store& store, const AdsFields& fields, const HeldItems& held, const SaveKeys& keys, int version) {
+    store.setMeta(kSaveFormat, version);
+    for (const SaveKey& k : keys)
+        if (k.writtenBy(version)) store.set(k.key, toStore(k, readKey(k, fields, held)));
 }
 
 StoredGame readGame(const Store& store) { return readGame(store, saveKeys(), kSaveVersion); }
@@ -80,12 +85,13 @@ StoredGame readGame(const Store& store, const SaveKeys& keys, int version) {
     }
     g.values = Json::object();
     for (const SaveKey& k : keys) {
-        const bool added = k.since > meta->version;  // after this save was written: it cannot hold it
-        if (!added && !store.has(k.key)) {
+        // A key added after this save was written, or retired by then, is not read from it.
+        const bool held = k.writtenBy(meta->version);
+        if (held && !store.has(k.key)) {
             g.problem = "key \"" + k.key + "\" is missing";
             return g;
         }
-        auto v = added ? std::optional<Json>(k.reset) : fromStore(k, store.get(k.key));
+        auto v = held ? fromStore(k, store.get(k.key)) : std::optional<Json>(k.reset);
         std::string why = v ? k.check(*v) : "holds something that is not an item number";
         if (!why.empty()) {
             g.problem = "key \"" + k.key + "\": " + why;

@@ -46,10 +46,18 @@ void assignRecord(T& field, const Json& v) {
 }
 
 SaveKey key(std::string name, KeyHome home, Json reset, Check check) {
-    return SaveKey{std::move(name), 1, std::move(home), std::move(reset), std::move(check)};
+    return SaveKey{std::move(name), 1, 0, std::move(home), std::move(reset), std::move(check)};
 }
 
-SaveKey constant(std::string name, Json value) { return key(std::move(name), std::monostate{}, value, equals(value)); }
+// The stored form has always held these, and the game never reads them: today's format still writes
+// them, the next one drops them (its saves neither hold nor need them).
+constexpr int kConstantsRetiredIn = 2;
+
+SaveKey constant(std::string name, Json value) {
+    SaveKey k = key(std::move(name), std::monostate{}, value, equals(value));
+    k.retired = kConstantsRetiredIn;
+    return k;
+}
 
 SaveKey recordInt(std::string name, int* p, int reset, long long lo, long long hi) {
     return key(std::move(name), RecordField(p), reset, intIn(lo, hi));

@@ -1,7 +1,8 @@
 #pragma once
 // The one table of saved fields: every key the save writes, in order, with where its value lives,
 // its value in a new game, the check a loaded value must pass and the save format version that
-// first wrote it. `MyVar::reset_fun` and the save both work from it.
+// first wrote it (and the one that stopped writing it, once a format drops a key). `MyVar::reset_fun`
+// and the save both work from it.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
@@ -23,13 +24,17 @@ using KeyHome = std::variant<std::monostate, RecordField, MainField, BarField>;
 
 struct SaveKey {
     std::string key;
-    int since = 1;  // the save format version that first wrote this key
+    int since = 1;    // the save format version that first wrote this key
+    int retired = 0;  // the first version that no longer writes it; 0 while every version does
     KeyHome home;
     // The value of a new game, as JSON (flags as ["", "false", ...], item tables as ["", 21, ...]);
     // also what a key takes when a save written before `since` lacks it.
     nlohmann::json reset;
     Check check;
     bool listOfItems = false;  // a list of item numbers (kept as texts in the store)
+
+    // Whether a save of this format version holds the key.
+    bool writtenBy(int version) const { return since <= version && (retired == 0 || version < retired); }
 };
 
 using SaveKeys = std::vector<SaveKey>;

@@ -42,7 +42,6 @@ TEST_F(AdOverlayTest, BannersStayInTheStripBelowThePlayArea) {
     toMainView();
     h->wait(1000);
     ASSERT_TRUE(shown("**/smart_banner"));
-    EXPECT_EQ(game().ftxt, "success");
     const Rect smart = find("**/smart_banner")->bounds();
     EXPECT_TRUE(within(smart, kStrip));
     EXPECT_DOUBLE_EQ(smart.w, Stage::kWidth) << "the smart banner spans the strip";
@@ -75,7 +74,6 @@ TEST_F(AdOverlayTest, AFailedBannerIsReplacedByAStandardOneOnlyDuringAGame) {
     EXPECT_TRUE(log.contains("[Ads] ->display ad bottom center...")) << log.text();
     EXPECT_FALSE(shown("**/smart_banner"));
     EXPECT_FALSE(shown("**/standard_banner"));
-    EXPECT_EQ(game().ftxt, "");
 }
 
 TEST_F(AdOverlayTest, TheInterstitialsCloseButtonShowsAt2sAndWorksUnderTheInputLock) {
@@ -116,6 +114,21 @@ TEST_F(AdOverlayTest, TheRewardedVideosProgressBarFillsAndItsCallToActionLeavesT
     EXPECT_GT(find("**/progress_fill")->bounds().w, half * 1.8);
     tap("**/ad_close");
     EXPECT_FALSE(shown("**/rewarded"));
+}
+
+TEST_F(AdOverlayTest, ATapJustAfterTheInterstitialClosesItselfDoesNotOpenTheMenuBelowItsCloseButton) {
+    h->wait(Splash::kToTitleMs + SimulatedAdConfig{}.interstitialCloseMs);
+    Point close;
+    std::string error;
+    ASSERT_TRUE(h->tapPoint(find("**/ad_close"), &close, &error)) << error;
+    while (ads().screen().fullScreen) h->wait(10);
+    const auto menuOpen = [&] { return find("menubg1")->y() == 0; };
+    h->wait(Stage::kTapsHeldAfterOverlayMs - 20);
+    h->tap(close);
+    EXPECT_FALSE(menuOpen()) << "the tap was aimed at the close button";
+    h->wait(20);
+    h->tap(close);
+    EXPECT_TRUE(menuOpen());
 }
 
 }  // namespace

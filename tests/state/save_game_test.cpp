@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/store.hpp"
@@ -181,7 +182,7 @@ TEST_F(SaveGameTest, DamagedStoreIsRefusedAsAWhole) {
 TEST_F(SaveGameTest, KeysAddedSinceASaveTakeTheirResetValues) {
     int lanternLit = 2;
     SaveKeys v2 = saveKeys();
-    v2.push_back(SaveKey{"lanternLit", 2, RecordField(&lanternLit), 0, intIn(0, 3)});
+    v2.push_back(SaveKey{"lanternLit", 2, 0, RecordField(&lanternLit), 0, intIn(0, 3)});
     struct Case {
         const char* what;
         int version;      // of the save
@@ -209,6 +210,53 @@ TEST_F(SaveGameTest, KeysAddedSinceASaveTakeTheirResetValues) {
         applyGame(g, v2, fields, held);
         EXPECT_EQ(lanternLit, c.loaded) << c.what;
     }
+}
+
+// A format that drops a key: its saves no longer hold it and need not, while an older save that
+// wrote it must still hold a good value.
+TEST_F(SaveGameTest, AKeyRetiredByAFormatIsNeitherWrittenNorNeededThen) {
+    SaveKeys v2 = saveKeys();
+    for (SaveKey& k : v2) k.retired = k.key == "bgf" ? 2 : 0;
+    MemoryStore written;
+    putGame(written, fields, held, v2, 2);
+    EXPECT_FALSE(written.has("bgf"));
+    EXPECT_TRUE(written.has("panelFrame"));
+    struct Case {
+        const char* what;
+        int version;  // of the save
+        std::function<void(MemoryStore&)> edit;
+        const char* reason;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a save of the new version", 2, [](MemoryStore&) {}, ""},
+             {"a save of the new version still holding it, wrongly", 2, [](MemoryStore& s) { s.set("bgf", Value(7)); }, ""},
+             {"an older save", 1, [](MemoryStore&) {}, ""},
+             {"an older save without it", 1, [](MemoryStore& s) { s = withoutKey(s, "bgf"); }, "key \"bgf\" is missing"},
+             {"an older save holding a bad value", 1, [](MemoryStore& s) { s.set("bgf", Value(7)); }, "key \"bgf\": must be 1"},
+         }) {
+        MemoryStore s;
+        putGame(s, fields, held, v2, c.version);
+        c.edit(s);
+        StoredGame g = readGame(s, v2, 2);
+        EXPECT_EQ(g.problem, c.reason) << c.what;
+        if (g.ok()) {
+            EXPECT_EQ(g.values.at("bgf"), 1) << c.what;
+        }
+    }
+}
+
+// Today's format writes every key; the next one drops the constants the game never reads, and its
+// saves load without them.
+TEST_F(SaveGameTest, TheNextFormatDropsTheConstants) {
+    MemoryStore today, next;
+    putGame(today, fields, held);
+    putGame(next, fields, held, saveKeys(), kSaveVersion + 1);
+    for (const SaveKey& k : saveKeys()) {
+        EXPECT_TRUE(today.has(k.key)) << k.key;
+        EXPECT_EQ(next.has(k.key), !std::holds_alternative<std::monostate>(k.home)) << k.key;
+    }
+    StoredGame g = readGame(next, saveKeys(), kSaveVersion + 1);
+    EXPECT_TRUE(g.ok()) << g.problem;
 }
 
 // Whatever a save written before a key existed loads as must pass that key's check; only

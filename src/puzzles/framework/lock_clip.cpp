@@ -5,6 +5,7 @@
 #include "puzzles/framework/box_container.hpp"
 #include "puzzles/framework/catalogue.hpp"
 #include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/door.hpp"
 
 namespace lv {
 
@@ -129,16 +130,8 @@ void LockClip::armDoor(std::size_t state) {
     hold_.unlock();  // a door waits for the player, also right after a solving
     apply(s.look, 0);
     if (catalogue::holds(s.doorGone)) return door->setVisible(false);
-    armControl(*door, s.handCursor, [this, state, door] {
-        const LockState& st = member_.states[state];
-        host_.bar().RemFun();
-        if (st.kind == StateKind::RememberedDoor) {
-            st.opens.set();
-            host_.progressChanged();
-        }
-        disarmControl(*door);
-        enter(state + 1);
-    });
+    ProgressFlag remembers = s.kind == StateKind::RememberedDoor ? s.opens : ProgressFlag{};
+    lv::armDoor(host_, *door, s.handCursor, remembers, [this, state] { enter(state + 1); });
 }
 
 void LockClip::armLock(std::size_t state) {

@@ -32,7 +32,7 @@ void DiamondHolderClip::setUpSockets() {
 void DiamondHolderClip::DiamondHittedFun() {
     Clip* holder = child("box1");
     Clip* s = holder ? socket(*holder, MyVar::DiamondCount) : nullptr;
-    if (!s || s->alpha() != 0 || currentLabel() != "a2") return;
+    if (!s || s->alpha() != 0 || currentLabel() != kHolderLabel) return;
     host_.bar().RemFun();
     ++MyVar::DiamondHitCount;
     host_.bar().coomonremo();
@@ -48,7 +48,7 @@ void DiamondHolderClip::diamondPlaced() {
     hold_.unlock();
     if (MyVar::DiamondHitCount < kDiamonds) return;
     if (Clip* holder = child("box1")) disarmControl(*holder);
-    gotoAndStop("a3");
+    gotoAndStop(kPuzzleLabel);
 }
 
 }  // namespace lv

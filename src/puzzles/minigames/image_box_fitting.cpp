@@ -26,7 +26,7 @@ bool bothFitted() { return MyVar::rod_hitted && MyVar::screw_hitted; }
 void ImageBoxClip::showFitting() {
     host_.arrows().showDownArrow(false);
     armBack();
-    if (bothFitted()) return gotoAndStop("a4");
+    if (bothFitted()) return gotoAndStop(kSelectorLabel);
     Clip* fitting = child("box1");
     if (!fitting) return;
     for (const Fitting& f : kFittings)
@@ -57,7 +57,7 @@ void ImageBoxClip::fit() {
 
 void ImageBoxClip::fitted() {
     hold_.unlock();
-    if (bothFitted()) gotoAndStop("a4");
+    if (bothFitted()) gotoAndStop(kSelectorLabel);
 }
 
 }  // namespace lv

@@ -22,20 +22,20 @@ void SliderBoxClip::onFrame(int frame) {
     stop();
     if (frame == 1) return showSmall();
     if (frame == 2) return showSockets();
-    if (frame == frameOfLabel("a3")) return showSliders();
-    if (frame == frameOfLabel("a4")) return showOpen();
+    if (frame == frameOfLabel(kSlidersLabel)) return showSliders();
+    if (frame == frameOfLabel(kOpenLabel)) return showOpen();
 }
 
 // Once solved the box stands open in its bay at every showing, and is never armed again.
 void SliderBoxClip::showSmall() {
     host_.arrows().showDownArrow(true);
-    if (MyVar::DragDone) gotoAndStop("a4");
+    if (MyVar::DragDone) gotoAndStop(kOpenLabel);
 }
 
 void SliderBoxClip::showSockets() {
     host_.arrows().showDownArrow(false);
     armBack();
-    if (MyVar::IconHitCount >= kSockets) return gotoAndStop("a3");
+    if (MyVar::IconHitCount >= kSockets) return gotoAndStop(kSlidersLabel);
     setUpSockets();
 }
 
@@ -45,7 +45,7 @@ void SliderBoxClip::showSliders() {
     armBack();
     endDrag();
     prevX = curX = 0;
-    if (MyVar::DragDone) return gotoAndStop("a4");
+    if (MyVar::DragDone) return gotoAndStop(kOpenLabel);
     hold_.unlock();
     armSliders();
 }

@@ -59,7 +59,7 @@ void SliderBoxClip::iconPlaced() {
     hold_.unlock();
     if (MyVar::IconHitCount < kSockets) return;
     hold_.lock();
-    host_.stage().timers().after(kToSlidersMs, [this] { gotoAndStop("a3"); }, this);
+    host_.stage().timers().after(kToSlidersMs, [this] { gotoAndStop(kSlidersLabel); }, this);
 }
 
 }  // namespace lv

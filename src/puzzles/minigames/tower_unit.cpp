@@ -5,6 +5,7 @@
 #include "engine/stage.hpp"
 #include "engine/tween_sequence.hpp"
 #include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/door.hpp"
 #include "state/my_var.hpp"
 #include "state/views.hpp"
 
@@ -44,32 +45,21 @@ void TowerUnit::onFrame(int frame) {
         return;
     }
     const std::string label = currentLabel();
-    if (label == "a2") {
-        if (Clip* door2 = child("door2"))
-            armControl(*door2, true, [this, door2] {
-                host_.bar().RemFun();
-                disarmControl(*door2);
-                gotoAndStop("a3");
-            });
+    if (label == kInnerDoorLabel) {
+        armDoorOnto(host_, *this, "door2", kSlotLabel);
         host_.arrows().showDownArrow(false);
         armBack("Down_btn1");
-    } else if (label == "a3") {
+    } else if (label == kSlotLabel) {
         showSlot();
-    } else if (label == "a4") {
+    } else if (label == kRemoteInLabel) {
         showRemoteInPlace();
-    } else if (label == "a5") {
+    } else if (label == kSwitchedLabel) {
         showSwitched();
     }
 }
 
 void TowerUnit::armDoor1() {
-    Clip* door1 = child("door1");
-    if (!door1 || currentFrame() != 1) return;
-    armControl(*door1, true, [this, door1] {
-        host_.bar().RemFun();
-        disarmControl(*door1);
-        gotoAndStop("a2");
-    });
+    if (currentFrame() == 1) armDoorOnto(host_, *this, "door1", kInnerDoorLabel);
 }
 
 // Both back buttons lead to the closed cabinet; the signal ends with the way back.
@@ -87,7 +77,7 @@ void TowerUnit::showSlot() {
     host_.arrows().showDownArrow(false);
     armBack("Down_btn2");
     startSignal();
-    if (MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return gotoAndStop("a4");
+    if (MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return gotoAndStop(kRemoteInLabel);
     if (Clip* remote = child("mcNew")) remote->setAlpha(0);
     if (Clip* slot = child("box1")) armControl(*slot, true, [this] { useRemote(); });
 }
@@ -122,12 +112,12 @@ void TowerUnit::useRemote() {
     Clip* remote = child("mcNew");
     if (!remote) {
         hold_.unlock();
-        return gotoAndStop("a4");
+        return gotoAndStop(kRemoteInLabel);
     }
     TweenSequence reveal(*this);
     reveal.then(*remote, kRemoteFadeSeconds, alphaTo(1)).call([this] {
         hold_.unlock();
-        gotoAndStop("a4");
+        gotoAndStop(kRemoteInLabel);
     });
     host_.stage().tweens().run(reveal, host_.stage().nowMs());
 }
@@ -155,7 +145,7 @@ void TowerUnit::switchOn() {
         if (Clip* red = child(light("red", k))) lights.with(*red, kRedFadeSeconds, alphaTo(0));
         if (Clip* green = child(light("green", k))) lights.with(*green, kGreenFadeSeconds, alphaTo(1));
     }
-    lights.wait(kSwitchedPauseSeconds).call([this] { gotoAndStop("a5"); });
+    lights.wait(kSwitchedPauseSeconds).call([this] { gotoAndStop(kSwitchedLabel); });
     host_.stage().tweens().run(lights, host_.stage().nowMs());
 }
 
