@@ -55,6 +55,16 @@ const char* const kArrows[] = {"Right_btn", "Left_btn", "Up_btn", "Down_btn"};
 
 Clip* Rooms::arrow(const char* name) const { return host_.mainClip().child(name); }
 
+void Rooms::showDownArrow(bool shown) {
+    if (shown) return showDownArrow();
+    if (Clip* down = arrow("Down_btn")) down->setVisible(false);
+}
+
+void Rooms::hideArrows() {
+    for (const char* name : {"Left_btn", "Right_btn", "Down_btn"})
+        if (Clip* a = arrow(name)) a->setVisible(false);
+}
+
 void Rooms::armArrows() {
     struct Binding {
         const char* arrow;
@@ -96,14 +106,14 @@ void Rooms::goTo(std::string_view label) { host_.mainClip().gotoAndStop(label); 
 
 void Rooms::sideArrow(Arrow side) {
     host_.playSound("Button");
-    host_.RemFun();
+    bar_.RemFun();
     MyVar::TopCount = 0;
     follow(side);
 }
 
 void Rooms::innerArrow(Arrow inner) {
     host_.playSound("Button");
-    host_.RemFun();
+    bar_.RemFun();
     follow(inner);
 }
 

@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "rooms/room_host.hpp"
+#include "state/item_bar.hpp"
 #include "state/passages.hpp"
+#include "state/view_arrows.hpp"
 #include "state/views.hpp"
 
 namespace lv {
@@ -15,9 +17,9 @@ namespace lv {
 class Clip;
 class SymbolLibrary;
 
-class Rooms {
+class Rooms final : public ViewArrows {
 public:
-    explicit Rooms(RoomHost& host) : host_(host) {}
+    Rooms(RoomHost& host, ItemBar& bar) : host_(host), bar_(bar) {}
     // Binds the behaviours of the inner arrows.
     void registerBehaviours(SymbolLibrary& library);
 
@@ -29,19 +31,21 @@ public:
     void Down_btnFun();
     void BlackTweenFun();
 
-    void BtnVisible_Fun();
+    void BtnVisible_Fun() override;
     void armArrows();  // the four arrows of the main object, by the game set-up
     void showDownArrow();
+    void showDownArrow(bool shown) override;
+    void hideArrows() override;
     void Right_btnFun() { sideArrow(Arrow::Right); }
     void Left_btnFun() { sideArrow(Arrow::Left); }
     void Up_btnFun() {}  // the up arrow is never shown
-    void InnerRight_btnFun() { innerArrow(Arrow::InnerRight); }
-    void InnerLeft_btnFun() { innerArrow(Arrow::InnerLeft); }
+    void InnerRight_btnFun() override { innerArrow(Arrow::InnerRight); }
+    void InnerLeft_btnFun() override { innerArrow(Arrow::InnerLeft); }
     void InnerUp_btnFun() { innerArrow(Arrow::InnerUp); }
     void InnerDown_btnFun() { innerArrow(Arrow::InnerDown); }
 
     Clip* MClip() const { return mclip_.lock().get(); }
-    void setMClip(Clip* c);
+    void setMClip(Clip* c) override;
     Clip* viewClip(const ViewInfo& view) const;
     Clip* hotspot(const ViewInfo& view, int n) const;
     const ViewInfo* currentView() const;
@@ -67,6 +71,7 @@ private:
     void hintNearbyPictures(const ViewInfo& view) const;
 
     RoomHost& host_;
+    ItemBar& bar_;
     std::weak_ptr<Clip> mclip_;
     std::array<HotspotSlot, kHotspots + 1> slots_;  // by hotspot number
 };

@@ -5,10 +5,11 @@
 namespace lv {
 
 class Ads;
+class Walkthrough;
 
 class AdvertisingLink final : public AdvertisingHost {
 public:
-    explicit AdvertisingLink(Ads& ads) : ads_(ads) {}
+    AdvertisingLink(Ads& ads, Walkthrough& walkthrough) : ads_(ads), walkthrough_(walkthrough) {}
     bool gamePlayed() const override;
     bool walkthroughUnlocked() const override;
     void rewardedVideoClosed() override;
@@ -16,6 +17,7 @@ public:
 
 private:
     Ads& ads_;
+    Walkthrough& walkthrough_;
 };
 
 }  // namespace lv

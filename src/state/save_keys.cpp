@@ -86,6 +86,12 @@ SaveKey mainField(std::string name, T AdsFields::*member, Check check) {
     return key(std::move(name), MainField(member), Json(AdsFields{}.*member), std::move(check));
 }
 
+// A field of the inventory; a new game's bar holds its reset value.
+template <class T>
+SaveKey barField(std::string name, T HeldItems::*member, Check check) {
+    return key(std::move(name), BarField(member), Json(HeldItems{}.*member), std::move(check));
+}
+
 SaveKeys buildKeys() {
     using M = MyVar;
     const Json none = nullptr;
@@ -111,14 +117,14 @@ SaveKeys buildKeys() {
     k.push_back(constant("subSoundObj", none));
     k.push_back(mainField("score", &AdsFields::score, intIn(0, INT_MAX)));
     k.push_back(constant("anothermov", none));
-    k.push_back(mainField("ans", &AdsFields::ans, intIn(0, kItems)));
+    k.push_back(barField("ans", &HeldItems::ans, intIn(0, kItems)));
     k.push_back(constant("pFrame", none));
     k.push_back(constant("gesec", 0));
     k.push_back(constant("puzzlearry", emptyList));
     k.push_back(constant("arr", emptyList));
     k.push_back(constant("sub", 0));
     k.push_back(constant("mm", 0));
-    k.push_back(mainField("array", &AdsFields::array, heldItems()));
+    k.push_back(barField("array", &HeldItems::array, heldItems()));
     k.back().listOfItems = true;
     // The record: view and close-up state.
     k.push_back(recordInt("TopCount", &M::TopCount, 0, 0, kHotspots));
@@ -212,24 +218,37 @@ const SaveKey* findSaveKey(const std::string& name) {
     return nullptr;
 }
 
-Json readKey(const SaveKey& k, const AdsFields& fields) {
+namespace {
+
+// The value of `member` in `owner`, as JSON, and back.
+template <class Field, class Owner>
+Json memberJson(const Field& f, const Owner& owner) {
+    return std::visit([&](auto member) { return Json(owner.*member); }, f);
+}
+
+template <class Field, class Owner>
+void assignMember(const Field& f, const Json& v, Owner& owner) {
+    std::visit([&](auto member) { owner.*member = v.get<std::decay_t<decltype(owner.*member)>>(); }, f);
+}
+
+}  // namespace
+
+Json readKey(const SaveKey& k, const AdsFields& fields, const HeldItems& held) {
     return std::visit(Overloaded{
                           [&](std::monostate) { return k.reset; },
                           [](const RecordField& f) { return std::visit([](auto* p) { return recordJson(*p); }, f); },
-                          [&](const MainField& f) {
-                              return std::visit([&](auto member) { return Json(fields.*member); }, f);
-                          },
+                          [&](const MainField& f) { return memberJson(f, fields); },
+                          [&](const BarField& f) { return memberJson(f, held); },
                       },
                       k.home);
 }
 
-void writeKey(const SaveKey& k, const Json& v, AdsFields& fields) {
+void writeKey(const SaveKey& k, const Json& v, AdsFields& fields, HeldItems& held) {
     std::visit(Overloaded{
                    [](std::monostate) {},
                    [&](const RecordField& f) { std::visit([&](auto* p) { assignRecord(*p, v); }, f); },
-                   [&](const MainField& f) {
-                       std::visit([&](auto member) { fields.*member = v.get<std::decay_t<decltype(fields.*member)>>(); }, f);
-                   },
+                   [&](const MainField& f) { assignMember(f, v, fields); },
+                   [&](const BarField& f) { assignMember(f, v, held); },
                },
                k.home);
 }

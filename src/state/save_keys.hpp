@@ -9,17 +9,18 @@
 #include <vector>
 
 #include "state/ads_fields.hpp"
+#include "state/held_items.hpp"
 #include "state/my_var.hpp"
 #include "state/save_checks.hpp"
 
 namespace lv {
 
-// A field of the progress record, a field of the main object, or nowhere: a constant that the
-// stored form has always held.
+// A field of the progress record, of the main object, of the inventory, or nowhere: a constant that
+// the stored form has always held.
 using RecordField = std::variant<int*, bool*, FlagArr*, ItemTable*>;
-using MainField = std::variant<int AdsFields::*, double AdsFields::*, std::string AdsFields::*,
-                               std::vector<int> AdsFields::*>;
-using KeyHome = std::variant<std::monostate, RecordField, MainField>;
+using MainField = std::variant<int AdsFields::*, double AdsFields::*, std::string AdsFields::*>;
+using BarField = std::variant<int HeldItems::*, std::vector<int> HeldItems::*>;
+using KeyHome = std::variant<std::monostate, RecordField, MainField, BarField>;
 
 struct SaveKey {
     std::string key;
@@ -43,9 +44,9 @@ const SaveKeys& saveKeys();
 const SaveKey* findSaveKey(const std::string& key);
 
 // The live value of a key, as JSON; a constant reads as its reset value.
-nlohmann::json readKey(const SaveKey& k, const AdsFields& fields);
+nlohmann::json readKey(const SaveKey& k, const AdsFields& fields, const HeldItems& held);
 // Stores a checked value where the key lives; a constant has nowhere to go.
-void writeKey(const SaveKey& k, const nlohmann::json& v, AdsFields& fields);
+void writeKey(const SaveKey& k, const nlohmann::json& v, AdsFields& fields, HeldItems& held);
 // Every record field of `keys` back to its reset value.
 void resetRecordFields(const SaveKeys& keys);
 

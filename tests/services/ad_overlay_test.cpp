@@ -45,7 +45,7 @@ TEST_F(AdOverlayTest, BannersStayInTheStripBelowThePlayArea) {
     const Rect smart = find("**/smart_banner")->bounds();
     EXPECT_TRUE(within(smart, kStrip));
     EXPECT_DOUBLE_EQ(smart.w, Stage::kWidth) << "the smart banner spans the strip";
-    game().showAdBottomCenter();
+    game().advertising().showAdBottomCenter();
     h->wait(1000);
     ASSERT_TRUE(shown("**/standard_banner"));
     const Rect standard = find("**/standard_banner")->bounds();
@@ -64,7 +64,7 @@ TEST_F(AdOverlayTest, AFailedBannerIsReplacedByAStandardOneOnlyDuringAGame) {
     ASSERT_NO_FATAL_FAILURE(bootWithAds(R"({"fill":"never","failureReason":"no fill"})"));
     LogCapture log;
     toTitle();
-    game().showSmartBanner();
+    game().advertising().showSmartBanner();
     h->wait(1000);
     EXPECT_TRUE(log.contains("[Ads] ERROR receiving ad, reason: 'no fill'")) << log.text();
     EXPECT_FALSE(log.contains("->display ad bottom center...")) << log.text();
@@ -78,9 +78,9 @@ TEST_F(AdOverlayTest, AFailedBannerIsReplacedByAStandardOneOnlyDuringAGame) {
 
 TEST_F(AdOverlayTest, TheInterstitialsCloseButtonShowsAt2sAndWorksUnderTheInputLock) {
     toTitle();
-    game().preloadInterstitialAd();
+    game().advertising().preloadInterstitialAd();
     h->wait(1000);
-    game().showPendingInterstitial();
+    game().advertising().showPendingInterstitial();
     h->wait(250);
     ASSERT_TRUE(shown("**/interstitial"));
     EXPECT_FALSE(shown("**/ad_close"));
@@ -98,9 +98,9 @@ TEST_F(AdOverlayTest, TheInterstitialsCloseButtonShowsAt2sAndWorksUnderTheInputL
 
 TEST_F(AdOverlayTest, TheRewardedVideosProgressBarFillsAndItsCallToActionLeavesTheGame) {
     toTitle();
-    game().preloadRewardedVideoAd();
+    game().advertising().preloadRewardedVideoAd();
     h->wait(1000);
-    game().showPendingRewardedVideo();
+    game().advertising().showPendingRewardedVideo();
     h->wait(2500);
     ASSERT_TRUE(shown("**/rewarded"));
     EXPECT_FALSE(shown("**/ad_close")) << "no close button before the end";

@@ -39,11 +39,12 @@ TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
     MyVar::downPressed = true;
     MyVar::OpenArr[3] = "true";
     AdsFields saved;
-    saved.array = {36, 14, 40};
+    HeldItems savedHeld;
+    savedHeld.array = {36, 14, 40};
     saved.score = 1234;
     {
         FileStore store(dir, "Larkvane");
-        putGame(store, saved);
+        putGame(store, saved, savedHeld);
         ASSERT_TRUE(store.flush());
     }
     const std::string good = readAll(dir + "/Larkvane.json");
@@ -55,15 +56,16 @@ TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
         std::ofstream(dir + "/Larkvane.json", std::ios::binary | std::ios::trunc) << bad;
         MyVar::reset_fun();
         AdsFields fields;
-        const nlohmann::json before = liveGame(fields);
+        HeldItems held;
+        const nlohmann::json before = liveGame(fields, held);
         FileStore store(dir, "Larkvane");
         StoredGame game = readGame(store);
-        applyGame(game, fields);
+        applyGame(game, fields, held);
         if (game.ok()) {
             ++accepted;
-            EXPECT_EQ(liveGame(fields), game.values) << "mutation " << i;
+            EXPECT_EQ(liveGame(fields, held), game.values) << "mutation " << i;
         } else {
-            ASSERT_EQ(liveGame(fields), before) << "mutation " << i << " half-loaded: " << game.problem;
+            ASSERT_EQ(liveGame(fields, held), before) << "mutation " << i << " half-loaded: " << game.problem;
         }
         for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove(e.path());
     }

@@ -9,7 +9,7 @@ namespace lv {
 
 void armDoor(PuzzleHost& host, Clip& door, bool handCursor, ProgressFlag remembers, std::function<void()> goOn) {
     armControl(door, handCursor, [&host, &door, remembers, goOn = std::move(goOn)] {
-        host.RemFun();
+        host.bar().RemFun();
         if (remembers.named()) {
             remembers.set();
             host.progressChanged();

@@ -24,14 +24,14 @@ void DiamondHolderClip::onFrame(int frame) {
 
 // Once solved the box stands open in the cabinet at every showing, and is never armed again.
 void DiamondHolderClip::showSmall() {
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
     if (MyVar::DiamondFixDone) gotoAndStop(kSolvedLabel);
 }
 
 void DiamondHolderClip::showHolder() {
     if (MyVar::DiamondHitCount >= 4) return gotoAndStop(kPuzzleLabel);
     setUpSockets();
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
 }
 
@@ -49,7 +49,7 @@ void DiamondHolderClip::showPuzzle() {
         host_.progressChanged();
     }
     if (MyVar::DiamondFixDone) return gotoAndStop(kSolvedLabel);
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     armStage();
     for (int k = 1; k <= kStages; ++k)
@@ -61,7 +61,7 @@ void DiamondHolderClip::showSolved() {
     catalogue::finishBoxIfDone(kBox);
     MyVar::BoxNumberClue = true;
     host_.progressChanged();
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
 }
 
 void DiamondHolderClip::armBack() {

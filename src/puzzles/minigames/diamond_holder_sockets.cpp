@@ -25,7 +25,7 @@ void DiamondHolderClip::setUpSockets() {
         s->setAlpha(MyVar::isTrue(MyVar::DiamondHitArr, k) ? 1 : 0);
         s->setTabEnabled(false);
     }
-    armControl(*holder, true, [this] { host_.DiamondHitChkFun(); });
+    armControl(*holder, true, [this] { host_.bar().DiamondHitChkFun(); });
 }
 
 // The record is written first: leaving during the fade keeps the diamond in its socket.
@@ -33,9 +33,9 @@ void DiamondHolderClip::DiamondHittedFun() {
     Clip* holder = child("box1");
     Clip* s = holder ? socket(*holder, MyVar::DiamondCount) : nullptr;
     if (!s || s->alpha() != 0 || currentLabel() != kHolderLabel) return;
-    host_.RemFun();
+    host_.bar().RemFun();
     ++MyVar::DiamondHitCount;
-    host_.coomonremo();
+    host_.bar().coomonremo();
     host_.progressChanged();
     hold_.lock();
     TweenSpec fade;

@@ -83,13 +83,13 @@ void ExitDoorClip::atLock() {
 
 // The record first: leaving at any moment after the tap keeps the lock open and the strip used.
 void ExitDoorClip::insertStrip(Clip& lock) {
-    Clip* icon = host_.itemIcon(kUnlockItem);
+    Clip* icon = host_.bar().icon(kUnlockItem);
     if (!icon || !icon->visible() || icon->currentFrame() != 2 || M::isTrue(M::PaperHitArr, kUnlockFlag)) return;
     hold_.lock();
-    host_.RemFun();
+    host_.bar().RemFun();
     M::setFlag(M::PaperHitArr, kUnlockFlag, true);
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     disarmControl(lock);
     Clip* inserted = child("ncNew");
     auto unlockAndPlay = [this] {
@@ -109,7 +109,7 @@ void ExitDoorClip::atStripFrame() {
     showPlacedStrips();
     if (M::PaperHitCount >= kStrips) return doorStep();
     Clip* frame = child("box1");
-    if (frame) armControl(*frame, true, [this] { host_.PaperHitChkFun(); });
+    if (frame) armControl(*frame, true, [this] { host_.bar().PaperHitChkFun(); });
 }
 
 void ExitDoorClip::showPlacedStrips() {
@@ -128,10 +128,10 @@ Clip* ExitDoorClip::strip(int item) const {
 void ExitDoorClip::PaperHittedFun() {
     Clip* s = currentLabel() == kStripFrameLabel ? strip(M::PaperCount) : nullptr;
     if (!s || s->alpha() != 0) return;
-    host_.RemFun();
+    host_.bar().RemFun();
     ++M::PaperHitCount;
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     hold_.lock();
     fadeIn(*s, [this] {
         hold_.unlock();
@@ -158,7 +158,7 @@ void ExitDoorClip::escapeBegins() {
     M::setFlag(M::FrmArr, kHotspot, true);
     M::downPressed = false;
     M::TopCount = 0;
-    host_.hideArrows();
+    host_.arrows().hideArrows();
     host_.allremovedfuns();
     host_.progressChanged();
 }

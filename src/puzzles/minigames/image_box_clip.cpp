@@ -28,16 +28,16 @@ void ImageBoxClip::onFrame(int frame) {
 }
 
 // Finished or not, the box waits small in the chest; the container decides whether it opens.
-void ImageBoxClip::showSmall() { host_.showDownArrow(true); }
+void ImageBoxClip::showSmall() { host_.arrows().showDownArrow(true); }
 
 void ImageBoxClip::showDoor() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     armDoorOnto(host_, *this, "open4door", kFittingLabel, entryOf(MyVar::OpenArr, kDoor));
 }
 
 void ImageBoxClip::showOpen() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     hold_.unlock();
     for (const Pickup* p : {&kCard, &kPaper})

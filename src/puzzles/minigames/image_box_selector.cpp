@@ -12,7 +12,7 @@ constexpr double kToOpenMs = 300;
 }  // namespace
 
 void ImageBoxClip::showSelector() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     if (MyVar::ImageDone) return gotoAndStop(kOpenLabel);
     if (Clip* picture = child("d1")) armControl(*picture, true, [this] { nextPicture(); });

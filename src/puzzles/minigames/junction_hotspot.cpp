@@ -26,7 +26,7 @@ void JunctionHotspot::onFrame(int frame) {
         return;
     }
     if (frame != 2) return;
-    host_.setMClip(this);
+    host_.arrows().setMClip(this);
     MyVar::cframe = 4;
     if (towerSwitched()) {
         if (Clip* box = child("box")) box->setVisible(false);
@@ -54,7 +54,7 @@ void JunctionHotspot::DoorFun() {
     }
     armInnerArrows();
     // Opened by itself there is no open close-up to close: the main object's down arrow does.
-    if (!MyVar::downPressed) host_.showDownArrow(true);
+    if (!MyVar::downPressed) host_.arrows().showDownArrow(true);
 }
 
 void JunctionHotspot::nailPanelSolved() {
@@ -75,9 +75,9 @@ void JunctionHotspot::armInnerArrows() {
         arrow->setButtonMode(true);
         arrow->on(PointerKind::Tap, std::string(name) + "Fun", [this, way = way](const PointerEvent&) {
             if (way == Arrow::InnerLeft)
-                host_.InnerLeft_btnFun();
+                host_.arrows().InnerLeft_btnFun();
             else
-                host_.InnerRight_btnFun();
+                host_.arrows().InnerRight_btnFun();
         });
     }
 }

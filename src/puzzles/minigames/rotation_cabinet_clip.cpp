@@ -44,15 +44,15 @@ void RotationCabinetClip::showSlot() {
 }
 
 void RotationCabinetClip::placeSlide() {
-    Clip* slide = host_.itemIcon(kSlide);
+    Clip* slide = host_.bar().icon(kSlide);
     Clip* slot = child("box1");
     Clip* handle = child("handle1");
     if (!slide || !slot || !handle || slide->currentFrame() != 2 || MyVar::slide1_hitted || hold_.held()) return;
     hold_.lock();
-    host_.RemFun();
+    host_.bar().RemFun();
     MyVar::slide1_hitted = true;
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     disarmControl(*slot);
     handle->setAlpha(0);
     TweenSpec fadeIn;

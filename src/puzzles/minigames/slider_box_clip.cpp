@@ -28,12 +28,12 @@ void SliderBoxClip::onFrame(int frame) {
 
 // Once solved the box stands open in its bay at every showing, and is never armed again.
 void SliderBoxClip::showSmall() {
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
     if (MyVar::DragDone) gotoAndStop(kOpenLabel);
 }
 
 void SliderBoxClip::showSockets() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     if (MyVar::IconHitCount >= kSockets) return gotoAndStop(kSlidersLabel);
     setUpSockets();
@@ -41,7 +41,7 @@ void SliderBoxClip::showSockets() {
 
 // The sliders stand where they are drawn at every entry; only the solving is kept.
 void SliderBoxClip::showSliders() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     endDrag();
     prevX = curX = 0;
@@ -51,7 +51,7 @@ void SliderBoxClip::showSliders() {
 }
 
 void SliderBoxClip::showOpen() {
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
     hold_.unlock();
     if (Clip* paper = child(kPaper.child)) armPickup(host_, kPaper, *paper);
 }

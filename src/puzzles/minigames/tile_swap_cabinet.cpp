@@ -40,14 +40,14 @@ void TileSwapCabinetClip::showSlot() {
 }
 
 void TileSwapCabinetClip::placeRound() {
-    Clip* icon = host_.itemIcon(kGreenRound);
+    Clip* icon = host_.bar().icon(kGreenRound);
     Clip* slot = child("box1");
     if (!icon || !slot || icon->currentFrame() != 2 || MyVar::greenround_hitted) return;
     hold_.lock();
-    host_.RemFun();
+    host_.bar().RemFun();
     MyVar::greenround_hitted = true;
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     disarmControl(*slot);
     auto toBoard = [this] {
         hold_.unlock();

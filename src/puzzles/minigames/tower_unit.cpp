@@ -40,14 +40,14 @@ std::string light(const char* colour, int k) { return colour + std::to_string(k)
 void TowerUnit::onFrame(int frame) {
     stop();
     if (frame == 1) {
-        host_.showDownArrow(true);
+        host_.arrows().showDownArrow(true);
         if (MyVar::Line_Done && !switched()) armDoor1();
         return;
     }
     const std::string label = currentLabel();
     if (label == kInnerDoorLabel) {
         armDoorOnto(host_, *this, "door2", kSlotLabel);
-        host_.showDownArrow(false);
+        host_.arrows().showDownArrow(false);
         armBack("Down_btn1");
     } else if (label == kSlotLabel) {
         showSlot();
@@ -74,7 +74,7 @@ void TowerUnit::armBack(const char* button) {
 }
 
 void TowerUnit::showSlot() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack("Down_btn2");
     startSignal();
     if (MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return gotoAndStop(kRemoteInLabel);
@@ -102,12 +102,12 @@ void TowerUnit::linePlay() {
 }
 
 void TowerUnit::useRemote() {
-    Clip* icon = host_.itemIcon(kRemote);
+    Clip* icon = host_.bar().icon(kRemote);
     if (!icon || icon->currentFrame() != 2 || MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return;
     hold_.lock();
     MyVar::setFlag(MyVar::RemoteHitArr, kRemote, true);
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     if (Clip* slot = child("box1")) disarmControl(*slot);
     Clip* remote = child("mcNew");
     if (!remote) {
@@ -123,7 +123,7 @@ void TowerUnit::useRemote() {
 }
 
 void TowerUnit::showRemoteInPlace() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack("Down_btn2");
     if (!host_.stage().hasEnterFrame(kSignalKey)) startSignal();
     for (int k = 1; k <= kLights; ++k)
@@ -156,7 +156,7 @@ void TowerUnit::showSwitched() {
         if (Clip* green = child(light("green", k))) green->setAlpha(1);
     }
     hold_.unlock();
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
 }
 
 }  // namespace lv
