@@ -52,6 +52,7 @@ struct SplashTest : ::testing::Test {
     }
     // A new splash on the stage, as at a launch.
     void start() {
+        host.splash = nullptr;  // the splash before is gone once the new one is on the stage
         stage.setRoot(lib.create(Splash::kSymbol));
         splash = host.splash = stage.root();
     }
