@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLARKVANE_WERROR=ON
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build play shipped install package check-package test bench asan web test-web clean
+.PHONY: deps configure build play shipped install package check-package test bench asan soak web test-web clean
 
 deps:
 	@tools/install-deps.sh
@@ -51,19 +51,40 @@ asan: deps
 	@cmake --build build-asan -j $(JOBS)
 	cd build-asan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# Hours of random play (not run by `make test`, which runs a short form of each soak): ten times
+# the counts of the first outside attack. Each soak prints "N runs, F failures" last and keeps the
+# reproducer of every failure; all of them run before the target fails.
+SOAK_JOBS ?= $(JOBS)
+FUZZ_RUNS ?= 19000
+MONKEY_RUNS ?= 13820
+KILL_RUNS ?= 9200
+COPIES_RUNS ?= 1000
+soak_build = --bin $(1)/larkvane --tool $(1)/tests/larkvane_soaktool --check $(1)/larkvane_savecheck
+
+soak: build
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLARKVANE_WERROR=ON -DLARKVANE_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS) --target larkvane larkvane_savecheck larkvane_soaktool
+	@failed=0; \
+	for soak in "fuzz --runs $(FUZZ_RUNS) $(call soak_build,$(BUILD))" "fuzz --runs $(FUZZ_RUNS) $(call soak_build,build-asan)" \
+	            "monkey --runs $(MONKEY_RUNS) $(call soak_build,$(BUILD))" "kills --runs $(KILL_RUNS) $(call soak_build,$(BUILD))" \
+	            "copies --runs $(COPIES_RUNS) $(call soak_build,$(BUILD))"; do \
+	    echo "== soak $$soak"; tests/soak/soak.sh $$soak --jobs $(SOAK_JOBS) || failed=1; \
+	done; exit $$failed
+
 # The browser page in build-web/: its SDL is built from Debian's sources once, its art comes
 # from the desktop build.
 web: deps
 	@tools/install-deps.sh --web
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target larkvane_art
+	@cmake --build $(BUILD) -j $(JOBS) --target larkvane_art larkvane_packed_art
 	@BUILD=$(BUILD) web/build.sh
 
 test-web: web
 	@BUILD=$(BUILD) web/build.sh --testing
 	@cd web && npm ci --no-audit --no-fund --silent
-	node --test web/walkthrough.test.mjs
+	node --test web/walkthrough.test.mjs web/serve.test.mjs
 	node web/test.mjs build-web
+	node web/measure.mjs build-web
 
 clean:
 	rm -rf $(BUILD) build-asan build-bench build-web

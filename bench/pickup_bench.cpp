@@ -33,7 +33,7 @@ void BM_PickupFlightFrames(benchmark::State& state) {
     for (auto _ : state) {
         // Twelve items one after another, so the bar fills as it does in play.
         for (int item : {14, 9, 19, 2, 17, 31, 36, 6, 15, 23, 25, 26}) {
-            h->runtime().game().subtakeInv(item);
+            h->runtime().game().inventory().subtakeInv(item);
             for (double t = 0; t < kPickupMs; t += Stage::kFrameMs) {
                 h->wait(Stage::kFrameMs);
                 const auto start = std::chrono::steady_clock::now();

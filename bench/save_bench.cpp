@@ -25,14 +25,20 @@ std::string tempDir() {
     return pattern;
 }
 
-lv::AdsFields aGame() {
+// The main object's fields and the bar's, as a game under way holds them.
+struct AGame {
+    lv::AdsFields fields;
+    lv::HeldItems held;
+};
+
+AGame aGame() {
     lv::MyVar::reset_fun();
     lv::MyVar::lastFrame = 8;
     lv::MyVar::OpenArr[1] = "true";
-    lv::AdsFields f;
-    f.array = {14, 9, 40, 2};
-    f.score = 2100;
-    return f;
+    AGame g;
+    g.held.array = {14, 9, 40, 2};
+    g.fields.score = 2100;
+    return g;
 }
 
 void bareWriteFsyncRename(const std::string& dir, const std::string& bytes) {
@@ -53,8 +59,8 @@ void BM_SaveGameVersusBareWrite(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     std::string dir = tempDir();
     lv::FileStore store(dir, "Larkvane");
-    lv::AdsFields f = aGame();
-    lv::putGame(store, f);
+    const AGame g = aGame();
+    lv::putGame(store, g.fields, g.held);
     store.flush();
     std::ifstream in(dir + "/Larkvane.json");
     std::stringstream text;
@@ -63,7 +69,7 @@ void BM_SaveGameVersusBareWrite(benchmark::State& state) {
     Clock::duration saving{}, bare{};
     for (auto _ : state) {
         auto t0 = Clock::now();
-        lv::putGame(store, f);
+        lv::putGame(store, g.fields, g.held);
         benchmark::DoNotOptimize(store.flush());
         auto t1 = Clock::now();
         bareWriteFsyncRename(dir, bytes);
@@ -82,7 +88,8 @@ void BM_LoadAndCheckGame(benchmark::State& state) {
     std::string dir = tempDir();
     {
         lv::FileStore store(dir, "Larkvane");
-        lv::putGame(store, aGame());
+        const AGame g = aGame();
+        lv::putGame(store, g.fields, g.held);
         store.flush();
     }
     for (auto _ : state) {

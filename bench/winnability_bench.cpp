@@ -18,7 +18,7 @@ void BM_OutOfReachOfANewGame(benchmark::State& state) {
     auto h = bootForBenchmark(state);
     if (!h) return;
     const WinnabilityCheck check(h->runtime().library());
-    for (auto _ : state) benchmark::DoNotOptimize(check.outOfReach(h->runtime().game()));
+    for (auto _ : state) benchmark::DoNotOptimize(check.outOfReach(h->runtime().game().inventory().held()));
     MyVar::reset_fun();
 }
 
@@ -38,9 +38,9 @@ void BM_ReadingAPlayableGame(benchmark::State& state) {
     const WinnabilityCheck check(h->runtime().library());
     MyVar::lastFrame = 4;  // a new game in the hall
     MemoryStore store;
-    putGame(store, h->runtime().game());
+    putGame(store, h->runtime().game(), h->runtime().game().inventory().held());
     for (auto _ : state) {
-        StoredGame game = readPlayableGame(store, check, h->runtime().game());
+        StoredGame game = readPlayableGame(store, check, h->runtime().game(), h->runtime().game().inventory().held());
         if (!game.ok()) state.SkipWithError(game.problem.c_str());
     }
     MyVar::reset_fun();

@@ -38,3 +38,6 @@ foreach(png IN LISTS LARKVANE_ART_OUTPUTS)
   list(APPEND larkvane_packed ${webp})
 endforeach()
 add_custom_target(larkvane_packed_art ALL DEPENDS ${larkvane_packed})
+# The squeeze reads the renders larkvane_art makes: without this order both targets would run the
+# same render at once in a parallel build.
+add_dependencies(larkvane_packed_art larkvane_art)

@@ -4,7 +4,8 @@
 # command-line libraries are Debian's, reached through a folder of their own so the host's system
 # headers stay out of the WebAssembly build.
 set(LARKVANE_WEB_DEPS ${CMAKE_SOURCE_DIR}/build-web/deps/prefix CACHE PATH "SDL libraries built for the web")
-if(NOT EXISTS ${LARKVANE_WEB_DEPS}/lib/libSDL2.a OR NOT EXISTS ${LARKVANE_WEB_DEPS}/lib/libpugixml.a)
+if(NOT EXISTS ${LARKVANE_WEB_DEPS}/lib/libSDL2.a OR NOT EXISTS ${LARKVANE_WEB_DEPS}/lib/libpugixml.a
+   OR NOT EXISTS ${LARKVANE_WEB_DEPS}/lib/libwebp.a)
   message(FATAL_ERROR "${LARKVANE_WEB_DEPS} has no SDL for the web; run web/build-deps.sh (make web does)")
 endif()
 
@@ -17,7 +18,8 @@ function(larkvane_web_archive target archive)
 endfunction()
 larkvane_web_archive(SDL2::SDL2 libSDL2.a)
 larkvane_web_archive(larkvane_freetype libfreetype.a)
-larkvane_web_archive(SDL2_image::SDL2_image libSDL2_image.a SDL2::SDL2)
+larkvane_web_archive(larkvane_webp libwebp.a)
+larkvane_web_archive(SDL2_image::SDL2_image libSDL2_image.a larkvane_webp SDL2::SDL2)
 larkvane_web_archive(SDL2_ttf::SDL2_ttf libSDL2_ttf.a larkvane_freetype SDL2::SDL2)
 larkvane_web_archive(SDL2_mixer::SDL2_mixer libSDL2_mixer.a SDL2::SDL2)
 add_library(pugixml::pugixml STATIC IMPORTED GLOBAL)

@@ -13,7 +13,7 @@ packages=(
 if [ "${1:-}" = "--bench" ]; then packages+=(xvfb xauth xdotool bc); fi
 # The browser build and its test: the compiler, the picture squeezer, the browser to drive.
 if [ "${1:-}" = "--web" ]; then
-  packages=(emscripten pngquant chromium)
+  packages=(emscripten pngquant chromium webp brotli fonttools)
   command -v npm >/dev/null || packages+=(npm)
 fi
 missing=()

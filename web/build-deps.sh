@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds SDL2, freetype, SDL2_ttf, SDL2_image, SDL2_mixer and pugixml for WebAssembly from Debian's source
 # packages, into build-web/deps/prefix. Each library is built once: a stamp naming its source
-# version skips it on the next run.
+# version and its options skips it on the next run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 deps="$root/build-web/deps"
@@ -13,6 +13,7 @@ mkdir -p "$deps/src" "$prefix"
 libraries=(
   "libsdl2 SDL2"
   "freetype freetype"
+  "libwebp libwebp"
   "libsdl2-ttf SDL2_ttf"
   "libsdl2-image SDL2_image"
   "libsdl2-mixer SDL2_mixer"
@@ -52,7 +53,7 @@ fetch() {
 
 build() {
   local folder=$1 src=$2; shift 2
-  local stamp="$prefix/.built-$(basename "$src")"
+  local stamp="$prefix/.built-$(basename "$src")-$(echo "$@" | sha1sum | cut -c1-12)"
   [ -f "$stamp" ] && return
   echo "Building $(basename "$src") for WebAssembly"
   local out="$deps/build/$folder"
@@ -73,12 +74,16 @@ for entry in "${libraries[@]}"; do
     freetype) build "$folder" "$src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON ;;
     SDL2_ttf) build "$folder" "$src" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF ;;
-    # PNG only, through the decoder built into SDL_image: no libpng, libjpeg or zlib to carry.
+    # The decoder alone: the page's pictures are WebP where that is smaller.
+    libwebp) build "$folder" "$src" -DWEBP_ENABLE_SIMD=OFF -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
+        -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF \
+        -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF ;;
+    # PNG through the decoder built into SDL_image (no libpng or zlib to carry) and WebP.
     SDL2_image) build "$folder" "$src" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
         -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=OFF -DSDL2IMAGE_JPG=OFF \
         -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF \
         -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
-        -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF ;;
+        -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=ON -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF ;;
     # The game plays raw samples it makes itself: no decoders at all.
     SDL2_mixer) build "$folder" "$src" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
         -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \

@@ -17,13 +17,15 @@ void frame(void* running) {
     auto* loop = static_cast<lv::WindowLoop*>(running);
     const bool drawnBefore = loop->firstFrameMs() >= 0;
     if (!loop->step()) {
+        // A page cannot close itself: it says so, and a tap starts the game again.
         emscripten_cancel_main_loop();
+        EM_ASM(Module.larkvaneEnded());
         return;
     }
     if (!drawnBefore && loop->firstFrameMs() >= 0) EM_ASM(Module.larkvaneFirstFrame());
     // A still screen needs no frames: the page wakes the loop on input or when work falls due,
     // as the desktop loop sleeps between steps.
-    const int idle = loop->msUntilWork();
+    const int idle = loop->planSleep();
     if (idle > kFrameMs) {
         emscripten_pause_main_loop();
         EM_ASM({ Module.larkvaneSleep($0); }, idle);
@@ -39,6 +41,8 @@ EMSCRIPTEN_KEEPALIVE void lv_page_shown(lv::WindowLoop* loop) { loop->foreground
 EMSCRIPTEN_KEEPALIVE void lv_wake() { emscripten_resume_main_loop(); }
 // The browser's back gesture: 1 when the game closed or opened something, 0 when the page may go back.
 EMSCRIPTEN_KEEPALIVE int lv_back(lv::WindowLoop* loop) { return loop->back() ? 1 : 0; }
+// Another tab took the game over: this one stops for good, its save already written.
+EMSCRIPTEN_KEEPALIVE void lv_stop() { emscripten_cancel_main_loop(); }
 
 #ifdef LARKVANE_WEB_TESTING
 // The developer state as JSON, for the browser test, after the touches that already arrived;

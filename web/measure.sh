@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Prints the browser build's figures: download size, page load to the first frame, and the idle
-# CPU of the tab, then the desktop build's idle figures (bench/idle.sh) beside them.
-# Run after make web: web/measure.sh [desktop binary]
+# Prints the browser build's figures: download size, the throttled load, the frames after taps on
+# a slowed CPU and the idle CPU of the tab (web/measure.mjs), then the desktop build's idle figures
+# (bench/idle.sh) beside them. Run after make test-web: web/measure.sh [desktop binary]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out=$root/build-web
-[ -f "$out/index.wasm" ] || { echo "no $out/index.wasm: run make web first"; exit 1; }
+[ -f "$out/test/index.wasm" ] || { echo "no $out/test/index.wasm: run make test-web first"; exit 1; }
 (cd "$root/web" && npm ci --no-audit --no-fund --silent)
 bytes=$(stat -c %s "$out/index.wasm" "$out/index.data" "$out/index.js" | awk '{ s += $1 } END { print s }')
-printf '%-30s %.2f MB (.wasm %s, .data %s, .js %s bytes)\n' "download (.wasm + .data + .js)" \
+printf '%-44s %.2f MB (.wasm %s, .data %s, .js %s bytes, as built)\n' "download (.wasm + .data + .js)" \
   "$(echo "$bytes / 1048576" | bc -l)" "$(stat -c %s "$out/index.wasm")" "$(stat -c %s "$out/index.data")" \
   "$(stat -c %s "$out/index.js")"
 node "$root/web/measure.mjs" "$out"

@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
 # Copies the desktop build's art into build-web/art for the page: the 1x pictures only (the canvas
-# is drawn at the design size), squeezed to 256-colour palettes by pngquant, with the manifest,
-# symbols, pages and config beside them. Only pictures newer than their squeezed copy are redone.
+# is drawn at the design size), each as whichever is smaller of the WebP the desktop ships
+# (ART-packed/1x, squeezed by tools/squeeze.sh) and a 256-colour palette PNG by pngquant, with the
+# manifest, symbols, pages and config beside them. The game opens name.webp, else name.png. Only
+# pictures newer than their copy are redone.
+#   web/stage-art.sh ART_DIR   (the built art; its squeezed twin is ART_DIR-packed)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 from=${1:-$root/build/art}
+packed=$from-packed
 to=$root/build-web/art
 mkdir -p "$to/1x"
 for png in "$from"/1x/*.png; do
-  out=$to/1x/$(basename "$png")
-  [ "$out" -nt "$png" ] && continue
-  echo "$png"
+  name=$(basename "$png" .png)
+  [ "$to/1x/$name.png" -nt "$png" ] || [ "$to/1x/$name.webp" -nt "$png" ] || echo "$png"
 done | xargs -r -P "$(nproc)" -I{} sh -c '
-  out="$1/$(basename "$2")"
+  name=$(basename "$2" .png)
+  out="$1/$name"
+  webp="$3/1x/$name.webp"
   # Quality 90-100 keeps the clues crisp; a picture that cannot reach it is kept as rendered.
-  pngquant --quality=90-100 --speed 1 --strip --force --output "$out.tmp" "$2" && mv "$out.tmp" "$out" \
-    || { rm -f "$out.tmp"; cp "$2" "$out"; }' _ "$to/1x" {}
+  pngquant --quality=90-100 --speed 1 --strip --force --output "$out.png.tmp" "$2" || cp "$2" "$out.png.tmp"
+  rm -f "$out.png" "$out.webp"
+  if [ -f "$webp" ] && [ "$(stat -c %s "$webp")" -lt "$(stat -c %s "$out.png.tmp")" ]; then
+    cp "$webp" "$out.webp" && rm "$out.png.tmp"
+  else
+    mv "$out.png.tmp" "$out.png"
+  fi' _ "$to/1x" {} "$packed"
 # Pictures that left the art leave the page too.
-for png in "$to"/1x/*.png; do
-  [ -e "$from/1x/$(basename "$png")" ] || rm -f "$png"
+for picture in "$to"/1x/*; do
+  [ -e "$from/1x/$(basename "${picture%.*}").png" ] || rm -f "$picture"
 done
 rm -rf "$to/symbols" "$to/pages" "$to/config"
 cp -r "$from/symbols" "$from/pages" "$to/"

@@ -1,7 +1,9 @@
-// The browser test: plays the test build (build-web/test) in Debian's headless Chromium with real
-// touch events, opens a close-up in the hall, reloads the page and checks that Continue brings the
-// same close-up back from IndexedDB; then plays the walkthrough script from a fresh start to its
-// end on the test's own clock. Reads the game through the test build's state query.
+// The browser test: plays the test build (build-web/test) in Debian's headless Chromium as a phone
+// with real touch events: the card an upright phone shows, a close-up in the hall saved to
+// IndexedDB, a second tab that must not write over the first's later save, an offline reload whose
+// Continue brings the close-up back, and the card Quit game ends on; then it plays the walkthrough
+// script from a fresh start to its end on the test's own clock. Reads the game through the test
+// build's state query.
 // node web/test.mjs [build folder] [walkthrough script]
 import { chromium } from 'playwright-core';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
@@ -9,6 +11,7 @@ import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from './serve.mjs';
 import { parse, play } from './walkthrough.mjs';
+import { sandboxArgs } from './chromium.mjs';
 
 const root = resolve(process.argv[2] ?? 'build-web');
 const repo = fileURLToPath(new URL('..', import.meta.url));
@@ -27,6 +30,8 @@ try {
 const TITLE = 2, INSTRUCTIONS = 3, HALL = 4;
 const PLAY = [244, 252], NEXT = [664, 440], CONTINUE = [244, 336];
 const HALL_CLOSEUP = 2, MV2 = [686, 214];  // the brass box on the pipe: hotspot mv2
+const MV2_CLOSE = [402, 448.5];  // the close-up's down arrow
+const MENU = [766, 32.5], MENU_OPENS_MS = 1000, QUIT = [402, 366.5];  // the title's menu and its Quit game
 const AD_CLOSE = [760, 40], AD_CLOSABLE_MS = 2500;  // the interstitial the splash ends on: its close shows at 2 s, it closes itself at 5 s
 
 // The game's state dump, after the touches that already arrived.
@@ -99,11 +104,15 @@ async function playWalkthrough(browser, url, failures) {
 
 const server = await serve(root, 0);
 const url = `http://127.0.0.1:${server.address().port}/test/`;
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: sandboxArgs });
 const failures = [];
+const PHONE = { width: 844, height: 390 }, UPRIGHT = { width: 390, height: 844 };
 try {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, hasTouch: true });
-  const page = await context.newPage();
+  // A phone on its side, three pixels to a CSS pixel, by touch.
+  const context = await browser.newContext({ viewport: UPRIGHT, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const tabs = { first: await context.newPage() };
+  let page = tabs.first;
+  context.on('page', (p) => p.on('pageerror', (e) => failures.push(`page error: ${e.message}`)));
   page.on('pageerror', (e) => failures.push(`page error: ${e.message}`));
 
   const state = () => stateOf(page);
@@ -119,6 +128,12 @@ try {
   const boot = () => booted(page);
   const at = async (point) => (await pixelsOf(page))(point);
   const touch = async (point) => page.touchscreen.tap(...await at(point));
+    // The page follows a turn of the phone within a moment.
+  const expectCard = async (id, shown, when) => {
+    await page.waitForFunction(([card, on]) => document.getElementById(card).classList.contains('shown') === on,
+      [id, shown], { timeout: 2000 }).catch(() => failures.push(`the ${id} card ${shown ? 'is not' : 'is'} shown ${when}`));
+  };
+  const shoot = (name) => page.screenshot({ path: resolve(root, 'test', name) });
   // The splash ends on the title under an interstitial, which may be closed after a few seconds.
   const pastTheSplash = async (what) => {
     await until(what, (s) => s.frame === TITLE);
@@ -140,9 +155,22 @@ try {
       get.onerror = () => { db.close(); done(null); };
     };
   }));
+  const untilSaved = async (what, ok) => {
+    for (let i = 0; i < 100; ++i) {
+      const saved = await savedInBrowser();
+      if (saved && ok(saved)) return;
+      await page.waitForTimeout(50);
+    }
+    throw new Error(`${what} never reached IndexedDB: ${JSON.stringify(await savedInBrowser())?.slice(0, 200)}`);
+  };
 
+  // Held upright, the page asks to be turned and holds the game; on its side the game goes on.
   await page.goto(url);
   await boot();
+  await expectCard('turn', true, 'on a phone held upright');
+  await shoot('upright.png');
+  await page.setViewportSize(PHONE);
+  await expectCard('turn', false, 'on a phone on its side');
   await pastTheSplash('the title after the splash');
   await touch(PLAY);
   await until('the instructions', (s) => s.frame === INSTRUCTIONS);
@@ -151,21 +179,73 @@ try {
   await touch(MV2);
   await until(`close-up ${HALL_CLOSEUP}`, (s) => s.TopCount === HALL_CLOSEUP);
   // The game saves half a second after the close-up opens, then copies the save to IndexedDB.
-  for (let i = 0; i < 100; ++i) {
-    const saved = await savedInBrowser();
-    if (saved && saved.TopCount === HALL_CLOSEUP && saved.lastFrame === HALL) break;
-    if (i === 99) throw new Error(`the close-up never reached IndexedDB: ${JSON.stringify(saved)?.slice(0, 200)}`);
-    await page.waitForTimeout(50);
-  }
+  await untilSaved('the close-up', (saved) => saved.TopCount === HALL_CLOSEUP && saved.lastFrame === HALL);
 
+  // The countdown to the next ad break (timeCnt, in seconds) holds while the phone is upright.
+  await page.setViewportSize(UPRIGHT);
+  await expectCard('turn', true, 'when the phone is turned upright');
+  const heldAt = (await state()).timeCnt;
+  await page.waitForTimeout(2500);
+  if ((await state()).timeCnt !== heldAt) failures.push('the countdown ran on while the phone was upright');
+  await page.setViewportSize(PHONE);
+  await expectCard('turn', false, 'when the phone is turned back');
+  await until('the countdown after turning the phone back', (s) => s.timeCnt < heldAt);
+
+  // A second tab asks before it plays, and writes nothing meanwhile; the first plays on and saves.
+  tabs.second = await context.newPage();
+  page = tabs.second;
+  await page.setViewportSize(PHONE);
+  await page.goto(url);
+  await page.waitForSelector('#elsewhere.shown');
+  await shoot('elsewhere.png');
+  if (await page.evaluate(() => Module.larkvaneLoop !== undefined)) failures.push('the second tab started a game while the first played');
+  page = tabs.first;
+  await touch(MV2_CLOSE);
+  await until('the hall again', (s) => s.TopCount === 0);
+  await untilSaved('the hall after the close-up', (saved) => saved.TopCount === 0);
+  // Playing here: the second tab takes over, the first stops and says so.
+  page = tabs.second;
+  await page.click('#elsewhere button');
+  await boot();
+  await tabs.first.waitForSelector('#left.shown');
+  await pastTheSplash('the title in the second tab');
+  await touch(CONTINUE);
+  const taken = await until('the hall after Continue in the second tab', (s) => s.frame === HALL);
+  if (taken.TopCount !== 0) failures.push(`the second tab continued in close-up ${taken.TopCount}, not the first tab's later hall`);
+  await touch(MV2);
+  await until(`close-up ${HALL_CLOSEUP} in the second tab`, (s) => s.TopCount === HALL_CLOSEUP);
+  await untilSaved('the second tab\'s close-up', (saved) => saved.TopCount === HALL_CLOSEUP);
+  // The stopped tab going to the background (it saves then) must not write over the newer game.
+  await tabs.first.evaluate(() => Module._lv_page_hidden(Module.larkvaneLoop));
+  await page.waitForTimeout(500);
+  if ((await savedInBrowser()).TopCount !== HALL_CLOSEUP) failures.push('the stopped first tab wrote over the second tab\'s newer save');
+  await tabs.first.close();
+
+  // With the network gone, the offline copy starts the game, and Continue brings the close-up back.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
   await page.reload();
   await boot();
-  await pastTheSplash('the title again');
+  await pastTheSplash('the title offline');
   await click(CONTINUE);  // the mouse, this time: both are the one pointer
   const back = await until('the hall after Continue', (s) => s.frame === HALL);
   if (back.TopCount !== HALL_CLOSEUP || !back.downPressed)
     failures.push(`Continue opened close-up ${back.TopCount} (down arrow ${back.downPressed}), not ${HALL_CLOSEUP}`);
-  await page.screenshot({ path: resolve(root, 'test', 'continued.png') });
+  await shoot('continued.png');
+
+  // Quit game ends on a card, and a tap on it starts the game again.
+  await page.reload();
+  await boot();
+  await pastTheSplash('the title before quitting');
+  await touch(MENU);
+  await page.waitForTimeout(MENU_OPENS_MS);
+  await touch(QUIT);
+  await page.waitForSelector('#ended.shown');
+  await shoot('ended.png');
+  await page.touchscreen.tap(PHONE.width / 2, PHONE.height / 2);
+  await page.waitForURL(url, { waitUntil: 'load' });
+  await boot();
+  await expectCard('ended', false, 'after a tap on it');
   await context.close();
 } catch (e) {
   failures.push(e.message);
@@ -180,7 +260,9 @@ try {
 }
 for (const f of failures) console.error(`FAILED: ${f}`);
 console.log(failures.length === 0
-  ? 'played in Chromium: splash, title, Play (touch), instructions, Next (touch), hall, close-up 2 (touch), ' +
-    `saved to IndexedDB, reload, Continue (mouse): close-up 2 is back; ${scriptFile} to its end (touch)`
+  ? 'played in Chromium as a phone: the turn card upright, the countdown held and going on when turned; splash, ' +
+    'title, Play, instructions, Next, hall, close-up 2 (touch), saved to IndexedDB; a second tab waits, takes over, ' +
+    'continues the first tab\'s later save, which the stopped tab never overwrites; offline reload, Continue (mouse): ' +
+    `close-up 2 is back; Quit game ends on its card; ${scriptFile} to its end (touch)`
   : `the browser test failed (${failures.length})`);
 process.exit(failures.length === 0 ? 0 : 1);

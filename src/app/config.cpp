@@ -1,11 +1,13 @@
 #include "app/config.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
 #include "app/ad_config.hpp"
-#include "engine/json_depth.hpp"
+#include "app/page_address.hpp"
+#include "engine/json_text.hpp"
 #include "platform/bounded_file.hpp"
 
 namespace lv {
@@ -13,13 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxConfigBytes = 64 * 1024;  // a few hundred bytes of settings; more is a wrong file
 constexpr int kMaxConfigDepth = 2;  // the top object, then "pages" or "ads"
-constexpr std::size_t kMaxAddressLength = 2048;
-
-bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-
-bool endsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 // The settings file as one JSON object; false with the reason otherwise.
 bool readConfigObject(const std::string& file, nlohmann::json* out, std::string* why) {
@@ -29,26 +24,29 @@ bool readConfigObject(const std::string& file, nlohmann::json* out, std::string*
     case ReadResult::Failed: return false;
     case ReadResult::Read: break;
     }
-    if (auto tooDeep = jsonNestingProblem(text, kMaxConfigDepth)) {
-        *why = *tooDeep;
+    if (auto problem = parseJsonText(text, kMaxConfigDepth, *out)) {
+        *why = *problem;
         return false;
     }
-    *out = nlohmann::json::parse(text, nullptr, false);
-    if (out->is_discarded() || !out->is_object()) {
+    if (!out->is_object()) {
         *why = "not a JSON object";
         return false;
     }
     return true;
 }
 
-bool readText(const nlohmann::json& j, const char* key, std::string* field, std::string* error) {
-    if (!j.contains(key)) return true;
-    if (!j[key].is_string()) {
+bool readText(const nlohmann::json& value, const char* key, std::string* field, std::string* error) {
+    if (!value.is_string()) {
         *error = std::string(key) + " must be text";
         return false;
     }
-    *field = j[key].get<std::string>();
+    *field = value.get<std::string>();
     return true;
+}
+
+template <typename Table>
+auto findKey(const Table& table, const std::string& key) {
+    return std::find_if(table.begin(), table.end(), [&key](const auto& entry) { return key == entry.key; });
 }
 
 bool readPage(const nlohmann::json& pages, const char* key, std::string* field, std::string* error) {
@@ -56,37 +54,74 @@ bool readPage(const nlohmann::json& pages, const char* key, std::string* field, 
     const auto address = pages[key].is_string() ? openableAddress(pages[key].get<std::string>()) : std::nullopt;
     if (!address) {
         *error = std::string("pages.") + key +
-                 " must be an http or https address, or a local .html page (file:// or an absolute path)";
+                 " must be an http or https address with a host, or an existing local .html page "
+                 "(file:// or an absolute path) without ? or #";
         return false;
     }
     *field = *address;
     return true;
 }
 
+// A setting held as text, by its key.
+struct TextSetting {
+    const char* key;
+    std::string Config::*field;
+};
+
+constexpr std::array<TextSetting, 4> kPages{{
+    {"publisher", &Config::publisherPage},
+    {"privacy", &Config::privacyPage},
+    {"walkthrough", &Config::walkthroughPage},
+    {"rating", &Config::ratingPage},
+}};
+
 bool readPages(const nlohmann::json& p, Config* c, std::string* why) {
     if (!p.is_object()) {
         *why = "pages must be an object";
         return false;
     }
-    return readPage(p, "publisher", &c->publisherPage, why) && readPage(p, "privacy", &c->privacyPage, why) &&
-           readPage(p, "walkthrough", &c->walkthroughPage, why) && readPage(p, "rating", &c->ratingPage, why);
+    for (const auto& [key, value] : p.items())
+        if (findKey(kPages, key) == kPages.end()) {
+            *why = "pages." + key + " is not a setting";
+            return false;
+        }
+    for (const TextSetting& page : kPages)
+        if (!readPage(p, page.key, &(c->*page.field), why)) return false;
+    return true;
+}
+
+// The settings file's own keys; any other is a typo to report, not to pass over.
+constexpr std::array<TextSetting, 3> kUnits{{
+    {"bannerUnit", &Config::bannerUnit},
+    {"interstitialUnit", &Config::interstitialUnit},
+    {"rewardedUnit", &Config::rewardedUnit},
+}};
+
+struct Section {
+    const char* key;
+    bool (*read)(const nlohmann::json& value, Config* c, std::string* why);
+};
+
+constexpr std::array<Section, 2> kSections{{
+    {"pages", readPages},
+    {"ads", [](const nlohmann::json& v, Config* c, std::string* why) { return readAdConfig(v, &c->ads, why); }},
+}};
+
+bool readSetting(const std::string& key, const nlohmann::json& value, Config* c, std::string* why) {
+    if (const auto unit = findKey(kUnits, key); unit != kUnits.end())
+        return readText(value, unit->key, &(c->*unit->field), why);
+    if (const auto section = findKey(kSections, key); section != kSections.end()) return section->read(value, c, why);
+    *why = key + " is not a setting";
+    return false;
+}
+
+bool readSettings(const nlohmann::json& j, Config* c, std::string* why) {
+    for (const auto& [key, value] : j.items())
+        if (!readSetting(key, value, c, why)) return false;
+    return true;
 }
 
 }  // namespace
-
-std::optional<std::string> openableAddress(const std::string& setting) {
-    const bool plain = !setting.empty() && setting.size() <= kMaxAddressLength &&
-                       std::none_of(setting.begin(), setting.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
-    if (!plain) return std::nullopt;
-    for (const char* scheme : {"https://", "http://"})
-        if (startsWith(setting, scheme) && setting.size() > std::string(scheme).size()) return setting;
-    // Only pages are opened from the disk: a program or a script given here would be run.
-    const std::string address = startsWith(setting, "/") ? "file://" + setting : setting;
-    const bool page = endsWith(address, ".html") || endsWith(address, ".htm");
-    if (startsWith(address, "file:///") && page) return address;
-    return std::nullopt;
-}
 
 bool loadConfig(const std::string& file, const std::string& pagesDir, Config* out, std::string* error) {
     Config c;
@@ -97,12 +132,7 @@ bool loadConfig(const std::string& file, const std::string& pagesDir, Config* ou
     if (!file.empty()) {
         nlohmann::json j;
         std::string why;
-        bool ok = readConfigObject(file, &j, &why) && readText(j, "bannerUnit", &c.bannerUnit, &why) &&
-                  readText(j, "interstitialUnit", &c.interstitialUnit, &why) &&
-                  readText(j, "rewardedUnit", &c.rewardedUnit, &why);
-        if (ok && j.contains("pages")) ok = readPages(j["pages"], &c, &why);
-        if (ok && j.contains("ads")) ok = readAdConfig(j["ads"], &c.ads, &why);
-        if (!ok) {
+        if (!readConfigObject(file, &j, &why) || !readSettings(j, &c, &why)) {
             *error = file + ": " + why;
             return false;
         }

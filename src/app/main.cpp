@@ -7,8 +7,8 @@
 
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/harness.hpp"
 #include "app/options.hpp"
@@ -18,11 +18,12 @@
 namespace {
 
 int runHeadless(const lv::Options& o) {
-    std::ifstream script(o.script);
-    if (!script) {
-        std::fprintf(stderr, "cannot read %s\n", o.script.c_str());
+    std::string text, problem;
+    if (!lv::readScriptFile(o.script, text, problem)) {
+        std::fprintf(stderr, "cannot read %s: %s\n", o.script.c_str(), problem.c_str());
         return 2;
     }
+    std::istringstream script(text);
     lv::HarnessSetup setup;
     setup.saveDir = o.saveDir;
     setup.configFile = o.configFile;

@@ -1,9 +1,9 @@
 #include "app/script_commands.hpp"
 
-#include <fstream>
 #include <vector>
 
 #include "app/harness.hpp"
+#include "platform/whole_file.hpp"
 #include "shell/ads.hpp"
 #include "shell/developer_hooks.hpp"
 #include "shell/winnability.hpp"
@@ -104,10 +104,9 @@ const std::map<std::string, Command>& scriptCommands() {
                       return error;
                   }}},
         {"state", {.text = true, .run = [](Harness& h, const Arguments& a) {
-                       std::ofstream out(a.text, std::ios::trunc);
-                       out << h.hooks().state().dump(2) << "\n";
-                       out.close();
-                       return out ? ok() : "cannot write " + a.text;
+                       std::string error;
+                       writeWholeFile(a.text, h.hooks().state().dump(2) + "\n", &error);
+                       return error;
                    }}},
         // Checks one value of the state dump, so a script fails where the game stops being as planned.
         {"expect", {.text = true, .json = true, .failure = Failure::GameCheck,
@@ -132,7 +131,7 @@ const std::map<std::string, Command>& scriptCommands() {
         // Fails while anything not yet taken or opened is out of reach, naming all of it.
         {"winnable", {.failure = Failure::GameCheck, .run = [](Harness& h, const Arguments&) {
                           std::string lost;
-                          for (const std::string& l : WinnabilityCheck(h.runtime().library()).outOfReach(h.runtime().game()))
+                          for (const std::string& l : WinnabilityCheck(h.runtime().library()).outOfReach(h.runtime().game().inventory().held()))
                               lost += (lost.empty() ? "out of reach: " : "; ") + l;
                           return lost;
                       }}},

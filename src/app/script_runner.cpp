@@ -9,10 +9,18 @@
 #include <vector>
 
 #include "app/script_commands.hpp"
+#include "engine/json_text.hpp"
+#include "platform/bounded_file.hpp"
 
 namespace lv {
 
 namespace {
+
+// A value the game keeps is a number, a text or a list of them; a level more lets a wrong shape be
+// named by the key it is set to, while deeper nesting would only cost stack in the parser.
+constexpr int kMaxValueDepth = 2;
+constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxLineLength = 16 * 1024;  // a drag of 100 points is under 2 000
 
 std::string trim(const std::string& s) {
     auto b = s.find_first_not_of(" \t\r");
@@ -79,8 +87,7 @@ std::string parseArgs(const Command& c, std::istringstream& in, Arguments* args)
     if (c.json) {
         std::string rest;
         std::getline(in, rest);
-        args->json = nlohmann::json::parse(trim(rest), nullptr, false);
-        if (args->json.is_discarded()) return "value is not JSON";
+        if (auto problem = parseJsonText(trim(rest), kMaxValueDepth, args->json)) return "value is " + *problem;
         return {};
     }
     std::string extra;
@@ -99,6 +106,8 @@ ScriptResult runScript(Harness& harness, std::istream& script) {
     std::string raw;
     while (std::getline(script, raw)) {
         ++line;
+        if (raw.size() > kMaxLineLength)
+            return stop(kScriptBadLine, line, "longer than " + std::to_string(kMaxLineLength) + " characters");
         std::string text = trim(raw.substr(0, raw.find('#')));
         if (text.empty()) continue;
         std::istringstream in(text);
@@ -119,6 +128,15 @@ ScriptResult runScript(Harness& harness, std::istream& script) {
         if (command.then == Then::EndProcess) return {kScriptDone, line, "", true};
     }
     return {};
+}
+
+bool readScriptFile(const std::string& path, std::string& text, std::string& problem) {
+    switch (readBoundedFile(path, kMaxScriptBytes, text, problem)) {
+    case ReadResult::Read: return true;
+    case ReadResult::Missing: problem = "no such file"; return false;
+    case ReadResult::Failed: return false;
+    }
+    return false;
 }
 
 }  // namespace lv

@@ -20,6 +20,11 @@ struct ScriptResult {
     bool killProcess = false;
 };
 
+// Runs `script` line by line; a line longer than 16 KB stops the run as a bad line.
 ScriptResult runScript(Harness& harness, std::istream& script);
+
+// Reads the script at `path` whole, so a device, a FIFO or a huge file cannot stall or fill the
+// run: a regular file of at most 16 MB. False with `problem` saying why otherwise.
+bool readScriptFile(const std::string& path, std::string& text, std::string& problem);
 
 }  // namespace lv

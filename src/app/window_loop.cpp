@@ -207,8 +207,13 @@ int WindowLoop::msUntilWork() const {
     return kIdleWakeMs;
 }
 
-void WindowLoop::waitForWork() {
+int WindowLoop::planSleep() {
     plannedSleepMs_ = msUntilWork();
+    return plannedSleepMs_;
+}
+
+void WindowLoop::waitForWork() {
+    planSleep();
     // Null: wait for an event without taking it, so step() handles it with the rest.
     SDL_WaitEventTimeout(nullptr, plannedSleepMs_);
 }

@@ -41,6 +41,9 @@ public:
     void waitForWork();
     // How long the loop may sleep before its next step unless input arrives; 0 to draw now.
     int msUntilWork() const;
+    // msUntilWork(), for a driver that sleeps that long itself (a browser's timer): the next step
+    // counts that sleep as time passed, not as a stall.
+    int planSleep();
     // For a test that keeps the game's time itself: steps stop moving the clock with real time,
     // and only advance() moves it, by exactly the time asked for, after taking the waiting events.
     void holdClock() { clockHeld_ = true; }

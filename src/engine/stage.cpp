@@ -188,6 +188,19 @@ Clip* deepestHit(Clip* c, Point p, const Clip* ignoring) {
     return c->contentHit(p) ? c : nullptr;
 }
 
+// Marks the stage as handling the player's touch while it lives.
+class HandlingTouch {
+public:
+    explicit HandlingTouch(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~HandlingTouch() { flag_ = was_; }
+    HandlingTouch(const HandlingTouch&) = delete;
+    HandlingTouch& operator=(const HandlingTouch&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
 // The clip of one tier's tree that receives a pointer at p.
 Clip* tierTarget(Clip* tier, Point p, const Clip* ignoring) {
     Clip* leaf = deepestHit(tier, p, ignoring);
@@ -246,10 +259,17 @@ void Stage::runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p) 
     }
 }
 
+void Stage::overlayClosed() {
+    if (!handlingTouch_) pressesHeldUntil_ = now_ + kTapsHeldAfterOverlayMs;
+}
+
 void Stage::pointerDown(Point p) {
+    const HandlingTouch touch(handlingTouch_);
     pointer_ = p;
     pressTarget_.reset();
     markDirty();
+    pressHeld_ = now_ < pressesHeldUntil_;
+    if (pressHeld_) return;
     Clip* t = hitTarget(p);
     if (!t || !receivesInput(*t)) return;
     pressTarget_ = t->shared_from_this();
@@ -257,6 +277,7 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerMove(Point p) {
+    const HandlingTouch touch(handlingTouch_);
     bool moved = p.x != pointer_.x || p.y != pointer_.y;
     pointer_ = p;
     if (moved && !pointerVisible_) markDirty();
@@ -266,10 +287,12 @@ void Stage::pointerMove(Point p) {
 }
 
 void Stage::pointerUp(Point p) {
+    const HandlingTouch touch(handlingTouch_);
     pointer_ = p;
     std::shared_ptr<Clip> pressed = std::move(pressTarget_);
     pressTarget_.reset();
-    Clip* t = hitTarget(p);
+    Clip* t = pressHeld_ ? nullptr : hitTarget(p);  // the whole touch of a dropped press is dropped
+    pressHeld_ = false;
     if (t && !receivesInput(*t)) t = nullptr;
     std::shared_ptr<Clip> keep = t ? t->shared_from_this() : nullptr;
     if (t) dispatchChain(PointerKind::Release, t, p);

@@ -87,6 +87,11 @@ public:
     void pointerMove(Point p);
     void pointerUp(Point p);
     Point pointer() const { return pointer_; }
+    // An overlay went away: a press in the next kTapsHeldAfterOverlayMs was aimed at it, not at what
+    // it uncovered (an ad's close button may sit on a menu button), so it is dropped. A close the
+    // player's own touch made holds nothing back.
+    static constexpr double kTapsHeldAfterOverlayMs = 300;
+    void overlayClosed();
     // The input lock: each taker holds it for itself, until it lets go or leaves the stage, and the
     // game's tree gets input again only once no hold remains.
     void holdInput(const Clip& taker) { holds_.take(taker); }
@@ -163,6 +168,9 @@ private:
 
     Point pointer_;
     std::shared_ptr<Clip> pressTarget_;
+    bool handlingTouch_ = false;
+    double pressesHeldUntil_ = -1;
+    bool pressHeld_ = false;
     InputHolds holds_;
     bool pointerVisible_ = true;
     bool dirty_ = true;

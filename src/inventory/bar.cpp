@@ -28,7 +28,7 @@ Clip* Inventory::marker(int slot) const {
 }
 
 int Inventory::slotOf(int n) const {
-    const std::vector<int>& order = host_.fields().array;
+    const std::vector<int>& order = held_.array;
     auto it = std::find(order.begin(), order.end(), n);
     return it == order.end() ? -1 : static_cast<int>(it - order.begin());
 }
@@ -38,12 +38,12 @@ void Inventory::setMarkerFrame(int slot, int frame) {
 }
 
 void Inventory::removeFromOrder(int n) {
-    std::vector<int>& order = host_.fields().array;
+    std::vector<int>& order = held_.array;
     order.erase(std::remove(order.begin(), order.end(), n), order.end());
 }
 
 void Inventory::funloop() {
-    const std::vector<int>& order = host_.fields().array;
+    const std::vector<int>& order = held_.array;
     for (std::size_t k = 0; k < order.size(); ++k) {
         Clip* i = icon(order[k]);
         Clip* m = marker(static_cast<int>(k));
@@ -52,7 +52,7 @@ void Inventory::funloop() {
 }
 
 void Inventory::loopFun() {
-    if (!host_.fields().array.empty()) funloop();
+    if (!held_.array.empty()) funloop();
 }
 
 void Inventory::RemFun() {
@@ -61,7 +61,7 @@ void Inventory::RemFun() {
             i->gotoAndStop(1);
             i->setGlow(std::nullopt);
         }
-    for (std::size_t k = 0; k < host_.fields().array.size(); ++k) setMarkerFrame(static_cast<int>(k), 1);
+    for (std::size_t k = 0; k < held_.array.size(); ++k) setMarkerFrame(static_cast<int>(k), 1);
 }
 
 void Inventory::ItextFun() {
@@ -136,7 +136,7 @@ bool Inventory::give(int n, std::string* error) {
     bool held = slotOf(n) >= 0;
     if (held && n != kCountedItem) return refuse("it is already held");
     if (n == kCountedItem) ++MyVar::IconCount;
-    if (!held) host_.fields().array.insert(host_.fields().array.begin(), n);
+    if (!held) held_.array.insert(held_.array.begin(), n);
     RemFun();
     funloop();
     ItextFun();

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "inventory/inventory_host.hpp"
+#include "state/held_items.hpp"
+#include "state/item_bar.hpp"
 #include "state/my_var.hpp"
 
 namespace lv {
@@ -13,7 +15,7 @@ class Clip;
 class SymbolLibrary;
 class TweenSequence;
 
-class Inventory {
+class Inventory final : public ItemBar {
 public:
     static constexpr int kItems = 41;
     static constexpr int kCountedItem = 40;
@@ -27,14 +29,14 @@ public:
     void registerBehaviours(SymbolLibrary& library);
 
     // The bar and pickup
-    void subtakeInv(int n);
-    void subtakeInv1(int n);
+    void subtakeInv(int n) override;
+    void subtakeInv1(int n) override;
     // funloop lays every held icon on its slot marker; loopFun does the same, skipped while nothing
     // is held. Both are the game's own names for its callers, kept as they are.
     void funloop();
     void loopFun();
-    void RemFun();
-    void ItextFun();
+    void RemFun() override;
+    void ItextFun() override;
     void inventrys();
     void scroll(Clip& bar, double by);
     void armScrollArrows(Clip& bar);
@@ -47,11 +49,11 @@ public:
     void PanelSpliceFun(int n);
     // "Common remove": the selected item was used on its target. It leaves the bar, the rest close
     // up, selection and glows end, and progress is saved.
-    void coomonremo();
+    void coomonremo() override;
     void Paper1TakeFun() { takeAway(13); }
-    void IconTakeFun() { takeAway(kCountedItem); }
-    void DiamondHitChkFun();
-    void PaperHitChkFun();
+    void IconTakeFun() override { takeAway(kCountedItem); }
+    void DiamondHitChkFun() override;
+    void PaperHitChkFun() override;
     void btncloserfuns();
     void panel_close();
     void reset_close();
@@ -61,7 +63,11 @@ public:
     // The developer command: item n lands in the bar as a finished pickup leaves it.
     bool give(int n, std::string* error);
 
-    Clip* icon(int n) const;
+    // What the bar holds and remembers; the save reads and writes it here.
+    HeldItems& held() { return held_; }
+    const HeldItems& held() const { return held_; }
+
+    Clip* icon(int n) const override;
     Clip* marker(int slot) const;
     Clip* content() const;
     Clip* panel() const;
@@ -79,6 +85,7 @@ private:
     Clip* layer(const char* name) const;
 
     InventoryHost& host_;
+    HeldItems held_;
     std::weak_ptr<Clip> anothermov_;  // the icon tapped last
 };
 

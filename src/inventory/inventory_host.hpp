@@ -1,27 +1,39 @@
 #pragma once
-// What the inventory needs of the main game object, and nothing more.
+// What the inventory works with: the main clip, the stage and the main object's fields, handed over
+// directly, and the two things it asks of the main object.
 #include <string>
+
+#include "engine/stage.hpp"
 
 namespace lv {
 
 class Clip;
-class Stage;
 struct AdsFields;
 
 class InventoryHost {
 public:
+    InventoryHost(Clip& main, Stage& stage, AdsFields& fields) : main_(main), stage_(stage), fields_(fields) {}
     virtual ~InventoryHost() = default;
+    InventoryHost(const InventoryHost&) = delete;
+    InventoryHost& operator=(const InventoryHost&) = delete;
+
     // The main clip holds the bar, the pickup layers and the examine panel.
-    virtual Clip& mainClip() = 0;
-    virtual Stage& stage() = 0;
-    // The order list `array`, the pickup counter `zm` and `ans` live with the main object's fields.
-    virtual AdsFields& fields() = 0;
-    virtual void playSound(const std::string& name) = 0;
+    Clip& mainClip() { return main_; }
+    Stage& stage() { return stage_; }
+    // The number of item icons, `total`, lives with the main object's fields.
+    AdsFields& fields() { return fields_; }
     // The input lock, held by `taker` until it lets go or leaves the stage.
-    virtual void DisabledFunc(const Clip& taker) = 0;
-    virtual void EnabledFunc(const Clip& taker) = 0;
+    void DisabledFunc(const Clip& taker) { stage_.holdInput(taker); }
+    void EnabledFunc(const Clip& taker) { stage_.releaseInput(taker); }
+
+    virtual void playSound(const std::string& name) = 0;
     // Items taken, used and combined are progress: saved shortly after.
     virtual void progressChanged() = 0;
+
+private:
+    Clip& main_;
+    Stage& stage_;
+    AdsFields& fields_;
 };
 
 }  // namespace lv

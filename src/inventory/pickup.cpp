@@ -25,7 +25,7 @@ TweenSpec toScale(double s) {
 
 void Inventory::subtakeInv(int n) {
     host_.playSound("object");
-    std::vector<int>& order = host_.fields().array;
+    std::vector<int>& order = held_.array;
     order.insert(order.begin(), n);
     host_.progressChanged();
     RemFun();
@@ -48,7 +48,7 @@ void Inventory::subtakeInv(int n) {
 
     // The backdrop and the picture open side by side, each counted in `zm` as it ends; the strip
     // comes home with them uncounted.
-    auto counted = [this] { ++host_.fields().zm; };
+    auto counted = [this] { ++held_.zm; };
     TweenSpec stripHome;
     stripHome.y = 0;
     TweenSpec fadeIn;
@@ -84,12 +84,12 @@ void Inventory::takeLayers(Clip& called, Clip& drops) {
     host_.DisabledFunc(called);
     host_.stage().tweens().killOf(called);
     host_.stage().tweens().killOf(drops);
-    host_.fields().zm = 0;
+    held_.zm = 0;
 }
 
 // Both opening tweens have ended: the backdrop settles behind the picture.
 void Inventory::openingDone(Clip& called, Clip& drops) {
-    host_.fields().zm = 0;
+    held_.zm = 0;
     drops.setPosition(called.x(), called.y());
     drops.setScale(1.2);
 }
@@ -128,7 +128,7 @@ void Inventory::subtakeInv1(int n) {
     RemFun();
     Clip* called = layer("called");
     Clip* drops = layer("drops");
-    const std::vector<int>& order = host_.fields().array;
+    const std::vector<int>& order = held_.array;
     Clip* first = order.empty() ? nullptr : icon(order.front());
     if (!called || !drops || !first) return;
     takeLayers(*called, *drops);

@@ -12,7 +12,7 @@ namespace lv {
 void Inventory::pannalscontentclicks(Clip& tapped) {
     host_.playSound("Button");
     const std::string& name = tapped.name();
-    host_.fields().ans = std::stoi(name.substr(2));
+    held_.ans = std::stoi(name.substr(2));
     anothermov_ = tapped.weak_from_this();
     tapped.setAlpha(1);
     if (inv_join1()) return;
@@ -53,7 +53,7 @@ bool Inventory::inv_join1() {
 void Inventory::inv_join2(int tapped, int selected, int result) {
     PanelSpliceFun(selected);
     if (Clip* s = icon(selected)) s->gotoAndStop(1);
-    std::vector<int>& order = host_.fields().array;
+    std::vector<int>& order = held_.array;
     int slot = slotOf(tapped);
     if (slot >= 0) order[static_cast<std::size_t>(slot)] = result;
     if (Clip* t = icon(tapped)) t->setX(-500);

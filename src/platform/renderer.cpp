@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL_image.h>
-
 #include "platform/picture_store.hpp"
+#include "platform/png_bytes.hpp"
+#include "platform/whole_file.hpp"
 
 namespace lv {
 namespace {
@@ -367,8 +367,9 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::string& path) {
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "screenshot %s: cannot read pixels: %s", path.c_str(), SDL_GetError());
         return false;
     }
-    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "screenshot %s: %s", path.c_str(), IMG_GetError());
+    std::string png, error;
+    if (!encodePng(shot.get(), png, error) || !writeWholeFile(path, png, &error)) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "screenshot %s: %s", path.c_str(), error.c_str());
         return false;
     }
     return true;

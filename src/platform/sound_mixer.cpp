@@ -14,10 +14,18 @@ namespace {
 
 #ifdef __EMSCRIPTEN__
 // A page's audio context costs the tab a few per cent of a core while it runs, sound or silence:
-// it is suspended whenever the last channel falls quiet and resumed by the next play.
+// it is suspended whenever the last channel falls quiet and resumed by the next play. The runtime
+// resumes it on the first touch too, so its resume() goes through only while a sound wants it.
 void suspendOutput() {
     EM_ASM({
-        if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.suspend();
+        const context = Module.SDL2 && Module.SDL2.audioContext;
+        if (!context) return;
+        if (!context.larkvaneResume) {
+            context.larkvaneResume = context.resume.bind(context);
+            context.resume = () => (context.larkvaneWanted ? context.larkvaneResume() : Promise.resolve());
+        }
+        context.larkvaneWanted = false;
+        context.suspend();
     });
 }
 
@@ -28,7 +36,10 @@ void suspendWhenQuiet(int endingChannel) {
 
 void resumeOutput() {
     EM_ASM({
-        if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.resume();
+        const context = Module.SDL2 && Module.SDL2.audioContext;
+        if (!context) return;
+        context.larkvaneWanted = true;
+        context.resume();
     });
 }
 #endif

@@ -121,6 +121,11 @@ std::size_t TextureCache::screenBytes() const {
 std::size_t TextureCache::pictureBudgetBytes() const { return static_cast<std::size_t>(kScreensKept * screenBytes()); }
 
 void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page built without threads could not start the loader's: it decodes when it draws.
+    (void)pictures;
+    return;
+#endif
     std::vector<std::string> missing;
     for (const std::string& p : pictures)
         if (!pictureTextures_.count(p)) missing.push_back(p);

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "engine/clip.hpp"
-#include "rooms/passages.hpp"
 #include "rooms/rooms.hpp"
 #include "state/my_var.hpp"
+#include "state/passages.hpp"
 
 namespace lv {
 
@@ -20,52 +20,50 @@ constexpr ViewArrow kSideArrows[] = {{"f1", "Left_btn"},  {"f2", "Right_btn"}, {
                                      {"f4", "Left_btn"},  {"f5", "Left_btn"},  {"f6", "Right_btn"},
                                      {"f7", "Left_btn"}};
 
-using Side = Rooms::Side;
-using Inner = Rooms::Inner;
-
-struct SideMove {
-    Side side;
+// What an arrow does besides moving on, by the way it takes; a way not listed only moves.
+enum class OnTheWay { ClearClose, LeaveMain, BackIntoJunction };
+struct WayStep {
+    Arrow by;
     std::string_view from;
-    const char* to;
-    bool intoJunction;  // coming back to "main" reopens the junction once it has been opened up
+    OnTheWay step;
 };
-constexpr SideMove kSideMoves[] = {{Side::Right, "f2", "main", true}, {Side::Right, "f3", "f4", false},
-                                   {Side::Right, "f6", "f4", false},  {Side::Left, "f7", "f6", false},
-                                   {Side::Left, "f5", "f4", false},   {Side::Left, "f4", "f3", false},
-                                   {Side::Left, "f1", "main", true}};
+constexpr WayStep kWaySteps[] = {
+    {Arrow::Right, "f2", OnTheWay::BackIntoJunction},     {Arrow::Left, "f1", OnTheWay::BackIntoJunction},
+    {Arrow::InnerRight, "f3", OnTheWay::BackIntoJunction}, {Arrow::InnerRight, "main", OnTheWay::LeaveMain},
+    {Arrow::InnerLeft, "main", OnTheWay::LeaveMain},       {Arrow::InnerUp, "main", OnTheWay::LeaveMain},
+    {Arrow::InnerRight, "f4", OnTheWay::ClearClose},       {Arrow::InnerLeft, "f4", OnTheWay::ClearClose},
+    {Arrow::InnerDown, "f6", OnTheWay::ClearClose},
+};
 
-enum class InnerStep { LeaveJunction, ClearClose, ClearCloseAndCurrent, ReturnIfSwitched };
-struct InnerMove {
-    Inner arrow;
-    std::string_view from;
-    const char* to;
-    InnerStep step;
-    // What the clip holding the arrow waits for before it shows it: the junction's two arrows wait
-    // for the passage, the way up for the tower unit's switch.
-    ProgressFlag needs{};
-};
-const InnerMove kInnerMoves[] = {
-    {Inner::Right, "main", "f1", InnerStep::LeaveJunction, flagOf(MyVar::Line_Done)},
-    {Inner::Right, "f4", "f5", InnerStep::ClearClose},
-    {Inner::Right, "f3", "main", InnerStep::ReturnIfSwitched},
-    {Inner::Left, "main", "f2", InnerStep::LeaveJunction, flagOf(MyVar::Line_Done)},
-    {Inner::Left, "f4", "f6", InnerStep::ClearClose},
-    {Inner::Up, "main", "f3", InnerStep::ClearCloseAndCurrent, entryOf(MyVar::OpenArr, kTowerUnitSwitched)},
-    {Inner::Down, "f6", "f7", InnerStep::ClearClose},
-};
+const WayStep* stepOf(const Passage& way) {
+    for (const WayStep& s : kWaySteps)
+        if (s.by == way.by && s.from == way.from) return &s;
+    return nullptr;
+}
+
+// Coming back to the main view reopens the junction's close-up once the way out to where the
+// player comes from is open.
+bool wayOutOpen(std::string_view to) {
+    for (const Passage& p : viewPassages())
+        if (p.from == "main" && p.to == to) return wayOpen(p.by, p.from);
+    return false;
+}
 
 const char* const kArrows[] = {"Right_btn", "Left_btn", "Up_btn", "Down_btn"};
 
 }  // namespace
 
-std::vector<Passage> viewPassages() {
-    std::vector<Passage> out;
-    for (const SideMove& m : kSideMoves) out.push_back({m.from, m.to});
-    for (const InnerMove& m : kInnerMoves) out.push_back({m.from, m.to, m.needs});
-    return out;
+Clip* Rooms::arrow(const char* name) const { return host_.mainClip().child(name); }
+
+void Rooms::showDownArrow(bool shown) {
+    if (shown) return showDownArrow();
+    if (Clip* down = arrow("Down_btn")) down->setVisible(false);
 }
 
-Clip* Rooms::arrow(const char* name) const { return host_.mainClip().child(name); }
+void Rooms::hideArrows() {
+    for (const char* name : {"Left_btn", "Right_btn", "Down_btn"})
+        if (Clip* a = arrow(name)) a->setVisible(false);
+}
 
 void Rooms::armArrows() {
     struct Binding {
@@ -104,51 +102,40 @@ void Rooms::BtnVisible_Fun() {
     armArrows();
 }
 
-void Rooms::goTo(const char* label) { host_.mainClip().gotoAndStop(label); }
+void Rooms::goTo(std::string_view label) { host_.mainClip().gotoAndStop(label); }
 
-void Rooms::sideArrow(Side side) {
+void Rooms::sideArrow(Arrow side) {
     host_.playSound("Button");
-    host_.RemFun();
+    bar_.RemFun();
     MyVar::TopCount = 0;
-    const ViewInfo* view = currentView();
-    for (const SideMove& m : kSideMoves) {
-        if (m.side != side || !view || m.from != view->label) continue;
-        if (m.intoJunction && MyVar::Line_Done) MyVar::NextbtnPressed = true;
-        goTo(m.to);
-        return;
-    }
+    follow(side);
 }
 
-void Rooms::leaveJunction() {
-    MyVar::downPressed = false;
-    MyVar::NextbtnPressed = false;
-    setMClip(nullptr);
-}
-
-void Rooms::innerArrow(Inner which) {
+void Rooms::innerArrow(Arrow inner) {
     host_.playSound("Button");
-    host_.RemFun();
+    bar_.RemFun();
+    follow(inner);
+}
+
+void Rooms::follow(Arrow by) {
     const ViewInfo* view = currentView();
-    for (const InnerMove& m : kInnerMoves) {
-        if (m.arrow != which || !view || m.from != view->label) continue;
-        switch (m.step) {
-            case InnerStep::LeaveJunction:
-                leaveJunction();
-                break;
-            case InnerStep::ClearCloseAndCurrent:
+    const Passage* way = view ? wayBy(by, view->label) : nullptr;
+    if (!way) return;
+    if (const WayStep* s = stepOf(*way)) {
+        switch (s->step) {
+            case OnTheWay::LeaveMain:
                 setMClip(nullptr);
                 [[fallthrough]];
-            case InnerStep::ClearClose:
+            case OnTheWay::ClearClose:
                 MyVar::downPressed = false;
                 MyVar::NextbtnPressed = false;
                 break;
-            case InnerStep::ReturnIfSwitched:
-                if (MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched)) MyVar::NextbtnPressed = true;
+            case OnTheWay::BackIntoJunction:
+                if (wayOutOpen(way->from)) MyVar::NextbtnPressed = true;
                 break;
         }
-        goTo(m.to);
-        return;
     }
+    goTo(way->to);
 }
 
 }  // namespace lv

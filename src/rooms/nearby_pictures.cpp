@@ -5,9 +5,9 @@
 #include "engine/clip.hpp"
 #include "engine/frame_pictures.hpp"
 #include "engine/stage.hpp"
-#include "rooms/passages.hpp"
 #include "rooms/rooms.hpp"
 #include "state/my_var.hpp"
+#include "state/passages.hpp"
 
 namespace lv {
 namespace {

@@ -3,36 +3,36 @@
 #include "engine/stage.hpp"
 #include "engine/symbol_library.hpp"
 #include "rooms/rooms.hpp"
-#include "state/my_var.hpp"
+#include "state/passages.hpp"
 
 namespace lv {
 
 namespace {
 
 // An inner-arrow clip: its arrow child leads on through one of the main object's inner handlers.
+// One that waits shows its arrow only if what its way waits for is set when the clip is built.
 class InnerArrowClip : public Clip {
 public:
-    InnerArrowClip(Rooms& rooms, const char* arrowName, Rooms::Inner which, bool needsSwitch)
-        : rooms_(rooms), arrowName_(arrowName), which_(which), needsSwitch_(needsSwitch) {}
+    InnerArrowClip(Rooms& rooms, const char* arrowName, Arrow way, ProgressFlag needs)
+        : rooms_(rooms), arrowName_(arrowName), way_(way), needs_(needs) {}
 
     void onFrame(int frame) override {
         if (frame != 1) return;
         stop();
         Clip* arrow = child(arrowName_);
         if (!arrow) return;
-        // The way up opens only once the tower unit has been switched; judged when the clip is built.
-        bool open = !needsSwitch_ || MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched);
+        bool open = !needs_.named() || needs_.isSet();
         arrow->setVisible(open);
         if (!open) return;
         arrow->setButtonMode(true);
-        arrow->on(PointerKind::Tap, std::string(arrowName_) + "Fun", [this](const PointerEvent&) { rooms_.innerArrow(which_); });
+        arrow->on(PointerKind::Tap, std::string(arrowName_) + "Fun", [this](const PointerEvent&) { rooms_.innerArrow(way_); });
     }
 
 private:
     Rooms& rooms_;
     const char* arrowName_;
-    Rooms::Inner which_;
-    bool needsSwitch_;
+    Arrow way_;
+    ProgressFlag needs_;
 };
 
 }  // namespace
@@ -41,15 +41,16 @@ void Rooms::registerBehaviours(SymbolLibrary& library) {
     struct InnerClip {
         const char* symbol;
         const char* arrow;
-        Inner which;
-        bool needsSwitch;
+        Arrow way;
+        ProgressFlag needs{};
     };
-    for (InnerClip c : {InnerClip{"gjkgjk_405", "InnerRight_btn", Inner::Right, false},
-                        InnerClip{"Symbol18copy_160", "InnerLeft_btn", Inner::Left, false},
-                        InnerClip{"gkgjkk_185", "InnerUp_btn", Inner::Up, false},
-                        InnerClip{"fhjfhj_138", "InnerUp_btn", Inner::Up, true},
-                        InnerClip{"gkjk_576", "InnerDown_btn", Inner::Down, false}})
-        library.registerFactory(c.symbol, [this, c] { return std::make_shared<InnerArrowClip>(*this, c.arrow, c.which, c.needsSwitch); });
+    // The hall's way up is the one that waits: it shows once the tower unit has been switched.
+    for (InnerClip c : {InnerClip{"gjkgjk_405", "InnerRight_btn", Arrow::InnerRight},
+                        InnerClip{"Symbol18copy_160", "InnerLeft_btn", Arrow::InnerLeft},
+                        InnerClip{"gkgjkk_185", "InnerUp_btn", Arrow::InnerUp},
+                        InnerClip{"fhjfhj_138", "InnerUp_btn", Arrow::InnerUp, wayNeeds(Arrow::InnerUp, "main")},
+                        InnerClip{"gkjk_576", "InnerDown_btn", Arrow::InnerDown}})
+        library.registerFactory(c.symbol, [this, c] { return std::make_shared<InnerArrowClip>(*this, c.arrow, c.way, c.needs); });
 }
 
 }  // namespace lv

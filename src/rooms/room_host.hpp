@@ -12,8 +12,6 @@ public:
     virtual Clip& mainClip() = 0;
     virtual void playSound(const std::string& name) = 0;
     virtual void coomonfunscalls() = 0;
-    // Deselects every item of the inventory bar.
-    virtual void RemFun() = 0;
     // The main view's own first steps: pointer shown, rate buttons armed, pickup counter reset.
     virtual void mainViewSetup() = 0;
     // The view's frame as the last game frame, in the record and in the store's memory.

@@ -52,7 +52,7 @@ void Rooms::putBack(Clip* hs) {
 }
 
 void Rooms::openCloseUp(Clip& hs, int n, const ViewInfo& view) {
-    host_.RemFun();
+    bar_.RemFun();
     setMClip(&hs);
     hs.off(PointerKind::Tap, openHandlerKey(view));
     hs.setButtonMode(false);
@@ -73,7 +73,7 @@ void Rooms::BlackTweenFun1() {
 
 void Rooms::Down_btnFun() {
     host_.playSound("Button");
-    host_.RemFun();
+    bar_.RemFun();
     MyVar::TopCount = 0;
     MyVar::downPressed = false;
     MyVar::NextbtnPressed = false;

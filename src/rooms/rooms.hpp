@@ -4,8 +4,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "rooms/room_host.hpp"
+#include "state/item_bar.hpp"
+#include "state/passages.hpp"
+#include "state/view_arrows.hpp"
 #include "state/views.hpp"
 
 namespace lv {
@@ -13,9 +17,9 @@ namespace lv {
 class Clip;
 class SymbolLibrary;
 
-class Rooms {
+class Rooms final : public ViewArrows {
 public:
-    explicit Rooms(RoomHost& host) : host_(host) {}
+    Rooms(RoomHost& host, ItemBar& bar) : host_(host), bar_(bar) {}
     // Binds the behaviours of the inner arrows.
     void registerBehaviours(SymbolLibrary& library);
 
@@ -27,27 +31,27 @@ public:
     void Down_btnFun();
     void BlackTweenFun();
 
-    void BtnVisible_Fun();
+    void BtnVisible_Fun() override;
     void armArrows();  // the four arrows of the main object, by the game set-up
     void showDownArrow();
-    void Right_btnFun() { sideArrow(Side::Right); }
-    void Left_btnFun() { sideArrow(Side::Left); }
+    void showDownArrow(bool shown) override;
+    void hideArrows() override;
+    void Right_btnFun() { sideArrow(Arrow::Right); }
+    void Left_btnFun() { sideArrow(Arrow::Left); }
     void Up_btnFun() {}  // the up arrow is never shown
-    void InnerRight_btnFun() { innerArrow(Inner::Right); }
-    void InnerLeft_btnFun() { innerArrow(Inner::Left); }
-    void InnerUp_btnFun() { innerArrow(Inner::Up); }
-    void InnerDown_btnFun() { innerArrow(Inner::Down); }
+    void InnerRight_btnFun() override { innerArrow(Arrow::InnerRight); }
+    void InnerLeft_btnFun() override { innerArrow(Arrow::InnerLeft); }
+    void InnerUp_btnFun() { innerArrow(Arrow::InnerUp); }
+    void InnerDown_btnFun() { innerArrow(Arrow::InnerDown); }
 
     Clip* MClip() const { return mclip_.lock().get(); }
-    void setMClip(Clip* c);
+    void setMClip(Clip* c) override;
     Clip* viewClip(const ViewInfo& view) const;
     Clip* hotspot(const ViewInfo& view, int n) const;
     const ViewInfo* currentView() const;
 
-    enum class Side { Right, Left };
-    enum class Inner { Right, Left, Up, Down };
-    void sideArrow(Side side);
-    void innerArrow(Inner which);
+    void sideArrow(Arrow side);
+    void innerArrow(Arrow inner);
 
 private:
     // Where a hotspot stood among its view's children before a close-up raised it, for the down
@@ -60,12 +64,14 @@ private:
     void rememberSlot(Clip& hotspot, int n);
     void putBack(Clip* hotspot);
     Clip* arrow(const char* name) const;
-    void leaveJunction();
-    void goTo(const char* label);
+    // Along the way the arrow takes from the current view, if it takes one.
+    void follow(Arrow by);
+    void goTo(std::string_view label);
     // Tells the stage what the views one arrow away and the view's close-ups draw.
     void hintNearbyPictures(const ViewInfo& view) const;
 
     RoomHost& host_;
+    ItemBar& bar_;
     std::weak_ptr<Clip> mclip_;
     std::array<HotspotSlot, kHotspots + 1> slots_;  // by hotspot number
 };

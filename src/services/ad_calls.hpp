@@ -1,6 +1,6 @@
 #pragma once
-// What the game asks of its advertising, by the names the rest of the game calls it. The main
-// object answers these; the clock, the ad breaks, the splash and the walkthrough are built with it.
+// What the game asks of its advertising, by the names the rest of the game calls it. The part
+// `Advertising` answers these; the ad breaks, the splash and the walkthrough are handed it directly.
 namespace lv {
 
 class AdCalls {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/stage.hpp"
+
 namespace lv {
 
 void AdOverlay::onFrame(int) {
@@ -23,6 +25,8 @@ void AdOverlay::armTap(const char* name, std::function<void()> action) {
 void AdOverlay::sync() {
     const AdScreen screen = ads_.screen();
     const bool full = screen.fullScreen.has_value();
+    if (fullScreenShown_ && !full && stage()) stage()->overlayClosed();
+    fullScreenShown_ = full;
     const bool rewarded = screen.fullScreen == AdFormat::Rewarded;
     const struct {
         const char* name;

@@ -23,6 +23,7 @@ private:
     void showCountdown(const AdScreen& screen);
 
     SimulatedAdService& ads_;
+    bool fullScreenShown_ = false;
 };
 
 }  // namespace lv

@@ -59,7 +59,6 @@ void Advertising::received(const AdEvent& event) {
     const char* interstitial = event.format == AdFormat::Interstitial ? "true" : "false";
     log(std::string("Received ad:") + interstitial + ":" + std::to_string(event.width) + "x" +
         std::to_string(event.height));
-    host_.setFtxt("success");
 }
 
 void Advertising::nextInterstitial(const AdEvent&) { preloadInterstitialAd(); }

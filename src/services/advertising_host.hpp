@@ -1,7 +1,5 @@
 #pragma once
 // What the game's advertising may ask of the main object, and nothing more.
-#include <string>
-
 #include "engine/log.hpp"
 
 namespace lv {
@@ -12,7 +10,6 @@ public:
     virtual bool gamePlayed() const = 0;        // a game is being played (gametimeStart)
     virtual bool walkthroughUnlocked() const = 0;  // a rewarded video was watched this run (screenDismiss)
     virtual void rewardedVideoClosed() = 0;     // the walkthrough's answer to a closed video
-    virtual void setFtxt(const std::string& text) = 0;
     virtual Log& log() = 0;
 };
 

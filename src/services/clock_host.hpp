@@ -1,5 +1,6 @@
 #pragma once
-// What the play clock and the ad-break countdown need of the main game object, and nothing more.
+// What the play clock and the ad-break countdown work with, handed over directly by the main game
+// object: its clip, the stage and its fields.
 namespace lv {
 
 class Clip;
@@ -8,12 +9,20 @@ struct AdsFields;
 
 class ClockHost {
 public:
-    virtual ~ClockHost() = default;
+    ClockHost(Clip& main, Stage& stage, AdsFields& fields) : main_(main), stage_(stage), fields_(fields) {}
+    ClockHost(const ClockHost&) = delete;
+    ClockHost& operator=(const ClockHost&) = delete;
+
     // The main clip holds the clock display `tmt` and the ad-break host `nMc`; the timers belong to it.
-    virtual Clip& mainClip() = 0;
-    virtual Stage& stage() = 0;
+    Clip& mainClip() { return main_; }
+    Stage& stage() { return stage_; }
     // The clock, the score, `timeCnt`, `adStatus` and the game-running flags live with the main object's fields.
-    virtual AdsFields& fields() = 0;
+    AdsFields& fields() { return fields_; }
+
+private:
+    Clip& main_;
+    Stage& stage_;
+    AdsFields& fields_;
 };
 
 }  // namespace lv

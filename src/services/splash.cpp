@@ -49,17 +49,17 @@ TweenSpec specOf(const Cue& cue) {
 
 }  // namespace
 
-void Splash::registerBehaviour(SymbolLibrary& library, SplashHost& host) {
-    library.registerFactory(kSymbol, [&host] { return std::make_shared<Splash>(host); });
+void Splash::registerBehaviour(SymbolLibrary& library, AdCalls& ads, std::function<void()> showTitle) {
+    library.registerFactory(kSymbol, [&ads, showTitle] { return std::make_shared<Splash>(ads, showTitle); });
 }
 
 void Splash::onFrame(int frame) {
     if (frame == 1) return startLoading();
     startCues(frame);
-    if (frame == kInterstitialFrame) host_.showPendingInterstitial();
+    if (frame == kInterstitialFrame) ads_.showPendingInterstitial();
     if (frame == kLastFrame) {
         stop();
-        host_.showTitle();  // the last thing: the title takes the splash off the stage
+        showTitle_();  // the last thing: the title takes the splash off the stage
     }
 }
 
@@ -67,8 +67,8 @@ void Splash::startLoading() {
     stop();
     Stage* s = stage();
     if (!s) return;
-    host_.preloadRewardedVideoAd();
-    host_.preloadInterstitialAd();
+    ads_.preloadRewardedVideoAd();
+    ads_.preloadInterstitialAd();
     loading_ = s->timers().after(kLoadingMs, [this] { gotoAndPlay(kFirstAnimatedFrame); }, this);
     // A player who has seen it may cut it short from the very first frame.
     on(PointerKind::Tap, "skip", [this](const PointerEvent&) { skip(); });

@@ -2,9 +2,11 @@
 // The start-up splash on the boot frame: it asks for the first ads, holds its first frame while they
 // load, plays the intro and ends on the title. Its timing never waits on an ad, so a network that
 // never fills cannot keep the player from the title.
+#include <functional>
+
 #include "engine/clip.hpp"
 #include "engine/stage.hpp"
-#include "services/splash_host.hpp"
+#include "services/ad_calls.hpp"
 
 namespace lv {
 
@@ -20,8 +22,9 @@ public:
     // From the boot frame to the title at the latest, frame ticks included.
     static constexpr double kToTitleMs = kLoadingMs + kLastFrame * Stage::kFrameMs;
 
-    explicit Splash(SplashHost& host) : host_(host) {}
-    static void registerBehaviour(SymbolLibrary& library, SplashHost& host);
+    // `showTitle` moves the main object on to the title.
+    Splash(AdCalls& ads, std::function<void()> showTitle) : ads_(ads), showTitle_(std::move(showTitle)) {}
+    static void registerBehaviour(SymbolLibrary& library, AdCalls& ads, std::function<void()> showTitle);
 
     void onFrame(int frame) override;
 
@@ -31,7 +34,8 @@ private:
     // A tap, from the first frame on, cuts it short; the interstitial and the title follow as usual.
     void skip();
 
-    SplashHost& host_;
+    AdCalls& ads_;
+    std::function<void()> showTitle_;
     TimerId loading_ = 0;
 };
 

@@ -56,7 +56,7 @@ void Walkthrough::playVideo() {
     if (MyVar::yes_Clicked) {
         MyVar::yes_Clicked = false;
         // The prompt stays open: without a video ready the player can still say no.
-        if (!MyVar::screenDismiss) host_.showPendingRewardedVideo();
+        if (!MyVar::screenDismiss) ads_.showPendingRewardedVideo();
     }
     if (MyVar::no_Clicked) {
         playnofun();

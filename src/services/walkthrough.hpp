@@ -1,6 +1,7 @@
 #pragma once
 // The walkthrough: the first time in a run it costs one rewarded video, asked for by a prompt;
 // once a video has been watched it opens at once until the next new game.
+#include "services/ad_calls.hpp"
 #include "services/walkthrough_host.hpp"
 
 namespace lv {
@@ -11,7 +12,7 @@ class Walkthrough {
 public:
     static constexpr const char* kPromptSymbol = "Symbol2copy16_286";
 
-    explicit Walkthrough(WalkthroughHost& host) : host_(host) {}
+    Walkthrough(WalkthroughHost& host, AdCalls& ads) : host_(host), ads_(ads) {}
     // Binds the prompt, whose yes and no buttons answer to this walkthrough.
     void registerBehaviours(SymbolLibrary& library);
 
@@ -24,6 +25,7 @@ public:
 
 private:
     WalkthroughHost& host_;
+    AdCalls& ads_;
 };
 
 }  // namespace lv

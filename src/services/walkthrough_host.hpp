@@ -1,5 +1,5 @@
 #pragma once
-// What the walkthrough asks of the main object: its prompt, sound, the page and the rewarded video.
+// What the walkthrough asks of the main object: its prompt, sound and the page.
 namespace lv {
 
 class Clip;
@@ -13,7 +13,6 @@ public:
     virtual void startMusic() = 0;  // the background loop, from its start
     virtual void playButtonSound() = 0;  // what every button of the game plays
     virtual void openWalkthroughPage() = 0;
-    virtual void showPendingRewardedVideo() = 0;  // shows one only if it is ready
 };
 
 }  // namespace lv

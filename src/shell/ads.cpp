@@ -22,7 +22,7 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     ads->minigames_.registerBehaviours(library);
     ads->adBreak_.registerBehaviours(library);
     ads->walkthrough_.registerBehaviours(library);
-    Splash::registerBehaviour(library, ads->splashLink_);
+    Splash::registerBehaviour(library, ads->advertising_, [game = ads.get()] { game->gotoAndStop("playpage"); });
     if (!library.build(*ads, kSymbol)) return nullptr;
     ads->winnability_.emplace(library);
     ads->applyStoredLevels();
@@ -34,8 +34,8 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
 void Ads::onFrame(int frame) {
     stop();
     if (frame == kBootFrame) return bootEntry();
-    if (frame == frameOfLabel("playpage")) return titleEntry();
-    if (frame == frameOfLabel("instrcutionpage")) return instructionsEntry();
+    if (frame == frameOfLabel(kTitleScreen)) return titleEntry();
+    if (frame == frameOfLabel(kInstructionsScreen)) return instructionsEntry();
     if (frame == kEscapeFrame) return escapeEntry();
     if (const ViewInfo* view = viewAtFrame(frame)) rooms_.viewEntry(*view);
 }
@@ -46,7 +46,7 @@ void Ads::bootEntry() {
     watchNetwork();
     gametimePause = gameStatus = timedeactive = gametimeStart = false;
     timeCnt = 0;
-    array.clear();
+    inventory_.held().array.clear();
     min = std::string(1, '0');  // not min = sec = "0": g++ 12 -O3 warns falsely (-Wrestrict)
     sec = min;
     score = timerunss = 0;

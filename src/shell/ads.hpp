@@ -15,16 +15,15 @@
 #include "services/ad_break.hpp"
 #include "services/ad_calls.hpp"
 #include "services/advertising.hpp"
+#include "services/clock_host.hpp"
 #include "services/play_clock.hpp"
 #include "services/rating.hpp"
 #include "services/walkthrough.hpp"
 #include "shell/advertising_link.hpp"
-#include "shell/clock_link.hpp"
 #include "shell/developer_tools.hpp"
 #include "shell/inventory_link.hpp"
 #include "shell/puzzle_link.hpp"
 #include "shell/room_link.hpp"
-#include "shell/splash_link.hpp"
 #include "shell/services.hpp"
 #include "shell/walkthrough_link.hpp"
 #include "shell/winnability.hpp"
@@ -39,7 +38,7 @@ struct StoredGame;
 // advertising (that is the part Advertising). Its own fields (AdsFields) are what it is, like its
 // timeline; every subsystem is a part it owns, built with a narrow link to it, so no part reaches
 // the whole object.
-class Ads : public Clip, public AdsFields, public AdCalls {
+class Ads : public Clip, public AdsFields {
 public:
     static constexpr const char* kSymbol = "Ads";
     static constexpr int kBootFrame = 1;
@@ -91,24 +90,13 @@ public:
     // The exit dialog: saves a running game first, then ends the application.
     void exitGame();
 
-    // Advertising (the operations the rest of the game calls) and the rating page.
-    void showSmartBanner() override;
-    void showAdBottomCenter() override;
-    void destroyAd() override;
-    void showInterstitialAd() override;
-    void preloadInterstitialAd() override;
-    void showPendingInterstitial() override;
-    void preloadRewardedVideoAd() override;
-    void showPendingRewardedVideo() override;
-    void showRatingsPageNow();
-    std::string ftxt;  // "success" once an ad has arrived; not saved
+    // The rating page.
+    void showRatingsPageNow() { rating_.showRatingsPageNow(); }
 
-    // The walkthrough: its button, the prompt's answer, and the prompt closed.
-    void walk_fun();
-    void playVideo();
-    void playnofun();
-    // A rewarded video closed while the walkthrough was locked: it opens, for the rest of the run.
-    void rewardedVideoClosed();
+    // The walkthrough's button and the prompt's answer, by the names the game set-up and the back
+    // key call them.
+    void walk_fun() { walkthrough_.walk_fun(); }
+    void playVideo() { walkthrough_.playVideo(); }
 
     // Input lock: `taker` holds it until it lets go or leaves the stage; input is free once no
     // taker holds it.
@@ -131,22 +119,8 @@ public:
     // The stored game as Continue takes it: every key checked, and refused if it can no longer be won.
     StoredGame storedGame() const;
 
-    // The inventory's services, by the names the content calls them.
-    void RemFun() { inventory_.RemFun(); }
-    void subtakeInv(int n) { inventory_.subtakeInv(n); }
-    void subtakeInv1(int n) { inventory_.subtakeInv1(n); }
-    void ItextFun() { inventory_.ItextFun(); }
-    void coomonremo() { inventory_.coomonremo(); }  // the selected item is used up (see Inventory)
-    void Paper1TakeFun() { inventory_.Paper1TakeFun(); }
-    void IconTakeFun() { inventory_.IconTakeFun(); }
-    void DiamondHitChkFun() { inventory_.DiamondHitChkFun(); }
-    void PaperHitChkFun() { inventory_.PaperHitChkFun(); }
-    void panel_close() { inventory_.panel_close(); }
-
-    // The clock and the ad-break countdown, by the names the game calls them.
-    void gametimer() { playClock_.gametimer(); }
+    // The ad-break countdown starts, by the name the game calls it.
     void initAds() { adBreak_.initAds(); }
-    void timerFun() { adBreak_.timerFun(); }
     // The escape has begun: the clock and the countdown stop, and the navigation, the menu and the
     // items no longer answer.
     void allremovedfuns();
@@ -156,6 +130,7 @@ public:
     PlayClock& playClock() { return playClock_; }
     AdBreak& adBreak() { return adBreak_; }
     Services& services() { return services_; }
+    AdCalls& advertising() { return advertising_; }
 
     // The main view's own first steps: pointer shown, rate button armed, pickup counter reset.
     void mainViewSetup();
@@ -187,22 +162,21 @@ private:
     void disarmNetworkWatch();
 
     Services& services_;
-    RoomLink roomLink_{*this};
-    Rooms rooms_{roomLink_};
-    InventoryLink inventoryLink_{*this};
+    InventoryLink inventoryLink_{*this, services_.stage};
     Inventory inventory_{inventoryLink_};
-    PuzzleLink puzzleLink_{*this};
+    RoomLink roomLink_{*this};
+    Rooms rooms_{roomLink_, inventory_};
+    PuzzleLink puzzleLink_{*this, services_.stage, inventory_, rooms_};
     Locks locks_{puzzleLink_};
     Minigames minigames_{puzzleLink_};
-    ClockLink clockLink_{*this};
-    PlayClock playClock_{clockLink_};
-    AdBreak adBreak_{clockLink_, *this};
-    SplashLink splashLink_{*this};
-    WalkthroughLink walkthroughLink_{*this};
-    Walkthrough walkthrough_{walkthroughLink_};
-    DeveloperTools developerTools_{*this};
-    AdvertisingLink advertisingLink_{*this};
+    AdvertisingLink advertisingLink_{*this, walkthrough_};  // holds the walkthrough built below; calls it only in play
     Advertising advertising_{services_.ads, advertisingLink_};
+    ClockHost clockHost_{*this, services_.stage, *this};
+    PlayClock playClock_{clockHost_};
+    AdBreak adBreak_{clockHost_, advertising_};
+    WalkthroughLink walkthroughLink_{*this};
+    Walkthrough walkthrough_{walkthroughLink_, advertising_};
+    DeveloperTools developerTools_{*this};
     Rating rating_{services_.rating, services_.log};
     void applyStoredLevels();
 

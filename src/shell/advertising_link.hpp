@@ -5,18 +5,19 @@
 namespace lv {
 
 class Ads;
+class Walkthrough;
 
 class AdvertisingLink final : public AdvertisingHost {
 public:
-    explicit AdvertisingLink(Ads& ads) : ads_(ads) {}
+    AdvertisingLink(Ads& ads, Walkthrough& walkthrough) : ads_(ads), walkthrough_(walkthrough) {}
     bool gamePlayed() const override;
     bool walkthroughUnlocked() const override;
     void rewardedVideoClosed() override;
-    void setFtxt(const std::string& text) override;
     Log& log() override;
 
 private:
     Ads& ads_;
+    Walkthrough& walkthrough_;
 };
 
 }  // namespace lv

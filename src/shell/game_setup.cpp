@@ -2,13 +2,14 @@
 // disarming of what the set-up armed when the escape begins.
 #include "shell/ads.hpp"
 #include "state/my_var.hpp"
+#include "state/views.hpp"
 
 namespace lv {
 
 void Ads::mainViewSetup() {
     services_.stage.setPointerVisible(true);
     arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
-    zm = 0;
+    inventory_.held().zm = 0;
     coomonfunscalls();
 }
 
@@ -28,10 +29,10 @@ void Ads::coomonfunscalls() {
     arm("menubg/more_btn", PointerKind::Tap, "inst_fun", &Ads::inst_fun);
     arm("menubg/hm_btn", PointerKind::Tap, "mg_btn", &Ads::mg_btn);
     if (Clip* bar = child("pannals")) bar->setButtonMode(true);
-    showSmartBanner();
+    advertising_.showSmartBanner();
     inventory_.loopFun();
-    if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop("finalpages");
-    ItextFun();
+    if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop(kEscapeScreen);
+    inventory_.ItextFun();
     inventory_.inventrys();
 }
 

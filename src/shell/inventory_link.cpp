@@ -4,12 +4,8 @@
 
 namespace lv {
 
-Clip& InventoryLink::mainClip() { return ads_; }
-Stage& InventoryLink::stage() { return ads_.services().stage; }
-AdsFields& InventoryLink::fields() { return ads_; }
+InventoryLink::InventoryLink(Ads& ads, Stage& stage) : InventoryHost(ads, stage, ads), ads_(ads) {}
 void InventoryLink::playSound(const std::string& name) { ads_.playSound(name); }
-void InventoryLink::DisabledFunc(const Clip& taker) { ads_.DisabledFunc(taker); }
-void InventoryLink::EnabledFunc(const Clip& taker) { ads_.EnabledFunc(taker); }
 void InventoryLink::progressChanged() { ads_.progressChanged(); }
 
 }  // namespace lv

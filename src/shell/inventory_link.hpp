@@ -8,13 +8,8 @@ class Ads;
 
 class InventoryLink final : public InventoryHost {
 public:
-    explicit InventoryLink(Ads& ads) : ads_(ads) {}
-    Clip& mainClip() override;
-    Stage& stage() override;
-    AdsFields& fields() override;
+    InventoryLink(Ads& ads, Stage& stage);
     void playSound(const std::string& name) override;
-    void DisabledFunc(const Clip& taker) override;
-    void EnabledFunc(const Clip& taker) override;
     void progressChanged() override;
 
 private:

@@ -68,8 +68,8 @@ void Ads::isConnectionOn() {
         if (watched && MyVar::monVal) {
             MyVar::monVal = false;
             if (gametimeStart) {
-                destroyAd();
-                showSmartBanner();
+                advertising_.destroyAd();
+                advertising_.showSmartBanner();
                 soundFun_new();
             }
         }

@@ -5,14 +5,16 @@
 
 namespace lv {
 
-StoredGame readPlayableGame(const Store& store, const WinnabilityCheck& check, const AdsFields& live) {
+StoredGame readPlayableGame(const Store& store, const WinnabilityCheck& check, const AdsFields& live,
+                            const HeldItems& liveHeld) {
     StoredGame game = readGame(store);
     if (!game.ok()) return game;
-    const StoredGame asItWas{liveGame(live), {}};
+    const StoredGame asItWas{liveGame(live, liveHeld), {}};
     AdsFields trial = live;
-    applyGame(game, trial);
-    const std::vector<std::string> lost = check.outOfReach(trial);
-    applyGame(asItWas, trial);
+    HeldItems trialHeld = liveHeld;
+    applyGame(game, trial, trialHeld);
+    const std::vector<std::string> lost = check.outOfReach(trialHeld);
+    applyGame(asItWas, trial, trialHeld);
     if (lost.empty()) return game;
     game.problem = "it can no longer be finished";
     const char* separator = ": ";

@@ -11,7 +11,8 @@ namespace lv {
 class Store;
 
 // The stored game read and checked key by key (readGame), then refused, naming everything out of
-// reach, if it could no longer be won. The record and `live` are left as they were.
-StoredGame readPlayableGame(const Store& store, const WinnabilityCheck& check, const AdsFields& live);
+// reach, if it could no longer be won. The record, `live` and `liveHeld` are left as they were.
+StoredGame readPlayableGame(const Store& store, const WinnabilityCheck& check, const AdsFields& live,
+                            const HeldItems& liveHeld);
 
 }  // namespace lv

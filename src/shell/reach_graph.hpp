@@ -7,9 +7,9 @@
 
 #include "puzzles/framework/catalogue_facts.hpp"
 #include "puzzles/framework/pickup.hpp"
-#include "state/progress_flag.hpp"
 #include "puzzles/framework/puzzle_gate.hpp"
-#include "rooms/passages.hpp"
+#include "state/passages.hpp"
+#include "state/progress_flag.hpp"
 
 namespace lv {
 

@@ -13,7 +13,6 @@ public:
     Clip& mainClip() override;
     void playSound(const std::string& name) override;
     void coomonfunscalls() override;
-    void RemFun() override;
     void mainViewSetup() override;
     void recordLastFrame(int frame) override;
     void progressChanged() override;

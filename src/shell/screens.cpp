@@ -61,7 +61,7 @@ void Ads::escapeEntry() {
     services_.stage.setPointerVisible(true);
     services_.sound.stopAll();
     arm("again_btn", PointerKind::Press, "playNow", &Ads::playNow);
-    destroyAd();
+    advertising_.destroyAd();
     stopGameTimers();
     if (Clip* t = child("total_txt")) t->setText(std::to_string(score));
     if (Clip* t = child("time_txt")) t->setText(PlayClock::clockText(timerunss));
@@ -89,9 +89,10 @@ void Ads::playNow1() {
     services_.store.clear();
     if (Clip* play = child("play_btn")) play->off(PointerKind::Press, "askNewGame");
     resetvaribl();
+    inventory_.held().reset();
     gametimePause = false;
     gameStatus = false;
-    gotoAndStop("instrcutionpage");
+    gotoAndStop(kInstructionsScreen);
 }
 
 void Ads::nxtpage() {
@@ -100,33 +101,34 @@ void Ads::nxtpage() {
     ef_mut = false;
     armNetworkWatch();
     initAds();
-    showSmartBanner();
+    advertising_.showSmartBanner();
     gotoAndStop("main");
 }
 
 void Ads::playNow() {
     resetvaribl();
+    inventory_.held().reset();
     adBreak_.stopCountdown();
     MyVar::reset_fun();
     disarmNetworkWatch();
     services_.store.clear();
     gametimeStart = false;
-    destroyAd();
-    gotoAndStop("playpage");
+    advertising_.destroyAd();
+    gotoAndStop(kTitleScreen);
 }
 
 void Ads::mg_btn() {
     gametimeStart = false;
-    destroyAd();
+    advertising_.destroyAd();
     services_.sound.stopAll();
     stopGameTimers();
     setPanelY("menubg", kHiddenPanelY);
     saveFun();
-    gotoAndStop("playpage");
+    gotoAndStop(kTitleScreen);
 }
 
 void Ads::menubtnFun() {
-    RemFun();
+    inventory_.RemFun();
     gametimePause = true;
     setPanelY("menubg", 0);
 }

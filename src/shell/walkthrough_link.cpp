@@ -10,6 +10,5 @@ void WalkthroughLink::stopAllSound() { ads_.services().sound.stopAll(); }
 void WalkthroughLink::startMusic() { ads_.BgonFun(); }
 void WalkthroughLink::playButtonSound() { ads_.playSound("Button"); }
 void WalkthroughLink::openWalkthroughPage() { ads_.services().pages.open(ads_.services().settings.walkthroughPage); }
-void WalkthroughLink::showPendingRewardedVideo() { ads_.showPendingRewardedVideo(); }
 
 }  // namespace lv

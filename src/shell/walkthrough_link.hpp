@@ -15,7 +15,6 @@ public:
     void startMusic() override;
     void playButtonSound() override;
     void openWalkthroughPage() override;
-    void showPendingRewardedVideo() override;
 
 private:
     Ads& ads_;

@@ -106,7 +106,7 @@ bool WinnabilityCheck::reachable(const Progress& p, const Handout& h) const {
 }
 
 // Grows what can still be reached until nothing more can: the views, the steps, the items.
-WinnabilityCheck::Progress WinnabilityCheck::settle(const AdsFields& fields, int without) const {
+WinnabilityCheck::Progress WinnabilityCheck::settle(const HeldItems& held, int without) const {
     Progress p;
     p.step.assign(graph_.steps.size(), 0);
     for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
@@ -114,7 +114,7 @@ WinnabilityCheck::Progress WinnabilityCheck::settle(const AdsFields& fields, int
         p.done.push_back(doneNow(graph_.steps[s]));
         p.shut.push_back(!at.known || hotspotShut(at) || boxShut(graph_.steps[s], at, p.done.back()));
     }
-    for (int n : fields.array)
+    for (int n : held.array)
         if (n >= 1 && n <= kItems) p.item[static_cast<std::size_t>(n)] = 1;
     p.view[static_cast<std::size_t>(viewIndex("main"))] = 1;
     for (bool changed = true; changed;) {
@@ -175,16 +175,16 @@ std::string WinnabilityCheck::whyNot(const Progress& p, int step) const {
     return "it cannot be reached";
 }
 
-std::vector<std::string> WinnabilityCheck::outOfReach(const AdsFields& fields) const {
-    const Progress p = settle(fields);
+std::vector<std::string> WinnabilityCheck::outOfReach(const HeldItems& held) const {
+    const Progress p = settle(held);
     std::vector<std::string> out;
     for (std::size_t s = 0; s < graph_.steps.size(); ++s)
         if (!p.step[s]) out.push_back(graph_.steps[s].name + ": " + whyNot(p, static_cast<int>(s)));
     for (int n = 1; n <= kItems; ++n) {
         const auto& outs = handouts_[static_cast<std::size_t>(n)];
         // Held, an item of one pickup is obtained, however it came (the developer tools give it).
-        const bool held = std::find(fields.array.begin(), fields.array.end(), n) != fields.array.end();
-        if (held && outs.size() == 1) continue;
+        const bool inBar = std::find(held.array.begin(), held.array.end(), n) != held.array.end();
+        if (inBar && outs.size() == 1) continue;
         for (const Handout& h : outs) {
             if (h.pickup.taken.isSet() || reachable(p, h)) continue;
             const std::string& holder = graph_.steps[static_cast<std::size_t>(h.step)].name;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/reach_graph.hpp"
-#include "state/ads_fields.hpp"
+#include "state/held_items.hpp"
 #include "state/views.hpp"
 
 namespace lv {
@@ -18,9 +18,9 @@ class WinnabilityCheck {
 public:
     explicit WinnabilityCheck(const SymbolLibrary& art);
 
-    // What is out of reach in the record as it stands, with the bar `fields.array`, each with why;
+    // What is out of reach in the record as it stands, with the bar `held.array`, each with why;
     // empty when nothing is.
-    std::vector<std::string> outOfReach(const AdsFields& fields) const;
+    std::vector<std::string> outOfReach(const HeldItems& held) const;
     // Holes in the graph itself: clips the art does not place, items no step hands out, steps that
     // give nothing anyone waits for.
     std::vector<std::string> gaps() const;
@@ -44,7 +44,7 @@ private:
         Pickup pickup;
     };
     // What can still be reached; `without` is a step taken to be impossible, to see what needs it.
-    Progress settle(const AdsFields& fields, int without = -1) const;
+    Progress settle(const HeldItems& held, int without = -1) const;
     bool producible(const Progress& p, const catalogue::Fact& fact) const;
     bool placeOpen(const Progress& p, int step) const;
     bool stepOpen(const Progress& p, int step) const;

@@ -48,7 +48,7 @@ std::vector<std::string> WinnabilityCheck::closesTooSoon() const {
     for (const catalogue::Box& b : catalogue::boxes())
         closings.push_back({"box " + std::to_string(b.number), &b.finished, 0, b.number});
     std::vector<std::string> out;
-    const AdsFields none;
+    const HeldItems none;
     for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
         const reach::Place& at = graph_.places[s];
         for (const Closing& c : closings) {

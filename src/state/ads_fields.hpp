@@ -1,13 +1,12 @@
 #pragma once
-// The state fields of the main game object: held items, clock, score, sound and game-running flags.
+// The state fields of the main game object: clock, score, sound and game-running flags (the items
+// held are the inventory's own, `HeldItems`).
 // The constant keys saved beside them ("clueArr", "ksk", ...) are held by the table of save keys alone.
 #include <string>
-#include <vector>
 
 namespace lv {
 
 struct AdsFields {
-    std::vector<int> array;  // items held, newest first; entry k stands on bar slot k
     int total = 41;          // number of item icons
     bool once = false;       // the game set-up has run; saving is allowed only while true
     int score = 0;
@@ -20,16 +19,13 @@ struct AdsFields {
     bool timedeactive = false;
     bool adStatus = false;
     bool ef_mut = false;     // all sound muted
-    int ans = 0;             // item number of the icon last tapped
-    int zm = 0;              // completed opening tweens of a pickup
     int gid = 0;             // the play clock's timer id (meaningless after a restart)
 
     // Back to the start of a new game; the clock, countdown and running flags are not touched.
     void resetvaribl() {
-        array.clear();
         once = false;
         ef_mut = false;
-        score = timerunss = ans = 0;
+        score = timerunss = 0;
         total = 41;
     }
 };

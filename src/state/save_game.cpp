@@ -48,9 +48,14 @@ std::optional<Json> fromStore(const SaveKey& k, const Value& v) {
 
 }  // namespace
 
-void putGame(Store& store, const AdsFields& fields) {
-    store.setMeta(kSaveFormat, kSaveVersion);
-    for (const SaveKey& k : saveKeys()) store.set(k.key, toStore(k, readKey(k, fields)));
+void putGame(Store& store, const AdsFields& fields, const HeldItems& held) {
+    putGame(store, fields, held, saveKeys(), kSaveVersion);
+}
+
+void putGame(Store& store, const AdsFields& fields, const HeldItems& held, const SaveKeys& keys, int version) {
+    store.setMeta(kSaveFormat, version);
+    for (const SaveKey& k : keys)
+        if (k.writtenBy(version)) store.set(k.key, toStore(k, readKey(k, fields, held)));
 }
 
 StoredGame readGame(const Store& store) { return readGame(store, saveKeys(), kSaveVersion); }
@@ -80,12 +85,13 @@ StoredGame readGame(const Store& store, const SaveKeys& keys, int version) {
     }
     g.values = Json::object();
     for (const SaveKey& k : keys) {
-        const bool added = k.since > meta->version;  // after this save was written: it cannot hold it
-        if (!added && !store.has(k.key)) {
+        // A key added after this save was written, or retired by then, is not read from it.
+        const bool held = k.writtenBy(meta->version);
+        if (held && !store.has(k.key)) {
             g.problem = "key \"" + k.key + "\" is missing";
             return g;
         }
-        auto v = added ? std::optional<Json>(k.reset) : fromStore(k, store.get(k.key));
+        auto v = held ? fromStore(k, store.get(k.key)) : std::optional<Json>(k.reset);
         std::string why = v ? k.check(*v) : "holds something that is not an item number";
         if (!why.empty()) {
             g.problem = "key \"" + k.key + "\": " + why;
@@ -97,21 +103,23 @@ StoredGame readGame(const Store& store, const SaveKeys& keys, int version) {
     return g;
 }
 
-void applyGame(const StoredGame& game, AdsFields& fields) { applyGame(game, saveKeys(), fields); }
+void applyGame(const StoredGame& game, AdsFields& fields, HeldItems& held) {
+    applyGame(game, saveKeys(), fields, held);
+}
 
-void applyGame(const StoredGame& game, const SaveKeys& keys, AdsFields& fields) {
+void applyGame(const StoredGame& game, const SaveKeys& keys, AdsFields& fields, HeldItems& held) {
     if (!game.ok()) return;
-    for (const SaveKey& k : keys) writeKey(k, game.values.at(k.key), fields);
+    for (const SaveKey& k : keys) writeKey(k, game.values.at(k.key), fields, held);
     fields.once = false;  // never stored: the set-up runs again after every load
 }
 
-Json liveGame(const AdsFields& fields) {
+Json liveGame(const AdsFields& fields, const HeldItems& held) {
     Json out = Json::object();
-    for (const SaveKey& k : saveKeys()) out[k.key] = readKey(k, fields);
+    for (const SaveKey& k : saveKeys()) out[k.key] = readKey(k, fields, held);
     return out;
 }
 
-bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, std::string* error) {
+bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, HeldItems& held, std::string* error) {
     std::string name = key;
     std::optional<std::size_t> index;
     if (auto open = key.find('['); open != std::string::npos && key.back() == ']') {
@@ -132,7 +140,7 @@ bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, st
     }
     Json next = value;
     if (index) {
-        next = readKey(*k, fields);
+        next = readKey(*k, fields, held);
         if (!next.is_array() || *index >= next.size()) {
             *error = "'" + key + "' is outside the list";
             return false;
@@ -143,7 +151,7 @@ bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, st
         *error = "'" + key + "': " + why;
         return false;
     }
-    writeKey(*k, next, fields);
+    writeKey(*k, next, fields, held);
     return true;
 }
 

@@ -20,7 +20,9 @@ inline constexpr int kSaveVersion = 1;
 inline constexpr std::size_t kMaxUnknownSaveKeys = 256;
 
 // Puts every key into the store's memory, in save order. Does not write the file.
-void putGame(Store& store, const AdsFields& fields);
+void putGame(Store& store, const AdsFields& fields, const HeldItems& held);
+// The keys of `keys` that a save of `version` holds: how the tests write formats this game has not had yet.
+void putGame(Store& store, const AdsFields& fields, const HeldItems& held, const SaveKeys& keys, int version);
 
 struct StoredGame {
     nlohmann::json values;   // key -> checked value, ready to apply
@@ -28,22 +30,24 @@ struct StoredGame {
     bool ok() const { return problem.empty(); }
 };
 
-// Reads and checks every key. A save of an older format version loads, the keys added since taking
-// their reset values; a store without the save format's mark, of a newer version, with a key of its
-// version missing, a value of the wrong type or range, or more than kMaxUnknownSaveKeys keys of no
-// version, fails as a whole.
+// Reads and checks every key. A save of an older format version loads, the keys added since, and
+// those its version no longer wrote, taking their reset values; a store without the save format's
+// mark, of a newer version, with a key of its version missing, a value of the wrong type or range,
+// or more than kMaxUnknownSaveKeys keys of no version, fails as a whole.
 StoredGame readGame(const Store& store);
 // The same against another table and version: how the tests try formats this game has not had yet.
 StoredGame readGame(const Store& store, const SaveKeys& keys, int version);
 
-// Takes a checked game into the record and the main object's fields ("once" reads as false).
-void applyGame(const StoredGame& game, AdsFields& fields);
-void applyGame(const StoredGame& game, const SaveKeys& keys, AdsFields& fields);
+// Takes a checked game into the record, the main object's fields ("once" reads as false) and the
+// inventory's.
+void applyGame(const StoredGame& game, AdsFields& fields, HeldItems& held);
+void applyGame(const StoredGame& game, const SaveKeys& keys, AdsFields& fields, HeldItems& held);
 
 // The live value of every key, as the developer tools show it.
-nlohmann::json liveGame(const AdsFields& fields);
+nlohmann::json liveGame(const AdsFields& fields, const HeldItems& held);
 
 // Sets one key ("Line_Done") or one entry of a list key ("OpenArr[1]") from JSON, checked like a load.
-bool setLiveKey(const std::string& key, const nlohmann::json& value, AdsFields& fields, std::string* error);
+bool setLiveKey(const std::string& key, const nlohmann::json& value, AdsFields& fields, HeldItems& held,
+                std::string* error);
 
 }  // namespace lv

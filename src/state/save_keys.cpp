@@ -46,10 +46,18 @@ void assignRecord(T& field, const Json& v) {
 }
 
 SaveKey key(std::string name, KeyHome home, Json reset, Check check) {
-    return SaveKey{std::move(name), 1, std::move(home), std::move(reset), std::move(check)};
+    return SaveKey{std::move(name), 1, 0, std::move(home), std::move(reset), std::move(check)};
 }
 
-SaveKey constant(std::string name, Json value) { return key(std::move(name), std::monostate{}, value, equals(value)); }
+// The stored form has always held these, and the game never reads them: today's format still writes
+// them, the next one drops them (its saves neither hold nor need them).
+constexpr int kConstantsRetiredIn = 2;
+
+SaveKey constant(std::string name, Json value) {
+    SaveKey k = key(std::move(name), std::monostate{}, value, equals(value));
+    k.retired = kConstantsRetiredIn;
+    return k;
+}
 
 SaveKey recordInt(std::string name, int* p, int reset, long long lo, long long hi) {
     return key(std::move(name), RecordField(p), reset, intIn(lo, hi));
@@ -78,6 +86,12 @@ SaveKey mainField(std::string name, T AdsFields::*member, Check check) {
     return key(std::move(name), MainField(member), Json(AdsFields{}.*member), std::move(check));
 }
 
+// A field of the inventory; a new game's bar holds its reset value.
+template <class T>
+SaveKey barField(std::string name, T HeldItems::*member, Check check) {
+    return key(std::move(name), BarField(member), Json(HeldItems{}.*member), std::move(check));
+}
+
 SaveKeys buildKeys() {
     using M = MyVar;
     const Json none = nullptr;
@@ -103,14 +117,14 @@ SaveKeys buildKeys() {
     k.push_back(constant("subSoundObj", none));
     k.push_back(mainField("score", &AdsFields::score, intIn(0, INT_MAX)));
     k.push_back(constant("anothermov", none));
-    k.push_back(mainField("ans", &AdsFields::ans, intIn(0, kItems)));
+    k.push_back(barField("ans", &HeldItems::ans, intIn(0, kItems)));
     k.push_back(constant("pFrame", none));
     k.push_back(constant("gesec", 0));
     k.push_back(constant("puzzlearry", emptyList));
     k.push_back(constant("arr", emptyList));
     k.push_back(constant("sub", 0));
     k.push_back(constant("mm", 0));
-    k.push_back(mainField("array", &AdsFields::array, heldItems()));
+    k.push_back(barField("array", &HeldItems::array, heldItems()));
     k.back().listOfItems = true;
     // The record: view and close-up state.
     k.push_back(recordInt("TopCount", &M::TopCount, 0, 0, kHotspots));
@@ -204,24 +218,37 @@ const SaveKey* findSaveKey(const std::string& name) {
     return nullptr;
 }
 
-Json readKey(const SaveKey& k, const AdsFields& fields) {
+namespace {
+
+// The value of `member` in `owner`, as JSON, and back.
+template <class Field, class Owner>
+Json memberJson(const Field& f, const Owner& owner) {
+    return std::visit([&](auto member) { return Json(owner.*member); }, f);
+}
+
+template <class Field, class Owner>
+void assignMember(const Field& f, const Json& v, Owner& owner) {
+    std::visit([&](auto member) { owner.*member = v.get<std::decay_t<decltype(owner.*member)>>(); }, f);
+}
+
+}  // namespace
+
+Json readKey(const SaveKey& k, const AdsFields& fields, const HeldItems& held) {
     return std::visit(Overloaded{
                           [&](std::monostate) { return k.reset; },
                           [](const RecordField& f) { return std::visit([](auto* p) { return recordJson(*p); }, f); },
-                          [&](const MainField& f) {
-                              return std::visit([&](auto member) { return Json(fields.*member); }, f);
-                          },
+                          [&](const MainField& f) { return memberJson(f, fields); },
+                          [&](const BarField& f) { return memberJson(f, held); },
                       },
                       k.home);
 }
 
-void writeKey(const SaveKey& k, const Json& v, AdsFields& fields) {
+void writeKey(const SaveKey& k, const Json& v, AdsFields& fields, HeldItems& held) {
     std::visit(Overloaded{
                    [](std::monostate) {},
                    [&](const RecordField& f) { std::visit([&](auto* p) { assignRecord(*p, v); }, f); },
-                   [&](const MainField& f) {
-                       std::visit([&](auto member) { fields.*member = v.get<std::decay_t<decltype(fields.*member)>>(); }, f);
-                   },
+                   [&](const MainField& f) { assignMember(f, v, fields); },
+                   [&](const BarField& f) { assignMember(f, v, held); },
                },
                k.home);
 }

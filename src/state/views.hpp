@@ -24,6 +24,10 @@ inline constexpr std::array<ViewInfo, 8> kViews{{
 }};
 
 inline constexpr int kFirstViewFrame = 4, kLastViewFrame = 11, kEscapeFrame = 12;
+// The main object's other screens, by the art's labels ("instrcutionpage" is the art's spelling).
+inline constexpr const char* kTitleScreen = "playpage";
+inline constexpr const char* kInstructionsScreen = "instrcutionpage";
+inline constexpr const char* kEscapeScreen = "finalpages";
 inline constexpr int kHotspots = 33;
 inline constexpr int kItems = 41;
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include "app/config.hpp"
+#include "app/page_address.hpp"
 #include "support/temp_dir.hpp"
 
 using namespace lv;
@@ -130,31 +133,79 @@ TEST(Config, AdSectionSetsTheSimulationWithinItsRanges) {
     }
 }
 
-TEST(Config, PagesAreWebAddressesOrLocalPagesOnly) {
+// The desktop's opener picks a program by what an address names, so only web pages and existing
+// local HTML files may pass; a query or a fragment would be cut off and the file before it run.
+TEST(Config, PagesAreWebAddressesOrExistingLocalPagesOnly) {
+    const TempDir dir("larkvane-pages");
+    const std::string d = dir.path();
+    for (const char* name : {"/rate.html", "/rate.htm", "/my page.html", "/evil.sh", "/evil.sh#.html"})
+        std::ofstream(d + name) << "x";
+    std::filesystem::create_directory(d + "/folder.html");
+    std::filesystem::create_symlink(d + "/evil.sh", d + "/link.html");
+    std::filesystem::create_symlink(d + "/rate.html", d + "/alias.html");
     const struct {
-        const char* setting;
-        const char* address;  // null: refused
+        std::string setting;
+        std::string address;  // empty: refused
     } cases[] = {
         {"https://example.org/rate", "https://example.org/rate"},
         {"http://example.org/", "http://example.org/"},
-        {"file:///opt/larkvane/pages/rate.html", "file:///opt/larkvane/pages/rate.html"},
-        {"/opt/larkvane/pages/rate.htm", "file:///opt/larkvane/pages/rate.htm"},
-        {"https://", nullptr},
-        {"javascript:alert(1)", nullptr},
-        {"/bin/sh", nullptr},
-        {"file:///usr/bin/xterm", nullptr},
-        {"pages/rate.html", nullptr},
-        {"file://host/rate.html", nullptr},
-        {"https://example.org/a b", nullptr},
-        {"", nullptr},
+        {"https://example.org:8443/a?b#c", "https://example.org:8443/a?b#c"},
+        {"file://" + d + "/rate.html", "file://" + d + "/rate.html"},
+        {d + "/rate.htm", "file://" + d + "/rate.htm"},
+        {"file://" + d + "/my%20page.html", "file://" + d + "/my%20page.html"},
+        {d + "/alias.html", "file://" + d + "/alias.html"},
+        {"https://", ""},
+        {"https:///rate", ""},
+        {"https://user@example.org/", ""},
+        {"https://example.org:99999/", ""},
+        {"https://example.org:/", ""},
+        {"javascript:alert(1)", ""},
+        {"/bin/sh", ""},
+        {"file:///usr/bin/xterm", ""},
+        {d + "/evil.sh#.html", ""},
+        {"file://" + d + "/evil.sh?.html", ""},
+        {"file://" + d + "/evil.sh%23.html", "file://" + d + "/evil.sh%23.html"},  // the file of that name
+        {"file:///etc/passwd#x.htm", ""},
+        {d + "/missing.html", ""},
+        {d + "/folder.html", ""},
+        {d + "/link.html", ""},
+        {"file://" + d + "/rate%2.html", ""},
+        {"file://" + d + "/rate.html%00.sh", ""},
+        {"rate.html", ""},
+        {"file://host" + d + "/rate.html", ""},
+        {"https://example.org/a b", ""},
+        {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(openableAddress(c.setting), c.address ? std::optional<std::string>(c.address) : std::nullopt)
-            << c.setting;
-        const Loaded l = loadText(std::string(R"({"pages":{"walkthrough":")") + c.setting + "\"}}");
-        EXPECT_EQ(l.ok, c.address != nullptr) << c.setting;
+        const std::optional<std::string> expected =
+            c.address.empty() ? std::nullopt : std::optional<std::string>(c.address);
+        EXPECT_EQ(openableAddress(c.setting), expected) << c.setting;
+        const Loaded l = loadText(R"({"pages":{"walkthrough":")" + c.setting + "\"}}");
+        EXPECT_EQ(l.ok, expected.has_value()) << c.setting;
         if (l.ok) EXPECT_EQ(l.config.walkthroughPage, c.address);
-        else EXPECT_NE(l.error.find("pages.walkthrough"), std::string::npos) << l.error;
+        else EXPECT_NE(l.error.find("pages.walkthrough must be"), std::string::npos) << l.error;
+    }
+}
+
+// A typo in a key, or a value no JSON reader can hold, is named rather than passed over.
+TEST(Config, UnknownKeysAndBrokenJsonSayWhatIsWrong) {
+    const struct {
+        std::string text;
+        const char* error;
+    } bad[] = {
+        {R"({"bannerUnitt":"b"})", "bannerUnitt is not a setting"},
+        {R"({"bannerUnit":"b","Ads":{}})", "Ads is not a setting"},
+        {R"({"pages":{"help":"https://example.org/"}})", "pages.help is not a setting"},
+        {R"({"ads":{"fillRate":NaN}})", "not JSON at line 1, column 20: invalid literal"},
+        {R"({"ads":{"latencyMs":1e400}})", "a number too large: 1e400"},
+        {"{\"bannerUnit\":\"\xff\"}", "not JSON at line 1, column 16: invalid string: ill-formed UTF-8 byte"},
+        {R"({"bannerUnit":"b")", "not JSON at line 1, column 18: unexpected end of input; expected '}'"},
+        {"[]", "not a JSON object"},
+    };
+    for (const auto& c : bad) {
+        const Loaded l = loadText(c.text);
+        EXPECT_FALSE(l.ok) << c.text;
+        EXPECT_EQ(l.error, c.error) << c.text;
     }
 }
 

@@ -1,6 +1,8 @@
 // The game binary run headless as its own process, for the ways a process ends.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,7 +41,18 @@ protected:
     pid_t start(const std::string& script) {
         const std::string file = scratch + "/run.script";
         std::ofstream(file) << script;
-        std::vector<std::string> args{LARKVANE_BINARY, "--headless", "--script", file, "--save-dir", saveDir};
+        return spawn(file, "");
+    }
+
+    // Runs the game on the script at `path` to its end, its errors into `errors`; the wait status.
+    int runScriptFile(const std::string& path, const std::string& errors) {
+        const pid_t pid = spawn(path, errors);
+        return pid ? finish(pid) : -1;
+    }
+
+    // The game on the script file at `path`, its stderr into `errors` unless that is empty.
+    pid_t spawn(const std::string& path, const std::string& errors) {
+        std::vector<std::string> args{LARKVANE_BINARY, "--headless", "--script", path, "--save-dir", saveDir};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -50,8 +64,13 @@ protected:
         posix_spawnattr_setsigdefault(&attr, &all);
         posix_spawnattr_setsigmask(&attr, &none);
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!errors.empty())
+            posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t pid = 0;
-        int failed = posix_spawn(&pid, LARKVANE_BINARY, nullptr, &attr, argv.data(), environ);
+        int failed = posix_spawn(&pid, LARKVANE_BINARY, &actions, &attr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attr);
         EXPECT_EQ(failed, 0) << LARKVANE_BINARY;
         return failed ? 0 : pid;
@@ -118,6 +137,33 @@ TEST_F(HeadlessProcessTest, QuitSavesAndEndsWellKillEndsAsACrashWithNothingSaved
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.ending << ": status " << status;
         EXPECT_EQ(saved(), c.saved) << c.ending;
         EXPECT_FALSE(fs::exists(after)) << c.ending << ": the line after it ran";
+    }
+}
+
+// The script is read whole before the game boots, so what sits at the path cannot stall the run
+// or fill memory: it is refused with exit code 2 and the reason. (The options refuse a folder or
+// a missing file before this.)
+TEST_F(HeadlessProcessTest, OnlyABoundedRegularScriptFileIsRead) {
+    const std::string huge = scratch + "/huge.script";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, 16 * 1024 * 1024 + 1);  // sparse: nothing is written
+    const std::string fifo = scratch + "/fifo.script";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string script;
+        const char* reason;
+    } cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},  // with no writer, reading it would wait for ever
+        {huge, "larger than 16777216 bytes"},
+    };
+    for (const auto& c : cases) {
+        const std::string errors = scratch + "/stderr.txt";
+        const int status = runScriptFile(c.script, errors);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << c.script << ": status " << status;
+        std::ifstream in(errors);
+        const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(said.find("cannot read " + c.script + ": " + c.reason), std::string::npos) << said;
     }
 }
 

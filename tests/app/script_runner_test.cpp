@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -38,6 +40,7 @@ TEST_F(RunnerTest, BadLinesStopWithTheirLineNumberAndCodeTwo) {
     std::string tooLong = "drag";  // a path of 101 points
     for (int i = 0; i < 101; ++i) tooLong += " 1 2";
     tooLong += " 100\n";
+    const std::string deep = std::string(8000, '[') + std::string(8000, ']');
     const std::vector<Case> cases = {
         {"jump 1 2\n", 1, "unknown command"},
         {"# comment\n\nwait 10\ntap 1\n", 4, "expected 2 numbers"},
@@ -70,6 +73,13 @@ TEST_F(RunnerTest, BadLinesStopWithTheirLineNumberAndCodeTwo) {
         {"wait 10\nset Line_Done \"yes\"\n", 2, "Line_Done"},
         {"shot " + missing + "x.png\n", 1, "cannot write"},
         {"state " + missing + "x.json\n", 1, "cannot write"},
+        {"shot /dev/full\n", 1, "cannot write /dev/full"},
+        {"state /dev/full\n", 1, "cannot write /dev/full"},
+        {"set Line_Done " + deep + "\n", 1, "value is nested deeper than 2 levels"},
+        {"expect frame " + deep + "\n", 1, "value is nested deeper than 2 levels"},
+        {"expect frame 1e400\n", 1, "value is a number too large: 1e400"},
+        {"expect frame NaN\n", 1, "value is not JSON at line 1, column 1: invalid literal"},
+        {"wait 10\n" + std::string(16 * 1024 + 1, '#') + "\n", 2, "longer than 16384 characters"},
     };
     for (const Case& c : cases) {
         ScriptResult r = run(c.script);
@@ -78,6 +88,24 @@ TEST_F(RunnerTest, BadLinesStopWithTheirLineNumberAndCodeTwo) {
         EXPECT_NE(r.message.find("line " + std::to_string(c.line) + ": "), std::string::npos) << r.message;
         EXPECT_NE(r.message.find(c.reason), std::string::npos) << c.script << ": " << r.message;
     }
+}
+
+// A disk that fills up mid-picture: the run stops as for any file that cannot be written, and no
+// cut-short picture is left to pass for one.
+TEST_F(RunnerTest, APictureTheDiskCannotHoldStopsTheRunAndLeavesNoFile) {
+    const std::string file = scratch + "/full.png";
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+    rlimit small = saved;
+    small.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ScriptResult r = run("shot " + file + "\n");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(r.exitCode, kScriptBadLine) << r.message;
+    EXPECT_NE(r.message.find("cannot write " + file), std::string::npos) << r.message;
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(RunnerTest, DurationsAndPointsAtTheEndsOfTheirRangesAreTaken) {

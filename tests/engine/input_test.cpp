@@ -237,4 +237,27 @@ TEST_F(InputTest, OverlapTests) {
     EXPECT_FALSE(a->hitTestObject(*b));
 }
 
+TEST_F(InputTest, PressesRightAfterAnOverlayGoesAwayByItselfAreDropped) {
+    const struct {
+        double afterMs;
+        bool tapped;
+    } cases[] = {{0, false}, {Stage::kTapsHeldAfterOverlayMs - 1, false}, {Stage::kTapsHeldAfterOverlayMs, true}};
+    for (const auto& c : cases) {
+        log.clear();
+        stage.advance(1000);
+        stage.overlayClosed();
+        stage.advance(c.afterMs);
+        tapAt({75, 50}, {75, 50});
+        EXPECT_EQ(!log.empty(), c.tapped) << c.afterMs << " ms after the overlay closed";
+    }
+}
+
+TEST_F(InputTest, AnOverlayTheTouchItselfClosesHoldsNoPressesBack) {
+    b->on(PointerKind::Tap, "close", [this](const PointerEvent&) { stage.overlayClosed(); });
+    tapAt({275, 50}, {275, 50});
+    log.clear();
+    tapAt({75, 50}, {75, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:press", "a:release", "a:tap"}));
+}
+
 }  // namespace

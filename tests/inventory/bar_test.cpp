@@ -23,7 +23,7 @@ TEST_P(PickupOrder, NewestFirstAndEveryIconOnItsSlot) {
             pickUp(s.item);
         } else {
             tapIcon(s.item);
-            game().coomonremo();
+            game().inventory().coomonremo();
         }
     }
     EXPECT_EQ(held(), GetParam().order);
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Bar, PickupOrder, ::testing::Values(
 
 TEST_F(InventoryTest, ThePictureLandsOnSlotZeroAndTheLockHoldsUntilTheBounceEnds) {
     pickUp(9);
-    game().subtakeInv(11);
+    game().inventory().subtakeInv(11);
     // Taps during the whole flight and the landing bounce go nowhere: the pickup holds the lock
     // from its start to the end of the bounce, also after the picture has landed (1100 ms).
     for (double at : {0.0, 250.0, 500.0, 750.0, 1000.0, 1250.0, 1500.0}) {
@@ -58,7 +58,7 @@ TEST_F(InventoryTest, ThePictureLandsOnSlotZeroAndTheLockHoldsUntilTheBounceEnds
     EXPECT_EQ(find("called")->x(), -500);
     EXPECT_EQ(find("drops")->x(), -500);
     EXPECT_DOUBLE_EQ(icon(11)->scaleX(), 1);
-    EXPECT_EQ(game().zm, 0) << "the next pickup starts from zero";
+    EXPECT_EQ(game().inventory().held().zm, 0) << "the next pickup starts from zero";
     EXPECT_EQ(held(), (std::vector<int>{11, 9}));
     expectLaidOut();
 }
@@ -70,18 +70,18 @@ class OpeningJoin : public InventoryTest, public ::testing::WithParamInterface<c
 TEST_P(OpeningJoin, TheBackdropWaitsForBothOpeningTweens) {
     Clip* drops = find("drops");
     Clip* held = find(GetParam());
-    game().subtakeInv(9);
+    game().inventory().subtakeInv(9);
     h->stage().pause(*held);
     h->wait(400);
-    EXPECT_EQ(game().zm, 1) << "only the other layer's tween has ended";
+    EXPECT_EQ(game().inventory().held().zm, 1) << "only the other layer's tween has ended";
     EXPECT_DOUBLE_EQ(drops->scaleX(), 1.2) << "no bounce before both have ended";
     h->stage().resume(*held);
     h->wait(350);
-    EXPECT_EQ(game().zm, 0) << "both ended: counted and reset for the next pickup";
+    EXPECT_EQ(game().inventory().held().zm, 0) << "both ended: counted and reset for the next pickup";
     EXPECT_LT(drops->scaleX(), 1.2) << "the backdrop bounces";
     h->wait(kPickupMs);
     EXPECT_EQ(find("called")->x(), -500);
-    EXPECT_EQ(game().zm, 0);
+    EXPECT_EQ(game().inventory().held().zm, 0);
     EXPECT_FALSE(h->stage().inputLocked());
 }
 
@@ -90,19 +90,19 @@ INSTANTIATE_TEST_SUITE_P(Bar, OpeningJoin, ::testing::Values("called", "drops"))
 // As three coins taken one after another as fast as the lock lets a finger: each pickup starts
 // from a counter at zero and the last one leaves the bar laid out and free.
 TEST_F(InventoryTest, PickupsStartedBackToBackLeaveTheCounterAtZeroAndInputFree) {
-    game().subtakeInv(32);
+    game().inventory().subtakeInv(32);
     h->wait(1200);  // the first picture has landed, its bounce runs
-    game().subtakeInv(33);
+    game().inventory().subtakeInv(33);
     h->wait(450);   // the first bounce has ended, the second opening runs
-    game().subtakeInv(34);
+    game().inventory().subtakeInv(34);
     h->wait(kPickupMs);
-    EXPECT_EQ(game().zm, 0);
+    EXPECT_EQ(game().inventory().held().zm, 0);
     EXPECT_EQ(held(), (std::vector<int>{34, 33, 32}));
     expectLaidOut();
     EXPECT_EQ(find("called")->x(), -500);
     EXPECT_EQ(find("drops")->x(), -500);
     EXPECT_FALSE(h->stage().inputLocked());
-    game().subtakeInv(9);
+    game().inventory().subtakeInv(9);
     h->wait(kPickupMs);
     EXPECT_EQ(find("called")->x(), -500) << "the next pickup flies all the way";
     expectLaidOut();
@@ -119,7 +119,7 @@ TEST_F(InventoryTest, ScrollPressesAroundTheEndOfAPickupLeaveTheStripOnAPage) {
         h->stage().pointerDown(p);
         h->stage().pointerUp(p);
     };
-    game().subtakeInv(9);
+    game().inventory().subtakeInv(9);
     h->wait(1200);
     pressUp();
     h->wait(420);  // the pickup has ended
@@ -137,7 +137,7 @@ TEST_F(InventoryTest, APickupWhileScrolledBringsTheFirstPageBack) {
     tap("pannals/Up_Arr");
     h->wait(600);
     ASSERT_DOUBLE_EQ(bar().content()->y(), -347);
-    game().subtakeInv(9);
+    game().inventory().subtakeInv(9);
     h->wait(250);
     EXPECT_DOUBLE_EQ(bar().content()->y(), 0);
 }
@@ -193,12 +193,12 @@ TEST_F(InventoryTest, TheCountLabelFollowsTheCountedItem) {
     auto takeIcon = [&] {  // as the content takes one of the four icons
         bool first = MyVar::IconCount <= 0;
         ++MyVar::IconCount;
-        first ? game().subtakeInv(40) : game().subtakeInv1(40);
+        first ? game().inventory().subtakeInv(40) : game().inventory().subtakeInv1(40);
         h->wait(kPickupMs);
     };
     auto placeIcon = [&] {  // as the slider box's sockets place one
-        if (--MyVar::IconCount <= 0) return game().IconTakeFun();
-        game().ItextFun();
+        if (--MyVar::IconCount <= 0) return game().inventory().IconTakeFun();
+        game().inventory().ItextFun();
     };
     takeIcon();
     EXPECT_EQ(label(), "1");
@@ -221,7 +221,7 @@ TEST_F(InventoryTest, ARePickupBouncesWhateverHoldsSlotZero) {
     pickUp(40);
     pickUp(9);
     ++MyVar::IconCount;
-    game().subtakeInv1(40);
+    game().inventory().subtakeInv1(40);
     h->wait(850);
     EXPECT_LT(icon(9)->scaleX(), 1) << "the landing bounce is on item 9";
     h->wait(kPickupMs);
@@ -232,7 +232,7 @@ TEST_F(InventoryTest, ARePickupBouncesWhateverHoldsSlotZero) {
 TEST_F(InventoryTest, AHomeAndContinueStandsEveryIconOnItsMarker) {
     for (int n : {9, 11, 1, 12, 2, 4}) pickUp(n);
     tapIcon(11);
-    game().coomonremo();
+    game().inventory().coomonremo();
     h->wait(1000);  // saved within a second
     std::vector<int> before = held();
     tap("menubtn");

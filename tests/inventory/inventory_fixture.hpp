@@ -14,14 +14,14 @@ protected:
         toMainView();
     }
     Inventory& bar() { return game().inventory(); }
-    std::vector<int>& held() { return game().array; }
+    std::vector<int>& held() { return game().inventory().held().array; }
     static std::string iconPath(int n) { return "pannals/content/md" + std::to_string(n); }
     Clip* icon(int n) { return bar().icon(n); }
     Clip* marker(int slot) { return bar().marker(slot); }
     Clip* panel() { return bar().panel(); }
 
     void pickUp(int n) {
-        game().subtakeInv(n);
+        game().inventory().subtakeInv(n);
         h->wait(kPickupMs);
     }
     void give(int n) {

@@ -20,7 +20,7 @@ TEST_F(InventoryTest, SelectDeselectAndSelectAnother) {
     EXPECT_EQ(markerFrame(1), 1);
     EXPECT_TRUE(selected(9));
     EXPECT_EQ(markerFrame(2), 2);
-    EXPECT_EQ(game().ans, 9);
+    EXPECT_EQ(game().inventory().held().ans, 9);
 }
 
 TEST_F(InventoryTest, NavigationOpeningAHotspotAndTheMenuDeselect) {
@@ -189,8 +189,8 @@ TEST_F(InventoryTest, TheMatchingServicesDoNothingOutOfPlace) {
     for (int n : {8, 21}) give(n);
     for (int n : {8, 21}) {
         tapIcon(n);
-        game().DiamondHitChkFun();
-        game().PaperHitChkFun();
+        game().inventory().DiamondHitChkFun();
+        game().inventory().PaperHitChkFun();
     }
     EXPECT_EQ(MyVar::DiamondCount, 0);
     EXPECT_EQ(MyVar::PaperCount, 0);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "state/passages.hpp"
 #include "state/views.hpp"
 #include "support/game_fixture.hpp"
 #include "support/hint_recorder.hpp"
@@ -94,6 +95,43 @@ TEST_F(RoomsTest, UpArrowInTheHallWaitsForTheSwitchedTower) {
     enterView("f1");
     enterView("main");
     EXPECT_TRUE(canTap("**/InnerUp_btn"));
+}
+
+// The ways the winnability check walks are the ways play offers: one that waits has no arrow in
+// its view until what it waits for is set, and then one that leads along it.
+TEST_F(RoomsTest, AWayThatWaitsShowsItsArrowOnlyOnceOpen) {
+    struct Control {
+        Arrow by;
+        const char* path;
+        bool inJunction;  // in the main view it stands in the junction's close-up
+    };
+    const Control controls[] = {{Arrow::InnerRight, "**/InnerRight_btn", true},
+                                {Arrow::InnerLeft, "**/InnerLeft_btn", true},
+                                {Arrow::InnerUp, "**/InnerUp_btn", false},
+                                {Arrow::InnerDown, "**/InnerDown_btn", false}};
+    auto arrowAlong = [&](const Passage& w) -> std::string {
+        enterView(std::string(w.from));
+        for (const Control& c : controls) {
+            if (c.by != w.by) continue;
+            if (c.inJunction && w.from == "main") tap(hotspotPath(5));
+            return c.path;
+        }
+        ADD_FAILURE() << "no inner arrow waits for its way";
+        return "";
+    };
+    int waiting = 0;
+    for (const Passage& w : viewPassages()) {
+        if (!w.needs.named()) continue;
+        ++waiting;
+        EXPECT_FALSE(canTap(arrowAlong(w))) << w.from << " to " << w.to << " before it opens";
+    }
+    EXPECT_EQ(waiting, 3);
+    for (const Passage& w : viewPassages()) w.needs.set();
+    for (const Passage& w : viewPassages()) {
+        if (!w.needs.named()) continue;
+        tap(arrowAlong(w));
+        EXPECT_EQ(label(), w.to) << "from " << w.from;
+    }
 }
 
 TEST_F(RoomsTest, EveryHotspotOpensAndTheDownArrowClosesIt) {

@@ -42,11 +42,10 @@ TEST_F(AdOverlayTest, BannersStayInTheStripBelowThePlayArea) {
     toMainView();
     h->wait(1000);
     ASSERT_TRUE(shown("**/smart_banner"));
-    EXPECT_EQ(game().ftxt, "success");
     const Rect smart = find("**/smart_banner")->bounds();
     EXPECT_TRUE(within(smart, kStrip));
     EXPECT_DOUBLE_EQ(smart.w, Stage::kWidth) << "the smart banner spans the strip";
-    game().showAdBottomCenter();
+    game().advertising().showAdBottomCenter();
     h->wait(1000);
     ASSERT_TRUE(shown("**/standard_banner"));
     const Rect standard = find("**/standard_banner")->bounds();
@@ -65,7 +64,7 @@ TEST_F(AdOverlayTest, AFailedBannerIsReplacedByAStandardOneOnlyDuringAGame) {
     ASSERT_NO_FATAL_FAILURE(bootWithAds(R"({"fill":"never","failureReason":"no fill"})"));
     LogCapture log;
     toTitle();
-    game().showSmartBanner();
+    game().advertising().showSmartBanner();
     h->wait(1000);
     EXPECT_TRUE(log.contains("[Ads] ERROR receiving ad, reason: 'no fill'")) << log.text();
     EXPECT_FALSE(log.contains("->display ad bottom center...")) << log.text();
@@ -75,14 +74,13 @@ TEST_F(AdOverlayTest, AFailedBannerIsReplacedByAStandardOneOnlyDuringAGame) {
     EXPECT_TRUE(log.contains("[Ads] ->display ad bottom center...")) << log.text();
     EXPECT_FALSE(shown("**/smart_banner"));
     EXPECT_FALSE(shown("**/standard_banner"));
-    EXPECT_EQ(game().ftxt, "");
 }
 
 TEST_F(AdOverlayTest, TheInterstitialsCloseButtonShowsAt2sAndWorksUnderTheInputLock) {
     toTitle();
-    game().preloadInterstitialAd();
+    game().advertising().preloadInterstitialAd();
     h->wait(1000);
-    game().showPendingInterstitial();
+    game().advertising().showPendingInterstitial();
     h->wait(250);
     ASSERT_TRUE(shown("**/interstitial"));
     EXPECT_FALSE(shown("**/ad_close"));
@@ -100,9 +98,9 @@ TEST_F(AdOverlayTest, TheInterstitialsCloseButtonShowsAt2sAndWorksUnderTheInputL
 
 TEST_F(AdOverlayTest, TheRewardedVideosProgressBarFillsAndItsCallToActionLeavesTheGame) {
     toTitle();
-    game().preloadRewardedVideoAd();
+    game().advertising().preloadRewardedVideoAd();
     h->wait(1000);
-    game().showPendingRewardedVideo();
+    game().advertising().showPendingRewardedVideo();
     h->wait(2500);
     ASSERT_TRUE(shown("**/rewarded"));
     EXPECT_FALSE(shown("**/ad_close")) << "no close button before the end";
@@ -116,6 +114,21 @@ TEST_F(AdOverlayTest, TheRewardedVideosProgressBarFillsAndItsCallToActionLeavesT
     EXPECT_GT(find("**/progress_fill")->bounds().w, half * 1.8);
     tap("**/ad_close");
     EXPECT_FALSE(shown("**/rewarded"));
+}
+
+TEST_F(AdOverlayTest, ATapJustAfterTheInterstitialClosesItselfDoesNotOpenTheMenuBelowItsCloseButton) {
+    h->wait(Splash::kToTitleMs + SimulatedAdConfig{}.interstitialCloseMs);
+    Point close;
+    std::string error;
+    ASSERT_TRUE(h->tapPoint(find("**/ad_close"), &close, &error)) << error;
+    while (ads().screen().fullScreen) h->wait(10);
+    const auto menuOpen = [&] { return find("menubg1")->y() == 0; };
+    h->wait(Stage::kTapsHeldAfterOverlayMs - 20);
+    h->tap(close);
+    EXPECT_FALSE(menuOpen()) << "the tap was aimed at the close button";
+    h->wait(20);
+    h->tap(close);
+    EXPECT_TRUE(menuOpen());
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ struct Host final : AdvertisingHost, Log {
     bool gamePlayed() const override { return played; }
     bool walkthroughUnlocked() const override { return unlocked; }
     void rewardedVideoClosed() override { ++videosClosed; }
-    void setFtxt(const std::string& text) override { ftxt = text; }
     Log& log() override { return *this; }
     void info(const std::string& line) override { lines.push_back(line); }
     void debug(const std::string&) override {}
@@ -34,7 +33,6 @@ struct Host final : AdvertisingHost, Log {
 
     bool played = false, unlocked = false;
     int videosClosed = 0;
-    std::string ftxt;
     Lines lines;
 };
 
@@ -104,10 +102,8 @@ TEST(Advertising, AnInterstitialArrivesAfterTheLatencyIsShownAndMakesWayForTheNe
     EXPECT_EQ(g.host.take(), Lines{"The interstitial is not yet preloaded!"});
     g.service.advance(599);
     EXPECT_TRUE(g.host.take().empty());
-    EXPECT_EQ(g.host.ftxt, "");
     g.service.advance(1);
     EXPECT_EQ(g.host.take(), Lines{"Received ad:true:800x530"});
-    EXPECT_EQ(g.host.ftxt, "success");
     g.advertising.showPendingInterstitial();
     EXPECT_EQ(g.host.take(), (Lines{"Showing preloaded interstitial.", "Screen Presented."}));
     g.service.advance(5000);  // it closes itself
@@ -168,7 +164,6 @@ TEST(Advertising, AFailedLoadAsksAgainForTheSameKind) {
         g.host.take();
         g.service.advance(600);
         EXPECT_EQ(g.host.take(), Lines{"ERROR receiving ad, reason: 'timeout'"} + c.reaction) << c.what;
-        EXPECT_EQ(g.host.ftxt, "") << c.what;
         EXPECT_EQ(g.service.busy(), !c.reaction.empty()) << c.what << ": the new request is under way";
     }
 }

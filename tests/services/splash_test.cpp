@@ -17,15 +17,20 @@ public:
     bool opaqueAt(const std::string&, double, double) const override { return true; }
 };
 
-// Remembers each call with the splash frame it came on.
-class RecordingHost : public SplashHost {
+// Remembers each ad call and the way on to the title with the splash frame it came on.
+class RecordingHost : public AdCalls {
 public:
     Clip* splash = nullptr;
     std::vector<std::string> calls;
-    void preloadRewardedVideoAd() override { record("preloadRewardedVideoAd"); }
+    void showSmartBanner() override { record("showSmartBanner"); }
+    void showAdBottomCenter() override { record("showAdBottomCenter"); }
+    void destroyAd() override { record("destroyAd"); }
+    void showInterstitialAd() override { record("showInterstitialAd"); }
     void preloadInterstitialAd() override { record("preloadInterstitialAd"); }
     void showPendingInterstitial() override { record("showPendingInterstitial"); }
-    void showTitle() override { record("showTitle"); }
+    void preloadRewardedVideoAd() override { record("preloadRewardedVideoAd"); }
+    void showPendingRewardedVideo() override { record("showPendingRewardedVideo"); }
+    void showTitle() { record("showTitle"); }
 
 private:
     void record(const std::string& call) { calls.push_back(call + "@" + std::to_string(splash ? splash->currentFrame() : 1)); }
@@ -41,7 +46,7 @@ struct SplashTest : ::testing::Test {
     void SetUp() override {
         lib.addPicture(square("backdrop", 800));
         lib.addSymbol(symbolDef(Splash::kSymbol, Splash::kLastFrame, {picture("backdrop", 1, Splash::kLastFrame)}));
-        Splash::registerBehaviour(lib, host);
+        Splash::registerBehaviour(lib, host, [this] { host.showTitle(); });
         stage.setPictureAlpha(&alpha);
         start();
     }

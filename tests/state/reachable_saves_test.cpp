@@ -24,15 +24,17 @@ protected:
         if (!game().once) return;  // no game has been set up: nothing would be saved
         ++stepsInAGame;
         MemoryStore store;
-        putGame(store, game());
-        const nlohmann::json before = liveGame(game());
+        const HeldItems& held = game().inventory().held();
+        putGame(store, game(), held);
+        const nlohmann::json before = liveGame(game(), held);
         // As the game's own load takes it: every key checked, and asked whether it can still be won.
-        StoredGame stored = readPlayableGame(store, winnability(), game());
+        StoredGame stored = readPlayableGame(store, winnability(), game(), held);
         ASSERT_TRUE(stored.ok()) << where << ": " << stored.problem;
-        ASSERT_EQ(liveGame(game()), before) << where << ": the load's check left the record changed";
+        ASSERT_EQ(liveGame(game(), held), before) << where << ": the load's check left the record changed";
         AdsFields loaded = game();
-        applyGame(stored, loaded);
-        ASSERT_EQ(liveGame(loaded), before) << where;
+        HeldItems loadedHeld = held;
+        applyGame(stored, loaded, loadedHeld);
+        ASSERT_EQ(liveGame(loaded, loadedHeld), before) << where;
         const std::vector<std::string> lost = outOfReach();
         ASSERT_TRUE(lost.empty()) << where << ": " << lost.front();
     }

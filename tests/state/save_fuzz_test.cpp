@@ -12,9 +12,11 @@
 #include "platform/file_store.hpp"
 #include "state/my_var.hpp"
 #include "state/save_game.hpp"
+#include "support/save_mutations.hpp"
 #include "support/temp_dir.hpp"
 
 using namespace lv;
+using namespace lv::test;
 
 namespace {
 
@@ -27,39 +29,6 @@ std::string readAll(const std::string& path) {
     return s.str();
 }
 
-// Byte-level damage: flips, cuts, insertions and repeats.
-std::string mutateBytes(std::string s, std::mt19937& rng) {
-    int edits = 1 + static_cast<int>(rng() % 4);
-    for (int e = 0; e < edits && !s.empty(); ++e) {
-        std::size_t at = rng() % s.size();
-        switch (rng() % 4) {
-            case 0: s[at] = static_cast<char>(rng() % 256); break;
-            case 1: s.erase(at, 1 + rng() % 16); break;
-            case 2: s.insert(at, 1, "{}[],:\"0-e.tfn\\"[rng() % 15]); break;
-            case 3: s.insert(at, s.substr(at, 1 + rng() % 24)); break;
-        }
-    }
-    return s;
-}
-
-// Value-level damage: one key gets a value of another type, range or shape.
-std::string mutateValue(const std::string& text, std::mt19937& rng) {
-    nlohmann::json j = nlohmann::json::parse(text);
-    auto& keys = j["keys"];
-    auto it = keys.begin();
-    std::advance(it, static_cast<long>(rng() % keys.size()));
-    const nlohmann::json choices[] = {nullptr, true, 0, -1, 1, 12, 99, 2147483648LL, 0.5, -3.0, "", "true",
-                                      "x", nlohmann::json::array(), nlohmann::json::array({"", "true"}),
-                                      nlohmann::json::array({"1", "1"}), nlohmann::json::object()};
-    if (it->is_array() && !it->empty() && rng() % 2) {
-        (*it)[rng() % it->size()] = choices[rng() % std::size(choices)];
-    } else {
-        *it = choices[rng() % std::size(choices)];
-    }
-    if (rng() % 8 == 0) keys.erase(keys.begin());
-    return j.dump();
-}
-
 TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
     TempDir folder("larkvane-fuzz");
     const std::string dir = folder.path();
@@ -70,11 +39,12 @@ TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
     MyVar::downPressed = true;
     MyVar::OpenArr[3] = "true";
     AdsFields saved;
-    saved.array = {36, 14, 40};
+    HeldItems savedHeld;
+    savedHeld.array = {36, 14, 40};
     saved.score = 1234;
     {
         FileStore store(dir, "Larkvane");
-        putGame(store, saved);
+        putGame(store, saved, savedHeld);
         ASSERT_TRUE(store.flush());
     }
     const std::string good = readAll(dir + "/Larkvane.json");
@@ -86,15 +56,16 @@ TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
         std::ofstream(dir + "/Larkvane.json", std::ios::binary | std::ios::trunc) << bad;
         MyVar::reset_fun();
         AdsFields fields;
-        const nlohmann::json before = liveGame(fields);
+        HeldItems held;
+        const nlohmann::json before = liveGame(fields, held);
         FileStore store(dir, "Larkvane");
         StoredGame game = readGame(store);
-        applyGame(game, fields);
+        applyGame(game, fields, held);
         if (game.ok()) {
             ++accepted;
-            EXPECT_EQ(liveGame(fields), game.values) << "mutation " << i;
+            EXPECT_EQ(liveGame(fields, held), game.values) << "mutation " << i;
         } else {
-            ASSERT_EQ(liveGame(fields), before) << "mutation " << i << " half-loaded: " << game.problem;
+            ASSERT_EQ(liveGame(fields, held), before) << "mutation " << i << " half-loaded: " << game.problem;
         }
         for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove(e.path());
     }

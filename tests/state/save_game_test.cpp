@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/store.hpp"
@@ -24,6 +25,7 @@ void openCloseUp(Store& s, int lastFrame, int cframe, int topCount) {
 
 struct SaveGameTest : ::testing::Test {
     AdsFields fields;
+    HeldItems held;
     MemoryStore store;
     void SetUp() override {
         MyVar::reset_fun();
@@ -46,7 +48,7 @@ TEST_F(SaveGameTest, HasAllKeysInSaveOrderOnce) {
 }
 
 TEST_F(SaveGameTest, RoundTripRestoresEveryKey) {
-    fields.array = {14, 9, 40};
+    held.array = {14, 9, 40};
     fields.score = 4711;
     fields.min = "07";
     fields.sec = "42";
@@ -58,15 +60,16 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryKey) {
     MyVar::downPressed = true;
     MyVar::IconCount = 2;
     MyVar::Line_Done = true;
-    const nlohmann::json before = liveGame(fields);
-    putGame(store, fields);
+    const nlohmann::json before = liveGame(fields, held);
+    putGame(store, fields, held);
 
     MyVar::reset_fun();
     AdsFields fresh;
+    HeldItems freshHeld;
     StoredGame game = readGame(store);
     ASSERT_TRUE(game.ok()) << game.problem;
-    applyGame(game, fresh);
-    EXPECT_EQ(liveGame(fresh), before);
+    applyGame(game, fresh, freshHeld);
+    EXPECT_EQ(liveGame(fresh, freshHeld), before);
     EXPECT_FALSE(fresh.once);
 }
 
@@ -85,12 +88,12 @@ void addUnknownKeys(Store& s, std::size_t count) {
 
 // A few keys no version of the game wrote load, and the next save keeps them.
 TEST_F(SaveGameTest, AFewUnknownKeysLoadAndAreKept) {
-    putGame(store, fields);
+    putGame(store, fields, held);
     addUnknownKeys(store, kMaxUnknownSaveKeys);
     StoredGame game = readGame(store);
     ASSERT_TRUE(game.ok()) << game.problem;
-    applyGame(game, fields);
-    putGame(store, fields);
+    applyGame(game, fields, held);
+    putGame(store, fields, held);
     EXPECT_EQ(store.get("note0"), Value(true));
     EXPECT_EQ(store.keys().size(), saveKeys().size() + kMaxUnknownSaveKeys);
 }
@@ -166,7 +169,7 @@ TEST_F(SaveGameTest, DamagedStoreIsRefusedAsAWhole) {
     };
     for (const Case& c : cases) {
         MemoryStore s;
-        putGame(s, fields);
+        putGame(s, fields, held);
         ASSERT_TRUE(readGame(s).ok()) << c.what;
         c.damage(s);
         EXPECT_EQ(readGame(s).problem, c.reason) << c.what;
@@ -179,7 +182,7 @@ TEST_F(SaveGameTest, DamagedStoreIsRefusedAsAWhole) {
 TEST_F(SaveGameTest, KeysAddedSinceASaveTakeTheirResetValues) {
     int lanternLit = 2;
     SaveKeys v2 = saveKeys();
-    v2.push_back(SaveKey{"lanternLit", 2, RecordField(&lanternLit), 0, intIn(0, 3)});
+    v2.push_back(SaveKey{"lanternLit", 2, 0, RecordField(&lanternLit), 0, intIn(0, 3)});
     struct Case {
         const char* what;
         int version;      // of the save
@@ -198,15 +201,62 @@ TEST_F(SaveGameTest, KeysAddedSinceASaveTakeTheirResetValues) {
          }) {
         lanternLit = 2;
         MemoryStore written;
-        putGame(written, fields);
+        putGame(written, fields, held);
         written.setMeta(kSaveFormat, c.version);
         if (c.lanternKey >= 0) written.set("lanternLit", Value(c.lanternKey));
         MemoryStore s = withoutKey(written, c.gone);
         StoredGame g = readGame(s, v2, 2);
         EXPECT_EQ(g.problem, c.reason) << c.what;
-        applyGame(g, v2, fields);
+        applyGame(g, v2, fields, held);
         EXPECT_EQ(lanternLit, c.loaded) << c.what;
     }
+}
+
+// A format that drops a key: its saves no longer hold it and need not, while an older save that
+// wrote it must still hold a good value.
+TEST_F(SaveGameTest, AKeyRetiredByAFormatIsNeitherWrittenNorNeededThen) {
+    SaveKeys v2 = saveKeys();
+    for (SaveKey& k : v2) k.retired = k.key == "bgf" ? 2 : 0;
+    MemoryStore written;
+    putGame(written, fields, held, v2, 2);
+    EXPECT_FALSE(written.has("bgf"));
+    EXPECT_TRUE(written.has("panelFrame"));
+    struct Case {
+        const char* what;
+        int version;  // of the save
+        std::function<void(MemoryStore&)> edit;
+        const char* reason;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a save of the new version", 2, [](MemoryStore&) {}, ""},
+             {"a save of the new version still holding it, wrongly", 2, [](MemoryStore& s) { s.set("bgf", Value(7)); }, ""},
+             {"an older save", 1, [](MemoryStore&) {}, ""},
+             {"an older save without it", 1, [](MemoryStore& s) { s = withoutKey(s, "bgf"); }, "key \"bgf\" is missing"},
+             {"an older save holding a bad value", 1, [](MemoryStore& s) { s.set("bgf", Value(7)); }, "key \"bgf\": must be 1"},
+         }) {
+        MemoryStore s;
+        putGame(s, fields, held, v2, c.version);
+        c.edit(s);
+        StoredGame g = readGame(s, v2, 2);
+        EXPECT_EQ(g.problem, c.reason) << c.what;
+        if (g.ok()) {
+            EXPECT_EQ(g.values.at("bgf"), 1) << c.what;
+        }
+    }
+}
+
+// Today's format writes every key; the next one drops the constants the game never reads, and its
+// saves load without them.
+TEST_F(SaveGameTest, TheNextFormatDropsTheConstants) {
+    MemoryStore today, next;
+    putGame(today, fields, held);
+    putGame(next, fields, held, saveKeys(), kSaveVersion + 1);
+    for (const SaveKey& k : saveKeys()) {
+        EXPECT_TRUE(today.has(k.key)) << k.key;
+        EXPECT_EQ(next.has(k.key), !std::holds_alternative<std::monostate>(k.home)) << k.key;
+    }
+    StoredGame g = readGame(next, saveKeys(), kSaveVersion + 1);
+    EXPECT_TRUE(g.ok()) << g.problem;
 }
 
 // Whatever a save written before a key existed loads as must pass that key's check; only
@@ -223,7 +273,7 @@ TEST_F(SaveGameTest, ResetValuesPassTheirChecks) {
 TEST_F(SaveGameTest, CloseUpMustBelongToTheStoredView) {
     MyVar::lastFrame = 6;  // "f2": hotspots 11..14
     MyVar::TopCount = 14;
-    putGame(store, fields);
+    putGame(store, fields, held);
     EXPECT_TRUE(readGame(store).ok());
 }
 
@@ -247,7 +297,7 @@ TEST_F(SaveGameTest, ReachableStatesLoad) {
         MyVar::downPressed = c.open;
         fields.min = c.minutes;
         MemoryStore s;
-        putGame(s, fields);
+        putGame(s, fields, held);
         StoredGame g = readGame(s);
         EXPECT_TRUE(g.ok()) << c.what << ": " << g.problem;
     }
@@ -255,19 +305,19 @@ TEST_F(SaveGameTest, ReachableStatesLoad) {
 
 TEST_F(SaveGameTest, SetLiveKeyChecksLikeALoad) {
     std::string error;
-    EXPECT_TRUE(setLiveKey("OpenArr[1]", "true", fields, &error)) << error;
+    EXPECT_TRUE(setLiveKey("OpenArr[1]", "true", fields, held, &error)) << error;
     EXPECT_EQ(MyVar::OpenArr[1], "true");
-    EXPECT_TRUE(setLiveKey("Line_Done", true, fields, &error)) << error;
+    EXPECT_TRUE(setLiveKey("Line_Done", true, fields, held, &error)) << error;
     EXPECT_TRUE(MyVar::Line_Done);
-    EXPECT_TRUE(setLiveKey("array", {5, 7}, fields, &error)) << error;
-    EXPECT_EQ(fields.array, (std::vector<int>{5, 7}));
+    EXPECT_TRUE(setLiveKey("array", {5, 7}, fields, held, &error)) << error;
+    EXPECT_EQ(held.array, (std::vector<int>{5, 7}));
     struct Bad {
         const char* key;
         nlohmann::json value;
     };
     for (const Bad& b : std::vector<Bad>{{"OpenArr[11]", "true"}, {"OpenArr[1]", true}, {"NoSuchKey", 1},
                                          {"Line_Done", "true"}, {"OpenArr[x]", "true"}, {"array", {0}}}) {
-        EXPECT_FALSE(setLiveKey(b.key, b.value, fields, &error)) << b.key;
+        EXPECT_FALSE(setLiveKey(b.key, b.value, fields, held, &error)) << b.key;
         EXPECT_FALSE(error.empty());
     }
 }

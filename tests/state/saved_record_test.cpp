@@ -89,7 +89,7 @@ const std::vector<std::pair<const char*, bool*>> kBools = {
     {"nail_hitted", &M::nail_hitted}, {"NextbtnPressed", &M::NextbtnPressed},
 };
 
-void setKnownRecord(AdsFields& a) {
+void setKnownRecord(AdsFields& a, HeldItems& h) {
     for (const IntField& f : kInts) *f.field = f.known;
     for (const FlagField& f : kFlags) *f.field = flagsTrueAt(f.count, f.knownOn);
     for (auto [key, field] : kBools) *field = true;
@@ -99,8 +99,8 @@ void setKnownRecord(AdsFields& a) {
     a.sec = "34";
     a.timerunss = 754;
     a.score = 4321;
-    a.ans = 29;
-    a.array = {36, 14, 40};
+    h.ans = 29;
+    h.array = {36, 14, 40};
 }
 
 class SavedRecordTest : public ::testing::Test {
@@ -123,9 +123,10 @@ protected:
 
 TEST_F(SavedRecordTest, LoadingTheHandWrittenSaveGivesEachFieldItsValue) {
     AdsFields a;
+    HeldItems h;
     StoredGame game = readGame(*handWritten);
     ASSERT_TRUE(game.ok()) << game.problem;
-    applyGame(game, a);
+    applyGame(game, a, h);
     for (const IntField& f : kInts) EXPECT_EQ(*f.field, f.known) << f.key;
     for (const FlagField& f : kFlags) EXPECT_EQ(*f.field, flagsTrueAt(f.count, f.knownOn)) << f.key;
     for (auto [key, field] : kBools) EXPECT_TRUE(*field) << key;
@@ -138,15 +139,16 @@ TEST_F(SavedRecordTest, LoadingTheHandWrittenSaveGivesEachFieldItsValue) {
     EXPECT_EQ(a.sec, "34");
     EXPECT_EQ(a.timerunss, 754);
     EXPECT_EQ(a.score, 4321);
-    EXPECT_EQ(a.ans, 29);
-    EXPECT_EQ(a.array, (std::vector<int>{36, 14, 40}));
+    EXPECT_EQ(h.ans, 29);
+    EXPECT_EQ(h.array, (std::vector<int>{36, 14, 40}));
 }
 
 TEST_F(SavedRecordTest, SavingTheKnownRecordWritesTheHandWrittenSave) {
     AdsFields a;
-    setKnownRecord(a);
+    HeldItems h;
+    setKnownRecord(a, h);
     MemoryStore saved;
-    putGame(saved, a);
+    putGame(saved, a, h);
     EXPECT_EQ(saved.meta(), handWritten->meta());
     ASSERT_EQ(saved.keys(), handWritten->keys());
     for (const std::string& key : saved.keys()) EXPECT_EQ(saved.get(key), handWritten->get(key)) << key;
@@ -156,13 +158,14 @@ TEST_F(SavedRecordTest, SavingTheKnownRecordWritesTheHandWrittenSave) {
 // unseen there: changing one field alone must change its own key alone.
 TEST_F(SavedRecordTest, EachFieldIsSavedUnderItsOwnKeyAlone) {
     AdsFields a;
+    HeldItems h;
     MemoryStore fresh;
-    putGame(fresh, a);
+    putGame(fresh, a, h);
     auto keysChangedBy = [&](const std::function<void()>& change) {
         MyVar::reset_fun();
         change();
         MemoryStore s;
-        putGame(s, a);
+        putGame(s, a, h);
         std::vector<std::string> changed;
         for (const std::string& key : s.keys())
             if (s.get(key) != fresh.get(key)) changed.push_back(key);

@@ -147,7 +147,7 @@ protected:
     }
     // What the record and the bar can no longer reach, each with why; empty while every item and
     // lock still can be. The check is built once and holds nothing of a booted game.
-    std::vector<std::string> outOfReach() { return winnability().outOfReach(game()); }
+    std::vector<std::string> outOfReach() { return winnability().outOfReach(game().inventory().held()); }
     const WinnabilityCheck& winnability() {
         if (!winnability_) winnability_.emplace(h->runtime().library());
         return *winnability_;
@@ -155,8 +155,8 @@ protected:
     // Why the game's own load would refuse a save of the game as it stands; empty when it takes it.
     std::string ownSaveRefusal() {
         MemoryStore store;
-        putGame(store, game());
-        return readPlayableGame(store, winnability(), game()).problem;
+        putGame(store, game(), game().inventory().held());
+        return readPlayableGame(store, winnability(), game(), game().inventory().held()).problem;
     }
 
 private:

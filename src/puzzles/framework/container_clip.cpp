@@ -40,7 +40,7 @@ void ContainerClip::open(int n) {
     Clip* b = box(n);
     if (!b) return;
     Bclip = b->weak_from_this();
-    host_.RemFun();
+    host_.bar().RemFun();
     disarmControl(*b);
     // Drawn over the other box while it is open, which its opaque close-up covers.
     b->parent()->raiseToTop(b);
@@ -48,7 +48,7 @@ void ContainerClip::open(int n) {
 }
 
 void ContainerClip::setFun() {
-    host_.RemFun();
+    host_.bar().RemFun();
     auto current = Bclip.lock();
     Bclip.reset();
     if (!current || current->parent() != child("dd")) return;

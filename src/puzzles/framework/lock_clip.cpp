@@ -5,6 +5,7 @@
 #include "puzzles/framework/box_container.hpp"
 #include "puzzles/framework/catalogue.hpp"
 #include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/door.hpp"
 
 namespace lv {
 
@@ -32,7 +33,7 @@ LockClip::~LockClip() {
     host->stage().timers().after(
         0,
         [host, tool = lent_] {
-            if (Clip* icon = host->itemIcon(tool)) {
+            if (Clip* icon = host->bar().icon(tool)) {
                 icon->setVisible(true);
                 icon->gotoAndStop(1);
             }
@@ -108,7 +109,7 @@ void LockClip::show(std::size_t state) {
 
 void LockClip::showBackButton(const LockState& s) {
     if (member_.back == BackButton::None) return;
-    host_.showDownArrow(!s.deeper);
+    host_.arrows().showDownArrow(!s.deeper);
     Clip* back = s.deeper ? child("Down_btn1") : nullptr;
     if (back)
         armControl(*back, true, [this, back] {
@@ -129,16 +130,8 @@ void LockClip::armDoor(std::size_t state) {
     hold_.unlock();  // a door waits for the player, also right after a solving
     apply(s.look, 0);
     if (catalogue::holds(s.doorGone)) return door->setVisible(false);
-    armControl(*door, s.handCursor, [this, state, door] {
-        const LockState& st = member_.states[state];
-        host_.RemFun();
-        if (st.kind == StateKind::RememberedDoor) {
-            st.opens.set();
-            host_.progressChanged();
-        }
-        disarmControl(*door);
-        enter(state + 1);
-    });
+    ProgressFlag remembers = s.kind == StateKind::RememberedDoor ? s.opens : ProgressFlag{};
+    lv::armDoor(host_, *door, s.handCursor, remembers, [this, state] { enter(state + 1); });
 }
 
 void LockClip::armLock(std::size_t state) {
@@ -192,7 +185,7 @@ void LockClip::standOpen(const LockState& s) {
     if (MyVar::downPressed && MyVar::TopCount == s.hotspot) {
         MyVar::downPressed = false;
         MyVar::TopCount = 0;
-        host_.BtnVisible_Fun();
+        host_.arrows().BtnVisible_Fun();
     }
     host_.progressChanged();
 }
@@ -204,7 +197,7 @@ void LockClip::useOn(std::size_t state, Clip& target, int spot) {
     ProgressFlag used = spot ? entryOf(*s.spots->used, spot) : s.used;
     if (!selected(s.item) || used.isSet()) return;
     hold_.lock();
-    host_.RemFun();
+    host_.bar().RemFun();
     used.set();
     if (s.clue) *s.clue = true;
     if (spot && s.spots->usedCount) ++*s.spots->usedCount;
@@ -212,7 +205,7 @@ void LockClip::useOn(std::size_t state, Clip& target, int spot) {
     bool lastUse = !spot || allSpotsUsed(*s.spots);
     // The last use of a lent tool takes it at once, so a game saved mid-reveal never keeps it.
     if (s.use == ItemUse::UsedUp || (s.use == ItemUse::BorrowedUntilLastSpot && lastUse))
-        host_.coomonremo();
+        host_.bar().coomonremo();
     else
         lend(s.item);
     disarmControl(target);
@@ -245,7 +238,7 @@ void LockClip::revealEnded(std::size_t state, int spot) {
         done = allSpotsUsed(*s.spots);
     }
     if (s.end.unlock || !done) hold_.unlock();
-    if (!done) host_.RemFun();
+    if (!done) host_.bar().RemFun();
     giveBack();
     if (!done) return;
     if (s.end.delayMs > 0)
@@ -263,12 +256,12 @@ void LockClip::goOn(std::size_t state) {
 }
 
 bool LockClip::selected(int item) const {
-    Clip* icon = host_.itemIcon(item);
+    Clip* icon = host_.bar().icon(item);
     return icon && icon->visible() && icon->currentFrame() == 2;
 }
 
 void LockClip::lend(int item) {
-    Clip* icon = host_.itemIcon(item);
+    Clip* icon = host_.bar().icon(item);
     if (!icon) return;
     main_ = host_.mainClip().weak_from_this();
     icon->setVisible(false);
@@ -277,7 +270,7 @@ void LockClip::lend(int item) {
 
 void LockClip::giveBack() {
     if (!lent_) return;
-    if (Clip* icon = host_.itemIcon(lent_)) {
+    if (Clip* icon = host_.bar().icon(lent_)) {
         icon->setVisible(true);
         icon->gotoAndStop(1);
     }

@@ -13,10 +13,10 @@ void takeCounted(PuzzleHost& host, int item) {
     bool first = MyVar::IconCount <= 0;
     ++MyVar::IconCount;
     if (first) {
-        host.ItextFun();
-        host.subtakeInv(item);
+        host.bar().ItextFun();
+        host.bar().subtakeInv(item);
     } else {
-        host.subtakeInv1(item);
+        host.bar().subtakeInv1(item);
     }
 }
 
@@ -44,7 +44,7 @@ void takePickup(PuzzleHost& host, const Pickup& p, Clip& clip) {
     if (p.counted)
         takeCounted(host, p.item);
     else
-        host.subtakeInv(p.item);
+        host.bar().subtakeInv(p.item);
 }
 
 }  // namespace lv

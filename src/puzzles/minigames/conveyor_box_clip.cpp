@@ -37,13 +37,13 @@ void ConveyorBoxClip::onFrame(int frame) {
 }
 
 void ConveyorBoxClip::showSmall() {
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
     if (MyVar::MoveDone) gotoAndStop(kOpenLabel);
 }
 
 // Every visit starts afresh: the start layout, the slider on its first frame.
 void ConveyorBoxClip::showPuzzle() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     if (Clip* back = child("Down_btn1"))
         armControl(*back, true, [this, back] {
             setCellsShown(false);
@@ -64,7 +64,7 @@ void ConveyorBoxClip::showPuzzle() {
 void ConveyorBoxClip::showOpen() {
     catalogue::finishBoxIfDone(kBox);
     host_.progressChanged();
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
     if (Clip* c = child(nail().child)) armPickup(host_, nail(), *c);
 }
 

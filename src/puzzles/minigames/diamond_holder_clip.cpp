@@ -15,23 +15,23 @@ constexpr int kBox = 2;
 void DiamondHolderClip::onFrame(int frame) {
     stop();
     // Whatever the way out of the drag puzzle, no drag and none of its handlers outlast it.
-    if (frame != frameOfLabel("a3")) stopPuzzle();
+    if (frame != frameOfLabel(kPuzzleLabel)) stopPuzzle();
     if (frame == 1) return showSmall();
-    if (frame == frameOfLabel("a2")) return showHolder();
-    if (frame == frameOfLabel("a3")) return showPuzzle();
-    if (frame == frameOfLabel("a4")) return showSolved();
+    if (frame == frameOfLabel(kHolderLabel)) return showHolder();
+    if (frame == frameOfLabel(kPuzzleLabel)) return showPuzzle();
+    if (frame == frameOfLabel(kSolvedLabel)) return showSolved();
 }
 
 // Once solved the box stands open in the cabinet at every showing, and is never armed again.
 void DiamondHolderClip::showSmall() {
-    host_.showDownArrow(true);
-    if (MyVar::DiamondFixDone) gotoAndStop("a4");
+    host_.arrows().showDownArrow(true);
+    if (MyVar::DiamondFixDone) gotoAndStop(kSolvedLabel);
 }
 
 void DiamondHolderClip::showHolder() {
-    if (MyVar::DiamondHitCount >= 4) return gotoAndStop("a3");
+    if (MyVar::DiamondHitCount >= 4) return gotoAndStop(kPuzzleLabel);
     setUpSockets();
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
 }
 
@@ -48,8 +48,8 @@ void DiamondHolderClip::showPuzzle() {
         MyVar::DiamondFixDone = true;
         host_.progressChanged();
     }
-    if (MyVar::DiamondFixDone) return gotoAndStop("a4");
-    host_.showDownArrow(false);
+    if (MyVar::DiamondFixDone) return gotoAndStop(kSolvedLabel);
+    host_.arrows().showDownArrow(false);
     armBack();
     armStage();
     for (int k = 1; k <= kStages; ++k)
@@ -61,7 +61,7 @@ void DiamondHolderClip::showSolved() {
     catalogue::finishBoxIfDone(kBox);
     MyVar::BoxNumberClue = true;
     host_.progressChanged();
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
 }
 
 void DiamondHolderClip::armBack() {

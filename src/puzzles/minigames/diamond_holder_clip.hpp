@@ -18,6 +18,10 @@ public:
     static constexpr const char* kReleaseKey = "diamond_holder.release";
     static constexpr int kStages = 3;
     static constexpr int kPiecesPerStage = 4;
+    // The states, by the art's labels.
+    static constexpr const char* kHolderLabel = "a2";
+    static constexpr const char* kPuzzleLabel = "a3";
+    static constexpr const char* kSolvedLabel = "a4";
 
     explicit DiamondHolderClip(MinigameHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;

@@ -25,17 +25,17 @@ void DiamondHolderClip::setUpSockets() {
         s->setAlpha(MyVar::isTrue(MyVar::DiamondHitArr, k) ? 1 : 0);
         s->setTabEnabled(false);
     }
-    armControl(*holder, true, [this] { host_.DiamondHitChkFun(); });
+    armControl(*holder, true, [this] { host_.bar().DiamondHitChkFun(); });
 }
 
 // The record is written first: leaving during the fade keeps the diamond in its socket.
 void DiamondHolderClip::DiamondHittedFun() {
     Clip* holder = child("box1");
     Clip* s = holder ? socket(*holder, MyVar::DiamondCount) : nullptr;
-    if (!s || s->alpha() != 0 || currentLabel() != "a2") return;
-    host_.RemFun();
+    if (!s || s->alpha() != 0 || currentLabel() != kHolderLabel) return;
+    host_.bar().RemFun();
     ++MyVar::DiamondHitCount;
-    host_.coomonremo();
+    host_.bar().coomonremo();
     host_.progressChanged();
     hold_.lock();
     TweenSpec fade;
@@ -48,7 +48,7 @@ void DiamondHolderClip::diamondPlaced() {
     hold_.unlock();
     if (MyVar::DiamondHitCount < kDiamonds) return;
     if (Clip* holder = child("box1")) disarmControl(*holder);
-    gotoAndStop("a3");
+    gotoAndStop(kPuzzleLabel);
 }
 
 }  // namespace lv

@@ -15,6 +15,7 @@ constexpr double kThreadWidth = 5;
 constexpr unsigned kThreadColour = 0xFF66FF;
 constexpr const char* kThreadTexture = "RT3";
 constexpr const char* kLayerSymbol = "DUMMY";
+constexpr const char* kPanelSolvedLabel = "a4";  // the nail panel's state after the win (the art's label)
 }  // namespace
 
 DotLinePuzzle::~DotLinePuzzle() {
@@ -151,7 +152,7 @@ void DotLinePuzzle::ending() {
     if (!panel) return;
     auto* junction = dynamic_cast<JunctionHotspot*>(panel->parent());
     // The panel's next state no longer holds the puzzle: nothing of this clip is touched after.
-    panel->gotoAndStop("a4");
+    panel->gotoAndStop(kPanelSolvedLabel);
     if (junction) junction->nailPanelSolved();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/stage.hpp"
 #include "engine/tween_sequence.hpp"
 #include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/door.hpp"
 #include "puzzles/minigames/exit_door_motion.hpp"
 #include "state/my_var.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
@@ -22,6 +23,15 @@ constexpr int kUnlockFlag = 6;       // PaperHitArr entry of the torn strip
 constexpr int kInnerDoorOpen = 9;    // OpenArr
 constexpr int kStrips = 5;
 constexpr double kFadeSeconds = 0.4;
+
+// The states after the cover, by the art's labels.
+constexpr const char* kLockLabel = "a2";
+constexpr const char* kUnlockingLabel = "a22";  // the lock played open
+constexpr const char* kInnerDoorLabel = "a3";
+constexpr const char* kStripFrameLabel = "a4";
+constexpr const char* kDoorLabel = "a5";
+constexpr const char* kEscapeLabel = "a6";  // played through to the escape
+constexpr const char* kOpenLabel = "a7";
 
 // The played stretches: input is held from the first frame to the unlock frame.
 constexpr int kUnlockingFirst = 3, kUnlockingLast = 24;
@@ -52,20 +62,20 @@ void ExitDoorClip::onFrame(int frame) {
     stop();
     const std::string state = currentLabel();
     if (frame == 1) return atStart();
-    if (state == "a2") return atLock();
-    if (state == "a3") return atInnerDoor();
-    if (state == "a4") return atStripFrame();
-    if (state == "a5") return atDoor();
-    // "a7": the door stands open, and nothing more happens here.
+    if (state == kLockLabel) return atLock();
+    if (state == kInnerDoorLabel) return atInnerDoor();
+    if (state == kStripFrameLabel) return atStripFrame();
+    if (state == kDoorLabel) return atDoor();
+    // kOpenLabel: the door stands open, and nothing more happens here.
 }
 
 void ExitDoorClip::atStart() {
-    if (M::isTrue(M::PaperHitArr, kUnlockFlag)) return gotoAndStop("a3");
-    armStep("door1", [this] { gotoAndStop("a2"); });
+    if (M::isTrue(M::PaperHitArr, kUnlockFlag)) return gotoAndStop(kInnerDoorLabel);
+    armDoorOnto(host_, *this, "door1", kLockLabel);
 }
 
 void ExitDoorClip::atLock() {
-    if (M::isTrue(M::PaperHitArr, kUnlockFlag)) return gotoAndStop("a3");
+    if (M::isTrue(M::PaperHitArr, kUnlockFlag)) return gotoAndStop(kInnerDoorLabel);
     if (Clip* inserted = child("ncNew")) inserted->setAlpha(0);
     Clip* lock = child("box1");
     if (lock) armControl(*lock, true, [this, lock] { insertStrip(*lock); });
@@ -73,30 +83,25 @@ void ExitDoorClip::atLock() {
 
 // The record first: leaving at any moment after the tap keeps the lock open and the strip used.
 void ExitDoorClip::insertStrip(Clip& lock) {
-    Clip* icon = host_.itemIcon(kUnlockItem);
+    Clip* icon = host_.bar().icon(kUnlockItem);
     if (!icon || !icon->visible() || icon->currentFrame() != 2 || M::isTrue(M::PaperHitArr, kUnlockFlag)) return;
     hold_.lock();
-    host_.RemFun();
+    host_.bar().RemFun();
     M::setFlag(M::PaperHitArr, kUnlockFlag, true);
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     disarmControl(lock);
     Clip* inserted = child("ncNew");
     auto unlockAndPlay = [this] {
         hold_.unlock();
-        gotoAndPlay("a22");
+        gotoAndPlay(kUnlockingLabel);
     };
     if (!inserted) return unlockAndPlay();
     fadeIn(*inserted, unlockAndPlay);
 }
 
 void ExitDoorClip::atInnerDoor() {
-    if (M::isTrue(M::OpenArr, kInnerDoorOpen)) return gotoAndStop("a4");
-    armStep("open9door", [this] {
-        M::setFlag(M::OpenArr, kInnerDoorOpen, true);
-        host_.progressChanged();
-        gotoAndStop("a4");
-    });
+    armDoorOnto(host_, *this, "open9door", kStripFrameLabel, entryOf(M::OpenArr, kInnerDoorOpen));
 }
 
 void ExitDoorClip::atStripFrame() {
@@ -104,7 +109,7 @@ void ExitDoorClip::atStripFrame() {
     showPlacedStrips();
     if (M::PaperHitCount >= kStrips) return doorStep();
     Clip* frame = child("box1");
-    if (frame) armControl(*frame, true, [this] { host_.PaperHitChkFun(); });
+    if (frame) armControl(*frame, true, [this] { host_.bar().PaperHitChkFun(); });
 }
 
 void ExitDoorClip::showPlacedStrips() {
@@ -121,12 +126,12 @@ Clip* ExitDoorClip::strip(int item) const {
 }
 
 void ExitDoorClip::PaperHittedFun() {
-    Clip* s = currentLabel() == "a4" ? strip(M::PaperCount) : nullptr;
+    Clip* s = currentLabel() == kStripFrameLabel ? strip(M::PaperCount) : nullptr;
     if (!s || s->alpha() != 0) return;
-    host_.RemFun();
+    host_.bar().RemFun();
     ++M::PaperHitCount;
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     hold_.lock();
     fadeIn(*s, [this] {
         hold_.unlock();
@@ -137,17 +142,14 @@ void ExitDoorClip::PaperHittedFun() {
 }
 
 void ExitDoorClip::doorStep() {
-    if (M::isTrue(M::OpenArr, kFrontDoorOpen)) return gotoAndStop("a5");
-    armStep("door", [this] { gotoAndStop("a5"); });
+    if (M::isTrue(M::OpenArr, kFrontDoorOpen)) return gotoAndStop(kDoorLabel);
+    armDoorOnto(host_, *this, "door", kDoorLabel);
 }
 
 void ExitDoorClip::atDoor() {
-    if (M::isTrue(M::OpenArr, kFrontDoorOpen)) return gotoAndStop("a7");
-    armStep("open10door", [this] {
-        M::setFlag(M::OpenArr, kFrontDoorOpen, true);
-        host_.progressChanged();
-        gotoAndPlay("a6");
-    });
+    if (M::isTrue(M::OpenArr, kFrontDoorOpen)) return gotoAndStop(kOpenLabel);
+    if (Clip* door = child("open10door"))
+        armDoor(host_, *door, true, entryOf(M::OpenArr, kFrontDoorOpen), [this] { gotoAndPlay(kEscapeLabel); });
 }
 
 // The escape: nothing of the game answers any more, the clock stands at the score reached.
@@ -156,7 +158,7 @@ void ExitDoorClip::escapeBegins() {
     M::setFlag(M::FrmArr, kHotspot, true);
     M::downPressed = false;
     M::TopCount = 0;
-    host_.hideArrows();
+    host_.arrows().hideArrows();
     host_.allremovedfuns();
     host_.progressChanged();
 }
@@ -165,16 +167,6 @@ void ExitDoorClip::escapeEnds() {
     stop();
     host_.allremovedfuns();
     host_.showEscapeScreen();
-}
-
-void ExitDoorClip::armStep(const char* name, std::function<void()> next) {
-    Clip* c = child(name);
-    if (!c) return;
-    armControl(*c, true, [this, c, next = std::move(next)] {
-        host_.RemFun();
-        disarmControl(*c);
-        next();
-    });
 }
 
 // The fade is owned by this clip: once it has left the stage, nothing of it runs.

@@ -31,8 +31,6 @@ private:
     void insertStrip(Clip& lock);
     void showPlacedStrips();
     Clip* strip(int item) const;
-    // A tap on the child deselects, disarms it and goes on; nothing when the child is missing.
-    void armStep(const char* name, std::function<void()> next);
     void fadeIn(Clip& c, std::function<void()> then);
 
     MinigameHost& host_;

@@ -1,7 +1,7 @@
 #include "puzzles/minigames/image_box_clip.hpp"
 
 #include "puzzles/framework/box_container.hpp"
-#include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/door.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
@@ -22,31 +22,22 @@ void ImageBoxClip::onFrame(int frame) {
     stop();
     if (frame == 1) return showSmall();
     if (frame == 2) return showDoor();
-    if (frame == frameOfLabel("a3")) return showFitting();
-    if (frame == frameOfLabel("a4")) return showSelector();
-    if (frame == frameOfLabel("a5")) return showOpen();
+    if (frame == frameOfLabel(kFittingLabel)) return showFitting();
+    if (frame == frameOfLabel(kSelectorLabel)) return showSelector();
+    if (frame == frameOfLabel(kOpenLabel)) return showOpen();
 }
 
 // Finished or not, the box waits small in the chest; the container decides whether it opens.
-void ImageBoxClip::showSmall() { host_.showDownArrow(true); }
+void ImageBoxClip::showSmall() { host_.arrows().showDownArrow(true); }
 
 void ImageBoxClip::showDoor() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
-    if (MyVar::isTrue(MyVar::OpenArr, kDoor)) return gotoAndStop("a3");
-    Clip* door = child("open4door");
-    if (!door) return;
-    armControl(*door, true, [this, door] {
-        host_.RemFun();
-        MyVar::setFlag(MyVar::OpenArr, kDoor, true);
-        host_.progressChanged();
-        disarmControl(*door);
-        gotoAndStop("a3");
-    });
+    armDoorOnto(host_, *this, "open4door", kFittingLabel, entryOf(MyVar::OpenArr, kDoor));
 }
 
 void ImageBoxClip::showOpen() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     hold_.unlock();
     for (const Pickup* p : {&kCard, &kPaper})

@@ -11,6 +11,10 @@ namespace lv {
 class ImageBoxClip : public Clip {
 public:
     static constexpr int kTargetPicture = 13;
+    // The states behind the door, by the art's labels.
+    static constexpr const char* kFittingLabel = "a3";
+    static constexpr const char* kSelectorLabel = "a4";
+    static constexpr const char* kOpenLabel = "a5";
 
     explicit ImageBoxClip(MinigameHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;

@@ -24,9 +24,9 @@ bool bothFitted() { return MyVar::rod_hitted && MyVar::screw_hitted; }
 }  // namespace
 
 void ImageBoxClip::showFitting() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
-    if (bothFitted()) return gotoAndStop("a4");
+    if (bothFitted()) return gotoAndStop(kSelectorLabel);
     Clip* fitting = child("box1");
     if (!fitting) return;
     for (const Fitting& f : kFittings)
@@ -38,12 +38,12 @@ void ImageBoxClip::fit() {
     Clip* fitting = child("box1");
     if (!fitting) return;
     for (const Fitting& f : kFittings) {
-        Clip* icon = host_.itemIcon(f.item);
+        Clip* icon = host_.bar().icon(f.item);
         if (*f.fitted || !icon || icon->currentFrame() != 2) continue;
         hold_.lock();
-        host_.RemFun();
+        host_.bar().RemFun();
         *f.fitted = true;
-        host_.coomonremo();
+        host_.bar().coomonremo();
         host_.progressChanged();
         Clip* shown = fitting->child(f.shown);
         if (!shown) return fitted();
@@ -57,7 +57,7 @@ void ImageBoxClip::fit() {
 
 void ImageBoxClip::fitted() {
     hold_.unlock();
-    if (bothFitted()) gotoAndStop("a4");
+    if (bothFitted()) gotoAndStop(kSelectorLabel);
 }
 
 }  // namespace lv

@@ -12,9 +12,9 @@ constexpr double kToOpenMs = 300;
 }  // namespace
 
 void ImageBoxClip::showSelector() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
-    if (MyVar::ImageDone) return gotoAndStop("a5");
+    if (MyVar::ImageDone) return gotoAndStop(kOpenLabel);
     if (Clip* picture = child("d1")) armControl(*picture, true, [this] { nextPicture(); });
 }
 
@@ -45,7 +45,7 @@ void ImageBoxClip::confirm() {
     if (Clip* button = child("crtbtn")) disarmControl(*button);
     MyVar::ImageDone = true;
     host_.progressChanged();
-    host_.stage().timers().after(kToOpenMs, [this] { gotoAndStop("a5"); }, this);
+    host_.stage().timers().after(kToOpenMs, [this] { gotoAndStop(kOpenLabel); }, this);
 }
 
 }  // namespace lv

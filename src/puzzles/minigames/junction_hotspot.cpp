@@ -6,6 +6,7 @@
 #include "engine/stage.hpp"
 #include "puzzles/minigames/tower_unit.hpp"
 #include "state/my_var.hpp"
+#include "state/passages.hpp"
 #include "state/views.hpp"
 
 namespace lv {
@@ -25,7 +26,7 @@ void JunctionHotspot::onFrame(int frame) {
         return;
     }
     if (frame != 2) return;
-    host_.setMClip(this);
+    host_.arrows().setMClip(this);
     MyVar::cframe = 4;
     if (towerSwitched()) {
         if (Clip* box = child("box")) box->setVisible(false);
@@ -53,7 +54,7 @@ void JunctionHotspot::DoorFun() {
     }
     armInnerArrows();
     // Opened by itself there is no open close-up to close: the main object's down arrow does.
-    if (!MyVar::downPressed) host_.showDownArrow(true);
+    if (!MyVar::downPressed) host_.arrows().showDownArrow(true);
 }
 
 void JunctionHotspot::nailPanelSolved() {
@@ -63,18 +64,20 @@ void JunctionHotspot::nailPanelSolved() {
     DoorFun();
 }
 
+// The two ways on from the main view show once they are open.
 void JunctionHotspot::armInnerArrows() {
-    for (auto [name, left] : {std::pair{"InnerLeft_btn", true}, std::pair{"InnerRight_btn", false}}) {
+    for (auto [name, way] : {std::pair{"InnerLeft_btn", Arrow::InnerLeft}, std::pair{"InnerRight_btn", Arrow::InnerRight}}) {
         Clip* arrow = child(name);
         if (!arrow) continue;
-        arrow->setVisible(MyVar::Line_Done);
-        if (!MyVar::Line_Done) continue;
+        const bool open = wayOpen(way, "main");
+        arrow->setVisible(open);
+        if (!open) continue;
         arrow->setButtonMode(true);
-        arrow->on(PointerKind::Tap, std::string(name) + "Fun", [this, left = left](const PointerEvent&) {
-            if (left)
-                host_.InnerLeft_btnFun();
+        arrow->on(PointerKind::Tap, std::string(name) + "Fun", [this, way = way](const PointerEvent&) {
+            if (way == Arrow::InnerLeft)
+                host_.arrows().InnerLeft_btnFun();
             else
-                host_.InnerRight_btnFun();
+                host_.arrows().InnerRight_btnFun();
         });
     }
 }

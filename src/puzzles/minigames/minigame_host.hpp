@@ -5,26 +5,13 @@
 
 namespace lv {
 
-class Clip;
-
 class MinigameHost : public PuzzleHost {
 public:
-    // The last icon of the counted item was used: it leaves the bar.
-    virtual void IconTakeFun() = 0;
-    // The selected item is matched against the exit door's strip frame, which is told of a match.
-    virtual void PaperHitChkFun() = 0;
-    // The selected item is matched against the diamond holder's sockets, which is told of a match.
-    virtual void DiamondHitChkFun() = 0;
+    using PuzzleHost::PuzzleHost;
     // The escape: both timers stop, the navigation and menu buttons and the item icons are disarmed.
     virtual void allremovedfuns() = 0;
-    // The side arrows and the down arrow of the main object are hidden.
-    virtual void hideArrows() = 0;
     // The main object moves on to the escape screen.
     virtual void showEscapeScreen() = 0;
-    // The junction: the close-up the down arrow closes, and its two ways on.
-    virtual void setMClip(Clip* closeUp) = 0;
-    virtual void InnerLeft_btnFun() = 0;
-    virtual void InnerRight_btnFun() = 0;
 };
 
 }  // namespace lv

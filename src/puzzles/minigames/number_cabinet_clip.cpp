@@ -3,7 +3,6 @@
 #include <string>
 
 #include "puzzles/framework/control_arming.hpp"
-#include "puzzles/framework/plain_door.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
@@ -14,23 +13,16 @@ namespace {
 const Pickup kRemote{.child = "remote2", .item = 16, .taken = entryOf(MyVar::RemoteTakeArr, 2), .completesHotspot = 28};
 }  // namespace
 
-void NumberCabinetClip::onFrame(int frame) {
-    stop();
-    if (frame == 1) return showDoor();
-    if (frame == frameOfLabel("a2")) return showTiles();
-    if (frame == frameOfLabel("a3")) return showOpen();
+const DoorCabinet& NumberCabinetClip::cabinet() {
+    static const DoorCabinet c{.solved = flagOf(MyVar::CalculateDone), .openLabel = "a3", .holds = {kRemote}};
+    return c;
 }
 
-// Until it is solved the door is shut again at every visit; solved, the cabinet stands open.
-void NumberCabinetClip::showDoor() {
-    if (MyVar::CalculateDone) return gotoAndStop("a3");
-    armPlainDoor(host_, *this, "door1", "a2");
-}
+void NumberCabinetClip::beginState() { temp = secondclip = 0; }
 
 // Every showing starts the board afresh; only its solving is kept.
-void NumberCabinetClip::showTiles() {
-    temp = secondclip = 0;
-    if (MyVar::CalculateDone) return gotoAndStop("a3");
+void NumberCabinetClip::showInside(int frame) {
+    if (frame != frameOfLabel(kBehindDoor)) return;
     const number_cabinet::Layout& start = number_cabinet::startLayout();
     for (int n = 1; n <= number_cabinet::kTiles; ++n) {
         Clip* t = tile(n);
@@ -43,14 +35,10 @@ void NumberCabinetClip::showTiles() {
     }
 }
 
-void NumberCabinetClip::showOpen() {
-    hold_.unlock();
-    if (Clip* remote = child(kRemote.child)) armPickup(host_, kRemote, *remote);
-}
-
 
 PuzzleGate minigames::numberCabinetGate() {
-    return {.symbol = "Symbol48_599", .solved = flagOf(MyVar::CalculateDone), .pickups = {kRemote}};
+    const DoorCabinet& c = NumberCabinetClip::cabinet();
+    return {.symbol = "Symbol48_599", .solved = c.solved, .pickups = c.holds};
 }
 
 }  // namespace lv

@@ -5,26 +5,25 @@
 #include <array>
 
 #include "engine/clip.hpp"
-#include "puzzles/framework/input_hold.hpp"
+#include "puzzles/framework/door_cabinet.hpp"
 #include "puzzles/framework/puzzle_host.hpp"
 #include "puzzles/minigames/number_cabinet_rules.hpp"
 
 namespace lv {
 
-class NumberCabinetClip : public Clip {
+class NumberCabinetClip : public DoorCabinetClip {
 public:
     // The selected tile's glow.
     static constexpr Glow kSelectedGlow{
         .color = 0xFFFF00, .alpha = 1, .blurX = 7, .blurY = 7, .strength = 4, .inner = true};
 
-    explicit NumberCabinetClip(PuzzleHost& host) : host_(host), hold_(host, *this) {}
-    void onFrame(int frame) override;
+    static const DoorCabinet& cabinet();
+    explicit NumberCabinetClip(PuzzleHost& host) : DoorCabinetClip(host, cabinet()), host_(host) {}
 
 private:
     // The states (number_cabinet_clip.cpp)
-    void showDoor();
-    void showTiles();
-    void showOpen();
+    void beginState() override;
+    void showInside(int frame) override;
 
     // Playing the board (number_cabinet_play.cpp)
     Clip* tile(int n) const;
@@ -38,7 +37,6 @@ private:
     void winIfSolved();
 
     PuzzleHost& host_;
-    InputHold hold_;
     int temp = 0;        // the first tile tapped, or 0
     int secondclip = 0;  // its neighbour tapped next, while the two change places, or 0
     std::array<Point, number_cabinet::kTiles> home_{};

@@ -97,12 +97,10 @@ void NumberCabinetClip::clearGlowsButSelection() {
 
 void NumberCabinetClip::winIfSolved() {
     if (MyVar::CalculateDone || !nc::solved(layout())) return;
-    hold_.lock();
-    MyVar::CalculateDone = true;
-    host_.progressChanged();
+    markSolved();
     for (int n = 1; n <= nc::kTiles; ++n)
         if (Clip* t = tile(n)) disarmControl(*t);
-    host_.stage().timers().after(kToOpenMs, [this] { gotoAndStop("a3"); }, this);
+    openAfter(kToOpenMs);
 }
 
 }  // namespace lv

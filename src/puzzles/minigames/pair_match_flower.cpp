@@ -13,17 +13,18 @@ namespace {
 
 const Pickup kSpanner{.child = "spanner", .item = 2, .taken = flagOf(MyVar::spannerNum), .completesHotspot = 16};
 const Glow kDoorGlow{.color = 0xff0000, .alpha = 1, .blurX = 40, .blurY = 40};
+constexpr const char* kOpenLabel = "a2";  // the art's label of the open cabinet
 
 }  // namespace
 
 void FlowerCabinetClip::onFrame(int frame) {
     stop();
     if (frame == 1) return showTiles();
-    if (frame == frameOfLabel("a2")) return showOpen();
+    if (frame == frameOfLabel(kOpenLabel)) return showOpen();
 }
 
 void FlowerCabinetClip::showTiles() {
-    if (MyVar::Match_Done) return gotoAndStop("a2");
+    if (MyVar::Match_Done) return gotoAndStop(kOpenLabel);
     if (MyVar::MatchDone) {
         pairs_.showSolved();
         return doorGlow();
@@ -52,7 +53,7 @@ void FlowerCabinetClip::doorGlow() {
     glow.then(*door, kGlowInSeconds, glowIn).then(*door, kGlowOutSeconds, glowOut).onComplete([this] {
         hold_.unlock();
         host_.stage().tweens().killOf(*this);
-        gotoAndStop("a2");
+        gotoAndStop(kOpenLabel);
     });
     host_.stage().tweens().run(glow, host_.stage().nowMs());
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "puzzles/framework/plain_door.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
@@ -16,23 +15,19 @@ const Pickup kDiamond{
 
 }  // namespace
 
-void PointerDialClip::onFrame(int frame) {
-    stop();
-    if (frame == 1) return showCover();
-    if (frame == frameOfLabel("a2")) return showDial();
-    if (frame == frameOfLabel("a3")) return showOpen();
-}
-
-void PointerDialClip::showCover() {
-    if (MyVar::BottleDone) return gotoAndStop("a3");
-    armPlainDoor(host_, *this, "door1", "a2");
+const DoorCabinet& PointerDialClip::cabinet() {
+    static const DoorCabinet c{.solved = flagOf(MyVar::BottleDone), .openLabel = "a3", .holds = {kDiamond}};
+    return c;
 }
 
 // Pairs and marks are kept for the visit only: the dial starts over at every opening.
-void PointerDialClip::showDial() {
+void PointerDialClip::beginState() {
     for (bool& r : reached_) r = false;
     swinging_ = false;
-    if (MyVar::BottleDone) return gotoAndStop("a3");
+}
+
+void PointerDialClip::showInside(int frame) {
+    if (frame != frameOfLabel(kBehindDoor)) return;
     pairs_.start();
     for (int k = 1; k <= kMarks; ++k)
         if (Clip* lamp = child("cc" + std::to_string(k))) lamp->setAlpha(0);
@@ -41,16 +36,13 @@ void PointerDialClip::showDial() {
     if (Clip* bottle = child("bottle")) bottle->gotoAndStop(MyVar::BottleClue ? 2 : 1);
 }
 
-void PointerDialClip::showOpen() {
-    pairs_.showSolved();
-    hold_.unlock();
-    if (Clip* diamond = child("diamond1")) armPickup(host_, kDiamond, *diamond);
-}
+void PointerDialClip::showOpen() { pairs_.showSolved(); }
 
 
 PuzzleGate minigames::pointerDialGate() {
-    return {.symbol = "Symbol120_370", .needs = {catalogue::isSet(MyVar::BottleClue)},
-            .solved = flagOf(MyVar::BottleDone), .pickups = {kDiamond}};
+    const DoorCabinet& c = PointerDialClip::cabinet();
+    return {.symbol = "Symbol120_370", .needs = {catalogue::isSet(MyVar::BottleClue)}, .solved = c.solved,
+            .pickups = c.holds};
 }
 
 }  // namespace lv

@@ -4,26 +4,28 @@
 // on mark 1, then 2, 3 and 4 lights their lamps and opens on a diamond, but only once the bottle
 // clue of the shape-match puzzle is known.
 #include "engine/clip.hpp"
-#include "puzzles/framework/input_hold.hpp"
+#include "puzzles/framework/door_cabinet.hpp"
 #include "puzzles/minigames/minigame_host.hpp"
 #include "puzzles/minigames/pair_match.hpp"
 
 namespace lv {
 
-class PointerDialClip : public Clip {
+class PointerDialClip : public DoorCabinetClip {
 public:
     static constexpr int kMarks = 4;
     static constexpr double kSwingSeconds = 3, kSwingAngle = 120;
     static constexpr double kToOpenMs = 500;
 
+    static const DoorCabinet& cabinet();
     explicit PointerDialClip(MinigameHost& host)
-        : host_(host), hold_(host, *this), pairs_(host, *this, hold_, pointerDialTiles(), [this] { armCentre(); }) {}
-    void onFrame(int frame) override;
+        : DoorCabinetClip(host, cabinet()), host_(host),
+          pairs_(host, *this, hold_, pointerDialTiles(), [this] { armCentre(); }) {}
 
 private:
-    void showCover();
-    void showDial();
-    void showOpen();
+    // The door is its cover, the inside the dial.
+    void beginState() override;
+    void showInside(int frame) override;
+    void showOpen() override;
 
     // The centre button and the swing (pair_match_pointer_swing.cpp)
     void armCentre();
@@ -33,7 +35,6 @@ private:
     void markHit();
 
     MinigameHost& host_;
-    InputHold hold_;
     PairMatch pairs_;
     bool reached_[kMarks] = {};  // marks 1..4 reached this visit
     bool swinging_ = false;

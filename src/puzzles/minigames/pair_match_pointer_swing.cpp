@@ -70,14 +70,11 @@ bool PointerDialClip::tipOn(const char* mark) const {
 void PointerDialClip::markHit() {
     for (bool r : reached_)
         if (!r) return;
-    hold_.lock();
-    MyVar::BottleDone = true;
+    markSolved();
     catalogue::completeHotspotIfDone(23);
-    host_.progressChanged();
-    Stage& stage = host_.stage();
-    stage.tweens().killOf(*this);
+    host_.stage().tweens().killOf(*this);
     if (Clip* centre = child("centerbtn")) disarmControl(*centre);
-    stage.timers().after(kToOpenMs, [this] { gotoAndStop("a3"); }, this);
+    openAfter(kToOpenMs);
 }
 
 }  // namespace lv

@@ -1,7 +1,6 @@
 #include "puzzles/minigames/path_cabinet_clip.hpp"
 
 #include "puzzles/framework/control_arming.hpp"
-#include "puzzles/framework/plain_door.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
@@ -21,24 +20,19 @@ const Pickup kIcon{.child = "icon3",
 
 }  // namespace
 
-void PathCabinetClip::onFrame(int frame) {
-    stop();
-    if (frame == 1) return showDoor();
-    if (frame == frameOfLabel("a2")) return showBoard();
-    if (frame == frameOfLabel("a3")) return showOpen();
-}
-
-// Until it is solved the door is shut again at every visit; solved, the cabinet stands open.
-void PathCabinetClip::showDoor() {
-    if (MyVar::BookDone) return gotoAndStop("a3");
-    armPlainDoor(host_, *this, "door1", "a2");
+const DoorCabinet& PathCabinetClip::cabinet() {
+    static const DoorCabinet c{.solved = flagOf(MyVar::BookDone), .openLabel = "a3", .holds = {kSlide, kIcon}};
+    return c;
 }
 
 // Every visit starts the walk afresh: the piece on its start cell and no move made.
-void PathCabinetClip::showBoard() {
+void PathCabinetClip::beginState() {
     AnsArr.clear();
     selected_ = 0;
-    if (MyVar::BookDone) return gotoAndStop("a3");
+}
+
+void PathCabinetClip::showInside(int frame) {
+    if (frame != frameOfLabel(kBehindDoor)) return;
     hideArrows();
     for (int n = 1; n <= pc::kCells; ++n) {
         Clip* c = cell(n);
@@ -49,17 +43,11 @@ void PathCabinetClip::showBoard() {
     }
 }
 
-// Input comes back here whichever way the cabinet opened.
-void PathCabinetClip::showOpen() {
-    hold_.unlock();
-    for (const Pickup* p : {&kSlide, &kIcon})
-        if (Clip* c = child(p->child)) armPickup(host_, *p, *c);
-}
-
 
 PuzzleGate minigames::pathCabinetGate() {
-    return {.symbol = "Symbol70copy_632", .needs = {catalogue::isSet(MyVar::BookClue)},
-            .solved = flagOf(MyVar::BookDone), .pickups = {kSlide, kIcon}};
+    const DoorCabinet& c = PathCabinetClip::cabinet();
+    return {.symbol = "Symbol70copy_632", .needs = {catalogue::isSet(MyVar::BookClue)}, .solved = c.solved,
+            .pickups = c.holds};
 }
 
 }  // namespace lv

@@ -8,25 +8,24 @@
 
 #include "engine/clip.hpp"
 #include "engine/geometry.hpp"
-#include "puzzles/framework/input_hold.hpp"
+#include "puzzles/framework/door_cabinet.hpp"
 #include "puzzles/framework/puzzle_host.hpp"
 #include "puzzles/minigames/path_cabinet_grid.hpp"
 
 namespace lv {
 
-class PathCabinetClip : public Clip {
+class PathCabinetClip : public DoorCabinetClip {
 public:
     static constexpr double kSlideSeconds = 0.5;
     static constexpr double kToOpenMs = 500;
 
-    explicit PathCabinetClip(PuzzleHost& host) : host_(host), hold_(host, *this) {}
-    void onFrame(int frame) override;
+    static const DoorCabinet& cabinet();
+    explicit PathCabinetClip(PuzzleHost& host) : DoorCabinetClip(host, cabinet()), host_(host) {}
 
 private:
     // The states (path_cabinet_clip.cpp)
-    void showDoor();
-    void showBoard();
-    void showOpen();
+    void beginState() override;
+    void showInside(int frame) override;
 
     // Walking the piece (path_cabinet_moves.cpp)
     Clip* cell(int n) const;
@@ -38,7 +37,6 @@ private:
     void winIfWalked();
 
     PuzzleHost& host_;
-    InputHold hold_;
     std::array<Point, path_cabinet::kCells> home_{};  // where each cell is drawn
     std::array<int, 5> dum_{};  // the cell each arrow leads to, by arrow number; 0 while hidden
     int selected_ = 0;          // the cell the arrows stand on, or 0

@@ -100,12 +100,10 @@ void PathCabinetClip::slideEnded(int from, int to) {
 // still count if the page is read before the close-up is left.
 void PathCabinetClip::winIfWalked() {
     if (MyVar::BookDone || !MyVar::BookClue || !pc::pathFollowed(AnsArr)) return;
-    hold_.lock();
-    MyVar::BookDone = true;
-    host_.progressChanged();
+    markSolved();
     for (int n = 1; n <= pc::kCells; ++n)
         if (Clip* c = cell(n)) disarmControl(*c);
-    host_.stage().timers().after(kToOpenMs, [this] { gotoAndStop("a3"); }, this);
+    openAfter(kToOpenMs);
 }
 
 }  // namespace lv

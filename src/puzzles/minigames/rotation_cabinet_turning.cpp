@@ -95,7 +95,7 @@ void RotationCabinetClip::endDrag() {
 }
 
 void RotationCabinetClip::RotCheckFun() {
-    if (!downHit || MyVar::RotateDone || currentFrame() != frameOfLabel("a3")) return;
+    if (!downHit || MyVar::RotateDone || currentFrame() != frameOfLabel(kRingsLabel)) return;
     if (!rc::atTargets({readAngle(child("handle1")), readAngle(child("r1")), readAngle(child("r2"))})) return;
     win();
 }
@@ -105,9 +105,7 @@ void RotationCabinetClip::RotCheckFun() {
 void RotationCabinetClip::win() {
     Clip* handle = child("handle1");
     if (!handle) return;
-    hold_.lock();
-    MyVar::RotateDone = true;
-    host_.progressChanged();
+    markSolved();
     for (const char* name : {"r1", "r2", "handle1"})
         if (Clip* c = child(name)) disarmControl(*c);
     TweenSpec glowIn, glowOut;
@@ -116,9 +114,8 @@ void RotationCabinetClip::win() {
     glowOut.glow->alpha = 0;
     TweenSequence glow(*this);
     glow.then(*handle, kGlowInSeconds, glowIn).then(*handle, kGlowOutSeconds, glowOut).onComplete([this] {
-        Stage& s = host_.stage();
-        s.tweens().killOf(*this);
-        s.timers().after(kToOpenMs, [this] { gotoAndStop("a4"); }, this);
+        host_.stage().tweens().killOf(*this);
+        openAfter(kToOpenMs);
     });
     host_.stage().tweens().run(glow, host_.stage().nowMs());
 }

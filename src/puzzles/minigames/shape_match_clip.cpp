@@ -2,7 +2,6 @@
 
 #include "engine/stage.hpp"
 #include "puzzles/framework/control_arming.hpp"
-#include "puzzles/framework/plain_door.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
@@ -13,35 +12,28 @@ namespace {
 
 constexpr int kHotspot = 23;
 
-const Pickup& diamond() {
-    static const Pickup p{.child = "diamond2", .item = 10, .taken = entryOf(MyVar::DiamondTakeArr, 2),
-                          .completesHotspot = kHotspot};
-    return p;
-}
+const Pickup kDiamond{
+    .child = "diamond2", .item = 10, .taken = entryOf(MyVar::DiamondTakeArr, 2), .completesHotspot = kHotspot};
 
 }  // namespace
 
-void ShapeMatchClip::onFrame(int frame) {
-    stop();
-    // Nothing of a step or a pair found carries over into another state.
+const DoorCabinet& ShapeMatchClip::cabinet() {
+    static const DoorCabinet c{.solved = flagOf(MyVar::MatchShapeDone), .openLabel = "a3", .holds = {kDiamond}};
+    return c;
+}
+
+// Nothing of a step or a pair found carries over into another state, and every visit starts with
+// all ten pairs in play.
+void ShapeMatchClip::beginState() {
     host_.stage().tweens().killOf(*this);
     hold_.unlock();
-    if (frame == 1) return showCover();
-    if (frame == frameOfLabel("a2")) return showDisplays();
-    if (frame == frameOfLabel("a3")) return showSolved();
-}
-
-void ShapeMatchClip::showCover() {
-    if (MyVar::MatchShapeDone) return gotoAndStop("a3");
-    armPlainDoor(host_, *this, "door1", "a2");
-}
-
-// Every visit starts with all ten pairs in play.
-void ShapeMatchClip::showDisplays() {
     sides_ = {shape_match::startSide(), shape_match::startSide()};
     lastPressed_ = kLeft;
     found_ = 0;
-    if (MyVar::MatchShapeDone) return gotoAndStop("a3");
+}
+
+void ShapeMatchClip::showInside(int frame) {
+    if (frame != frameOfLabel(kBehindDoor)) return;
     for (Side s : {kLeft, kRight}) {
         if (Clip* shapes = display(s)) shapes->gotoAndStop(shape_match::shown(sides_[s]));
         if (Clip* button = child(s == kLeft ? "c1" : "c2")) {
@@ -52,16 +44,15 @@ void ShapeMatchClip::showDisplays() {
     if (Clip* beam = child("Laser")) beam->setVisible(false);
 }
 
-void ShapeMatchClip::showSolved() {
+void ShapeMatchClip::showOpen() {
     MyVar::BottleClue = true;
     host_.progressChanged();
-    if (Clip* reward = child(diamond().child)) armPickup(host_, diamond(), *reward);
 }
 
 
 PuzzleGate minigames::shapeMatchGate() {
-    return {.symbol = "Symbol45copy_556", .solved = flagOf(MyVar::MatchShapeDone), .gives = {flagOf(MyVar::BottleClue)},
-            .pickups = {diamond()}};
+    const DoorCabinet& c = ShapeMatchClip::cabinet();
+    return {.symbol = "Symbol45copy_556", .solved = c.solved, .gives = {flagOf(MyVar::BottleClue)}, .pickups = c.holds};
 }
 
 }  // namespace lv

@@ -5,27 +5,27 @@
 #include <array>
 
 #include "engine/clip.hpp"
-#include "puzzles/framework/input_hold.hpp"
+#include "puzzles/framework/door_cabinet.hpp"
 #include "puzzles/minigames/minigame_host.hpp"
 #include "puzzles/minigames/shape_match_rules.hpp"
 
 namespace lv {
 
-class ShapeMatchClip : public Clip {
+class ShapeMatchClip : public DoorCabinetClip {
 public:
     static constexpr double kFadeOutSeconds = 0.3, kFadeInSeconds = 0.5;
     static constexpr double kBeamMs = 300, kPairFadeSeconds = 0.8, kNextCheckMs = 801, kToSolvedMs = 500;
 
-    explicit ShapeMatchClip(MinigameHost& host) : host_(host), hold_(host, *this) {}
-    void onFrame(int frame) override;
+    static const DoorCabinet& cabinet();
+    explicit ShapeMatchClip(MinigameHost& host) : DoorCabinetClip(host, cabinet()), host_(host) {}
 
 private:
     enum Side { kLeft, kRight };
 
-    // The states (shape_match_clip.cpp)
-    void showCover();
-    void showDisplays();
-    void showSolved();
+    // The states (shape_match_clip.cpp): the door is its cover, the inside the two displays.
+    void beginState() override;
+    void showInside(int frame) override;
+    void showOpen() override;
 
     // The play (shape_match_play.cpp)
     Clip* display(Side s) const;
@@ -37,8 +37,7 @@ private:
     void takePairOut();
     void disarmButtons();
 
-    MinigameHost& host_;
-    InputHold hold_;  // on over every step and every pair found
+    MinigameHost& host_;  // the input hold is on over every step and every pair found
     std::array<shape_match::Side, 2> sides_{};
     Side lastPressed_ = kLeft;
     int found_ = 0;

@@ -69,13 +69,11 @@ void ShapeMatchClip::pairGone() {
     hold_.unlock();
     if (Clip* beam = child("Laser")) beam->setVisible(false);
     if (found_ < sm::kShapes) return takePairOut();
-    hold_.lock();
-    // The clue is the point of the puzzle: it is kept with the win, not only once "a3" is shown.
-    MyVar::MatchShapeDone = true;
+    // The clue is the point of the puzzle: it is kept with the win, not only once the open panel shows.
     MyVar::BottleClue = true;
-    host_.progressChanged();
+    markSolved();
     disarmButtons();
-    host_.stage().timers().after(kToSolvedMs, [this] { gotoAndStop("a3"); }, this);
+    openAfter(kToSolvedMs);
 }
 
 void ShapeMatchClip::takePairOut() {

@@ -22,36 +22,36 @@ void SliderBoxClip::onFrame(int frame) {
     stop();
     if (frame == 1) return showSmall();
     if (frame == 2) return showSockets();
-    if (frame == frameOfLabel("a3")) return showSliders();
-    if (frame == frameOfLabel("a4")) return showOpen();
+    if (frame == frameOfLabel(kSlidersLabel)) return showSliders();
+    if (frame == frameOfLabel(kOpenLabel)) return showOpen();
 }
 
 // Once solved the box stands open in its bay at every showing, and is never armed again.
 void SliderBoxClip::showSmall() {
-    host_.showDownArrow(true);
-    if (MyVar::DragDone) gotoAndStop("a4");
+    host_.arrows().showDownArrow(true);
+    if (MyVar::DragDone) gotoAndStop(kOpenLabel);
 }
 
 void SliderBoxClip::showSockets() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
-    if (MyVar::IconHitCount >= kSockets) return gotoAndStop("a3");
+    if (MyVar::IconHitCount >= kSockets) return gotoAndStop(kSlidersLabel);
     setUpSockets();
 }
 
 // The sliders stand where they are drawn at every entry; only the solving is kept.
 void SliderBoxClip::showSliders() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack();
     endDrag();
     prevX = curX = 0;
-    if (MyVar::DragDone) return gotoAndStop("a4");
+    if (MyVar::DragDone) return gotoAndStop(kOpenLabel);
     hold_.unlock();
     armSliders();
 }
 
 void SliderBoxClip::showOpen() {
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
     hold_.unlock();
     if (Clip* paper = child(kPaper.child)) armPickup(host_, kPaper, *paper);
 }

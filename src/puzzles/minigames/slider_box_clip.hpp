@@ -14,6 +14,9 @@ public:
     static constexpr const char* kMoveKey = "slider_box.CheckDirection";
     static constexpr const char* kReleaseKey = "slider_box.on_ups";
     static constexpr int kSockets = 4;
+    // The states after the sockets, by the art's labels.
+    static constexpr const char* kSlidersLabel = "a3";
+    static constexpr const char* kOpenLabel = "a4";
 
     explicit SliderBoxClip(MinigameHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;

@@ -29,18 +29,18 @@ void SliderBoxClip::setUpSockets() {
 }
 
 void SliderBoxClip::placeIcon() {
-    Clip* star = host_.itemIcon(kIconItem);
+    Clip* star = host_.bar().icon(kIconItem);
     Clip* sockets = child("box1");
     const int k = MyVar::IconHitCount + 1;
     if (!star || !sockets || star->currentFrame() != 2 || MyVar::IconCount < 1) return;
     if (k < 1 || k > kSockets || socketNum_ == 0 || MyVar::isTrue(MyVar::IconHitArr, socketNum_)) return;
     star->gotoAndStop(1);
-    host_.RemFun();
+    host_.bar().RemFun();
     --MyVar::IconCount;
     if (MyVar::IconCount >= 1)
-        host_.ItextFun();
+        host_.bar().ItextFun();
     else
-        host_.IconTakeFun();
+        host_.bar().IconTakeFun();
     MyVar::IconHitCount = k;
     MyVar::setFlag(MyVar::IconHitArr, k, true);
     host_.progressChanged();
@@ -59,7 +59,7 @@ void SliderBoxClip::iconPlaced() {
     hold_.unlock();
     if (MyVar::IconHitCount < kSockets) return;
     hold_.lock();
-    host_.stage().timers().after(kToSlidersMs, [this] { gotoAndStop("a3"); }, this);
+    host_.stage().timers().after(kToSlidersMs, [this] { gotoAndStop(kSlidersLabel); }, this);
 }
 
 }  // namespace lv

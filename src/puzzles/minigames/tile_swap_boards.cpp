@@ -23,7 +23,7 @@ bool holds(const Board& b, const Layout& l, const Condition& c) {
 //           r3 r4 r5                 r2 r3 r4
 //           .  r6 r7                 r5 r6 .
 const Board kBoard1{
-    .label = "a3",
+    .label = kBoard1Label,
     .start = {1, 2, 3, kEmpty, 4, 5, 12},
     .neighbours = {{2, 3}, {1, 4}, {1, 4}, {2, 3, 5, 6}, {4, 7}, {4, 7}, {5, 6}},
     .rules =
@@ -52,13 +52,13 @@ const Board kBoard1{
     .glowInSeconds = 0.6,
     .glowOutSeconds = 0.7,
     .toNextMs = 500,
-    .nextLabel = "a4",
+    .nextLabel = kBoard2Label,
     .moveKey = "tile_swap.ms_mov",
     .releaseKey = "tile_swap.ms_up",
 };
 
 const Board kBoard2{
-    .label = "a4",
+    .label = kBoard2Label,
     .start = {6, 1, kEmpty, 4, 12, 3},
     .neighbours = {{3}, {3, 5}, {1, 2, 4, 6}, {3}, {2, 6}, {3, 5}},
     .rules =
@@ -79,7 +79,7 @@ const Board kBoard2{
     .glowInSeconds = 0.5,
     .glowOutSeconds = 0.7,
     .toNextMs = 700,
-    .nextLabel = "a5",
+    .nextLabel = kSolvedLabel,
     .moveKey = "tile_swap.ms_mov1",
     .releaseKey = "tile_swap.ms_up1",
 };

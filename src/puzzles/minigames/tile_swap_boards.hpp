@@ -12,6 +12,12 @@ constexpr int kFlower = kPieces;   // a piece's frame plus this: the same piece 
 constexpr int kEmpty = 13;         // the frame of the board's one empty cell
 constexpr int kFlowerOnPot = 1 + kFlower;  // the flower on piece 1, the pot: the board is solved
 
+// The cabinet's states behind its door, by the art's labels.
+constexpr const char* kSlotLabel = "a2";
+constexpr const char* kBoard1Label = "a3";
+constexpr const char* kBoard2Label = "a4";
+constexpr const char* kSolvedLabel = "a5";
+
 // The frames of r1..rn (index 0 holds r1).
 using Layout = std::vector<int>;
 // The board's first-time-only rules, already used once since the board was shown.

@@ -5,6 +5,7 @@
 
 #include "engine/stage.hpp"
 #include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/door.hpp"
 #include "state/my_var.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
 
@@ -21,23 +22,14 @@ void TileSwapCabinetClip::onFrame(int frame) {
     endDrag();
     board_ = nullptr;
     if (frame == 1) return showDoor();
-    if (frame == frameOfLabel("a2")) return showSlot();
+    if (frame == frameOfLabel(tile_swap::kSlotLabel)) return showSlot();
     if (frame == frameOfLabel(tile_swap::board1().label)) return showBoard(tile_swap::board1());
     if (frame == frameOfLabel(tile_swap::board2().label)) return showBoard(tile_swap::board2());
-    if (frame == frameOfLabel("a5")) return showSolved();
+    if (frame == frameOfLabel(tile_swap::kSolvedLabel)) return showSolved();
 }
 
 void TileSwapCabinetClip::showDoor() {
-    if (MyVar::isTrue(MyVar::OpenArr, kDoorOpened)) return gotoAndStop("a2");
-    Clip* door = child("open8door");
-    if (!door) return;
-    armControl(*door, true, [this, door] {
-        host_.RemFun();
-        MyVar::setFlag(MyVar::OpenArr, kDoorOpened, true);
-        host_.progressChanged();
-        disarmControl(*door);
-        gotoAndStop("a2");
-    });
+    armDoorOnto(host_, *this, "open8door", tile_swap::kSlotLabel, entryOf(MyVar::OpenArr, kDoorOpened));
 }
 
 void TileSwapCabinetClip::showSlot() {
@@ -48,14 +40,14 @@ void TileSwapCabinetClip::showSlot() {
 }
 
 void TileSwapCabinetClip::placeRound() {
-    Clip* icon = host_.itemIcon(kGreenRound);
+    Clip* icon = host_.bar().icon(kGreenRound);
     Clip* slot = child("box1");
     if (!icon || !slot || icon->currentFrame() != 2 || MyVar::greenround_hitted) return;
     hold_.lock();
-    host_.RemFun();
+    host_.bar().RemFun();
     MyVar::greenround_hitted = true;
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     disarmControl(*slot);
     auto toBoard = [this] {
         hold_.unlock();

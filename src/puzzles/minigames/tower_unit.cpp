@@ -5,6 +5,7 @@
 #include "engine/stage.hpp"
 #include "engine/tween_sequence.hpp"
 #include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/door.hpp"
 #include "state/my_var.hpp"
 #include "state/views.hpp"
 
@@ -39,37 +40,26 @@ std::string light(const char* colour, int k) { return colour + std::to_string(k)
 void TowerUnit::onFrame(int frame) {
     stop();
     if (frame == 1) {
-        host_.showDownArrow(true);
+        host_.arrows().showDownArrow(true);
         if (MyVar::Line_Done && !switched()) armDoor1();
         return;
     }
     const std::string label = currentLabel();
-    if (label == "a2") {
-        if (Clip* door2 = child("door2"))
-            armControl(*door2, true, [this, door2] {
-                host_.RemFun();
-                disarmControl(*door2);
-                gotoAndStop("a3");
-            });
-        host_.showDownArrow(false);
+    if (label == kInnerDoorLabel) {
+        armDoorOnto(host_, *this, "door2", kSlotLabel);
+        host_.arrows().showDownArrow(false);
         armBack("Down_btn1");
-    } else if (label == "a3") {
+    } else if (label == kSlotLabel) {
         showSlot();
-    } else if (label == "a4") {
+    } else if (label == kRemoteInLabel) {
         showRemoteInPlace();
-    } else if (label == "a5") {
+    } else if (label == kSwitchedLabel) {
         showSwitched();
     }
 }
 
 void TowerUnit::armDoor1() {
-    Clip* door1 = child("door1");
-    if (!door1 || currentFrame() != 1) return;
-    armControl(*door1, true, [this, door1] {
-        host_.RemFun();
-        disarmControl(*door1);
-        gotoAndStop("a2");
-    });
+    if (currentFrame() == 1) armDoorOnto(host_, *this, "door1", kInnerDoorLabel);
 }
 
 // Both back buttons lead to the closed cabinet; the signal ends with the way back.
@@ -84,10 +74,10 @@ void TowerUnit::armBack(const char* button) {
 }
 
 void TowerUnit::showSlot() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack("Down_btn2");
     startSignal();
-    if (MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return gotoAndStop("a4");
+    if (MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return gotoAndStop(kRemoteInLabel);
     if (Clip* remote = child("mcNew")) remote->setAlpha(0);
     if (Clip* slot = child("box1")) armControl(*slot, true, [this] { useRemote(); });
 }
@@ -112,28 +102,28 @@ void TowerUnit::linePlay() {
 }
 
 void TowerUnit::useRemote() {
-    Clip* icon = host_.itemIcon(kRemote);
+    Clip* icon = host_.bar().icon(kRemote);
     if (!icon || icon->currentFrame() != 2 || MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return;
     hold_.lock();
     MyVar::setFlag(MyVar::RemoteHitArr, kRemote, true);
     host_.progressChanged();
-    host_.coomonremo();
+    host_.bar().coomonremo();
     if (Clip* slot = child("box1")) disarmControl(*slot);
     Clip* remote = child("mcNew");
     if (!remote) {
         hold_.unlock();
-        return gotoAndStop("a4");
+        return gotoAndStop(kRemoteInLabel);
     }
     TweenSequence reveal(*this);
     reveal.then(*remote, kRemoteFadeSeconds, alphaTo(1)).call([this] {
         hold_.unlock();
-        gotoAndStop("a4");
+        gotoAndStop(kRemoteInLabel);
     });
     host_.stage().tweens().run(reveal, host_.stage().nowMs());
 }
 
 void TowerUnit::showRemoteInPlace() {
-    host_.showDownArrow(false);
+    host_.arrows().showDownArrow(false);
     armBack("Down_btn2");
     if (!host_.stage().hasEnterFrame(kSignalKey)) startSignal();
     for (int k = 1; k <= kLights; ++k)
@@ -155,7 +145,7 @@ void TowerUnit::switchOn() {
         if (Clip* red = child(light("red", k))) lights.with(*red, kRedFadeSeconds, alphaTo(0));
         if (Clip* green = child(light("green", k))) lights.with(*green, kGreenFadeSeconds, alphaTo(1));
     }
-    lights.wait(kSwitchedPauseSeconds).call([this] { gotoAndStop("a5"); });
+    lights.wait(kSwitchedPauseSeconds).call([this] { gotoAndStop(kSwitchedLabel); });
     host_.stage().tweens().run(lights, host_.stage().nowMs());
 }
 
@@ -166,7 +156,7 @@ void TowerUnit::showSwitched() {
         if (Clip* green = child(light("green", k))) green->setAlpha(1);
     }
     hold_.unlock();
-    host_.showDownArrow(true);
+    host_.arrows().showDownArrow(true);
 }
 
 }  // namespace lv

@@ -12,6 +12,11 @@ class TowerUnit : public Clip {
 public:
     static constexpr const char* kSignalKey = "linePlay";
     static constexpr int kRemote = 1;  // item 1, remote1
+    // The states behind the first door, by the art's labels.
+    static constexpr const char* kInnerDoorLabel = "a2";
+    static constexpr const char* kSlotLabel = "a3";
+    static constexpr const char* kRemoteInLabel = "a4";
+    static constexpr const char* kSwitchedLabel = "a5";
 
     explicit TowerUnit(MinigameHost& host) : host_(host), hold_(host, *this) {}
     void onFrame(int frame) override;

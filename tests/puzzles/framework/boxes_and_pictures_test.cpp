@@ -77,13 +77,13 @@ TEST_F(BoxesAndPicturesTest, ABoxOpensOverTheOtherAndItsOwnButtonBringsTheContai
     ASSERT_TRUE(tapOn("dd/box5"));
     EXPECT_EQ(at("dd/box5")->currentFrame(), 2);
     EXPECT_EQ(dd->childIndex(at("dd/box5")), 1) << "drawn over the other box";
-    EXPECT_FALSE(host.downArrowShown) << "the close-up cannot be left from inside a box";
+    EXPECT_FALSE(arrows.downArrowShown) << "the close-up cannot be left from inside a box";
     EXPECT_FALSE(armedAt("dd/box5"));
 
     ASSERT_TRUE(tapOn("dd/box5/Down_btn1"));
     EXPECT_EQ(at("dd/box5")->currentFrame(), 1);
     EXPECT_EQ(dd->childIndex(at("dd/box5")), 0) << "back at its own depth";
-    EXPECT_TRUE(host.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
     stage.advance(1);
     EXPECT_TRUE(armedAt("dd/box5") && armedAt("dd/box6"));
 }
@@ -108,7 +108,7 @@ TEST_F(BoxesAndPicturesTest, TheCutterInTheContainerCompletesItWhicheverComesLas
     M::BoxOpenArr[5] = "true";
     open("Symbol61_433");
     ASSERT_TRUE(tapOn("cutter2"));
-    EXPECT_EQ(host.taken, std::vector<int>{4});
+    EXPECT_EQ(bar.taken, std::vector<int>{4});
     EXPECT_FALSE(M::isTrue(M::FrmArr, 17)) << "box 6 is still to finish";
     M::CardTakeArr[1] = M::PaperTakeArr[3] = "true";
     EXPECT_TRUE(catalogue::finishBoxIfDone(6));
@@ -225,7 +225,7 @@ TEST_F(BoxesAndPicturesTest, TheIconIsTakenOnThePressAndCountedWithTheOthers) {
     open("Symbol11_395");
     EXPECT_FALSE(armedAt("icon4")) << "it does not wait for the release";
     ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
-    EXPECT_EQ(host.taken, std::vector<int>{40});
+    EXPECT_EQ(bar.taken, std::vector<int>{40});
     EXPECT_EQ(M::IconCount, 1);
     EXPECT_FALSE(M::isTrue(M::FrmArr, 14)) << "the shape lock is still shut";
     M::ShapeDone = true;
@@ -234,7 +234,7 @@ TEST_F(BoxesAndPicturesTest, TheIconIsTakenOnThePressAndCountedWithTheOthers) {
     M::IconTakeArr[4] = "false";  // as if another icon came first: this one only raises the count
     open("Symbol11_395");
     ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
-    EXPECT_EQ(host.takenAgain, std::vector<int>{40});
+    EXPECT_EQ(bar.takenAgain, std::vector<int>{40});
     EXPECT_EQ(M::IconCount, 2);
 }
 

@@ -136,8 +136,8 @@ TEST_P(CodeLocksInHouseTest, OpensOnlyAfterItsClueAndKeepsWhatItGave) {
     for (const auto& [pickup, item] : c.pickups) {
         tap(in(pickup));
         h->wait(kPickupMs);
-        ASSERT_FALSE(game().array.empty());
-        EXPECT_EQ(game().array.front(), item);
+        ASSERT_FALSE(game().inventory().held().array.empty());
+        EXPECT_EQ(game().inventory().held().array.front(), item);
         EXPECT_FALSE(shown(in(pickup)));
     }
 }

@@ -206,8 +206,8 @@ TEST_F(CodeLocksTest, TheTwoIconsCountAsOneItemInTheBar) {
     show("Symbol123_593");
     ASSERT_TRUE(tap("icon1"));
     ASSERT_TRUE(tap("icon2"));
-    EXPECT_EQ(host.taken, std::vector<int>{40}) << "the first flies in";
-    EXPECT_EQ(host.takenAgain, std::vector<int>{40}) << "the second raises the count";
+    EXPECT_EQ(bar.taken, std::vector<int>{40}) << "the first flies in";
+    EXPECT_EQ(bar.takenAgain, std::vector<int>{40}) << "the second raises the count";
     EXPECT_EQ(M::IconCount, 2);
     EXPECT_EQ(M::IconTakeCount, 2);
 }
@@ -268,7 +268,7 @@ TEST_F(CodeLocksTest, TheNumberKeypadGivesTheBowlAndReleasesTheNailCupboard) {
     ASSERT_TRUE(tap("bowl"));
     EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 4));
     EXPECT_TRUE(M::isTrue(M::FrmArr, 21));
-    EXPECT_FALSE(host.downArrowShown) << "still inside the box";
+    EXPECT_FALSE(arrows.downArrowShown) << "still inside the box";
     ASSERT_TRUE(tap("Down_btn1"));
     EXPECT_EQ(container->closes, 1);
 }

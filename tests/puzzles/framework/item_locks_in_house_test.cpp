@@ -96,7 +96,7 @@ protected:
     std::string icon(int item) const { return "**/md" + std::to_string(item); }
     bool opensAsCloseUp() const { return lv::opensAsCloseUp(view, c.hotspot); }
     bool held(int item) {
-        for (int n : game().array)
+        for (int n : game().inventory().held().array)
             if (n == item) return true;
         return false;
     }
@@ -187,8 +187,8 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
             EXPECT_FALSE(canTap(in(c.pickups[k + 1].first))) << pickup << ": the next waits for the bounce to end";
         }
         h->wait(kPickupMs - kLandedMs);
-        ASSERT_FALSE(game().array.empty());
-        EXPECT_EQ(game().array.front(), item);
+        ASSERT_FALSE(game().inventory().held().array.empty());
+        EXPECT_EQ(game().inventory().held().array.front(), item);
         EXPECT_TRUE(canTap(icon(item))) << pickup << " reaches the bar";
         EXPECT_FALSE(shown(in(pickup)));
     }

@@ -82,7 +82,7 @@ TEST_F(ItemLocksTest, AWrongItemOrNoneDoesNothingAndKeepsTheSelection) {
         EXPECT_FALSE(c.used.isSet()) << c.symbol;
         EXPECT_TRUE(selected(other)) << c.symbol;
         EXPECT_FALSE(stage.inputLocked()) << c.symbol;
-        EXPECT_TRUE(host.used.empty()) << c.symbol;
+        EXPECT_TRUE(bar.used.empty()) << c.symbol;
         EXPECT_TRUE(armed(c.target)) << c.symbol;
     }
 }
@@ -90,18 +90,18 @@ TEST_F(ItemLocksTest, AWrongItemOrNoneDoesNothingAndKeepsTheSelection) {
 TEST_F(ItemLocksTest, TheRightItemIsTakenOrLentAndTheRewardFollows) {
     for (const LockCase& c : lockCases()) {
         MyVar::reset_fun();
-        host.used.clear();
-        host.taken.clear();
+        bar.used.clear();
+        bar.taken.clear();
         reach(c.symbol, c.frame, c.doors);
         useOn(c.target, c.item);
         EXPECT_TRUE(c.used.isSet()) << c.symbol << ": written before the reveal";
         EXPECT_TRUE(stage.inputLocked()) << c.symbol;
         EXPECT_FALSE(selected(c.item)) << c.symbol;
-        EXPECT_EQ(host.used, c.lent ? std::vector<int>{} : std::vector<int>{c.item}) << c.symbol;
-        EXPECT_EQ(host.itemIcon(c.item)->visible(), !c.lent) << c.symbol;
+        EXPECT_EQ(bar.used, c.lent ? std::vector<int>{} : std::vector<int>{c.item}) << c.symbol;
+        EXPECT_EQ(bar.icon(c.item)->visible(), !c.lent) << c.symbol;
         stage.advance(c.revealMs);
         EXPECT_FALSE(stage.inputLocked()) << c.symbol;
-        EXPECT_TRUE(host.itemIcon(c.item)->visible()) << c.symbol;
+        EXPECT_TRUE(bar.icon(c.item)->visible()) << c.symbol;
         for (const std::string& t : c.after) EXPECT_TRUE(tap(t)) << c.symbol << " " << t;
         EXPECT_TRUE(c.rewarded()) << c.symbol;
         show(c.symbol);
@@ -120,7 +120,7 @@ TEST_F(ItemLocksTest, LeavingInTheMiddleOfARevealFreesInputAndGivesTheToolBack) 
         hide();
         stage.advance(1);
         EXPECT_FALSE(stage.inputLocked()) << c.symbol;
-        EXPECT_TRUE(host.itemIcon(c.item)->visible()) << c.symbol;
+        EXPECT_TRUE(bar.icon(c.item)->visible()) << c.symbol;
         show(c.symbol);
         if (c.frame > 1) lock()->gotoAndStop(c.frame);
         // The item is not lost: what it opened waits.
@@ -144,26 +144,26 @@ TEST_F(ItemLocksTest, TheKnifeIsLentForEightSpotsAndUsedUpByTheNinth) {
         useOn(spot, 37);
         EXPECT_TRUE(stage.inputLocked());
         EXPECT_EQ(MyVar::KnifeHitCount, k);
-        EXPECT_FALSE(host.itemIcon(37)->visible() && k < 9);
+        EXPECT_FALSE(bar.icon(37)->visible() && k < 9);
         stage.advance(1200);
         EXPECT_FALSE(stage.inputLocked()) << spot;
         if (k < 9) {
-            EXPECT_TRUE(host.itemIcon(37)->visible()) << spot;
+            EXPECT_TRUE(bar.icon(37)->visible()) << spot;
             EXPECT_FALSE(selected(37)) << spot;
-            EXPECT_TRUE(host.used.empty()) << spot;
+            EXPECT_TRUE(bar.used.empty()) << spot;
         }
     }
-    EXPECT_EQ(host.used, std::vector<int>{37});
+    EXPECT_EQ(bar.used, std::vector<int>{37});
     EXPECT_EQ(lock()->currentLabel(), "a3");
     EXPECT_TRUE(tap("open7door"));
     EXPECT_TRUE(tap("colorfiller"));
-    EXPECT_EQ(host.taken, std::vector<int>{38});
+    EXPECT_EQ(bar.taken, std::vector<int>{38});
     EXPECT_TRUE(MyVar::isTrue(MyVar::FrmArr, 4));
 }
 
 TEST_F(ItemLocksTest, AKnifeSpotEndsOnlyItsOwnTweensNotAPickupStillFlying) {
     reach("Symbol112_106", 1, {"door1"});
-    Clip* flying = host.itemIcon(5);  // a tween of the game that has nothing to do with the door
+    Clip* flying = bar.icon(5);  // a tween of the game that has nothing to do with the door
     TweenSpec to;
     to.x = 300;
     stage.tweens().to(*flying, 1.5, to, stage.nowMs());
@@ -177,20 +177,20 @@ TEST_F(ItemLocksTest, AScrewUsedStaysOutAndOnlyTheOtherIsArmed) {
     useOn("screwdriver1", 17);
     stage.advance(600);
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_TRUE(host.itemIcon(17)->visible());
+    EXPECT_TRUE(bar.icon(17)->visible());
     reach("Symbol125_541", 1, {});
     EXPECT_FALSE(armed("screwdriver1"));
     EXPECT_DOUBLE_EQ(part("mcNew1")->alpha(), 1);
     EXPECT_DOUBLE_EQ(part("mcNew2")->alpha(), 0);
     useOn("screwdriver2", 17);
-    EXPECT_EQ(host.used, std::vector<int>{17});
+    EXPECT_EQ(bar.used, std::vector<int>{17});
     stage.advance(550);
     EXPECT_TRUE(stage.inputLocked()) << "held for the pause before the powder";
     stage.advance(100);
     EXPECT_EQ(lock()->currentLabel(), "a2");
     EXPECT_FALSE(stage.inputLocked());
     EXPECT_TRUE(tap("powder1"));
-    EXPECT_EQ(host.taken, std::vector<int>{18});
+    EXPECT_EQ(bar.taken, std::vector<int>{18});
 }
 
 TEST_F(ItemLocksTest, TheCoinSlotsTakeTheirCoinsInOrder) {
@@ -206,13 +206,13 @@ TEST_F(ItemLocksTest, TheCoinSlotsTakeTheirCoinsInOrder) {
     }
     EXPECT_EQ(lock()->currentLabel(), "a7");
     EXPECT_TRUE(tap("tap"));
-    EXPECT_EQ(host.taken, std::vector<int>{35});
+    EXPECT_EQ(bar.taken, std::vector<int>{35});
     EXPECT_EQ(MyVar::tapNum, 1);
 }
 
 TEST_F(ItemLocksTest, TheColourFillerMovesWithInputFreeAndTheBoxClosesByItsOwnButton) {
     reach("Symbol94_579", 2, {});
-    EXPECT_FALSE(host.downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
     useOn("box1", 38);
     EXPECT_TRUE(stage.inputLocked());
     stage.advance(450);
@@ -225,7 +225,7 @@ TEST_F(ItemLocksTest, TheColourFillerMovesWithInputFreeAndTheBoxClosesByItsOwnBu
     EXPECT_TRUE(tap("Down_btn1"));
     EXPECT_EQ(container->closes, 1);
     lock()->gotoAndStop(1);
-    EXPECT_TRUE(host.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
 }
 
 // The box closed by its own button while the filler glides: the reveal ends, the clue stays, and
@@ -274,11 +274,11 @@ TEST_F(ItemLocksTest, TheLockedDoorEndsItsOwnCloseUpAndStaysOpen) {
     EXPECT_FALSE(stage.inputLocked());
     EXPECT_FALSE(MyVar::downPressed);
     EXPECT_EQ(MyVar::TopCount, 0);
-    EXPECT_EQ(host.arrowRefreshes, 1);
+    EXPECT_EQ(arrows.arrowRefreshes, 1);
     EXPECT_TRUE(MyVar::isTrue(MyVar::FrmArr, 20));
     show("Symbol26_456");
     EXPECT_EQ(lock()->currentLabel(), "a3") << "the overview shows the open door";
-    EXPECT_EQ(host.arrowRefreshes, 1) << "a later visit ends no close-up";
+    EXPECT_EQ(arrows.arrowRefreshes, 1) << "a later visit ends no close-up";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// An item-use lock on a bare stage, with a stand-in for the main object: item icons md1..md41, a
-// down arrow, and a record of what the lock asked of it.
+// An item-use lock on a bare stage, with stand-ins for the bar (item icons md1..md41), the rooms'
+// arrows and the main object, and a record of what the lock asked of each.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,47 +25,72 @@ public:
     int closes = 0;
 };
 
-class FakePuzzleHost : public PuzzleHost {
+// The bar as the content sees it: icons md1..md41 on the stage's root, and a record of the calls.
+class FakeItemBar : public ItemBar {
 public:
-    explicit FakePuzzleHost(Stage& stage) : stage_(stage) {}
-    Clip& mainClip() override { return *stage_.root(); }
-    Stage& stage() override { return stage_; }
-    void DisabledFunc(const Clip& taker) override { stage_.holdInput(taker); }
-    void EnabledFunc(const Clip& taker) override { stage_.releaseInput(taker); }
+    explicit FakeItemBar(Stage& stage) : stage_(stage) {}
     void RemFun() override {
         for (int n = 1; n <= 41; ++n)
-            if (Clip* i = itemIcon(n)) i->gotoAndStop(1);
+            if (Clip* i = icon(n)) i->gotoAndStop(1);
     }
     void coomonremo() override {
         used.push_back(lastTapped);
         RemFun();
-        if (Clip* i = itemIcon(lastTapped)) i->setPosition(1500, 1000);
+        if (Clip* i = icon(lastTapped)) i->setPosition(1500, 1000);
     }
     void subtakeInv(int n) override { taken.push_back(n); }
     void subtakeInv1(int n) override { takenAgain.push_back(n); }
     void ItextFun() override { ++countRefreshes; }
-    void playSound(const std::string& name) override { sounds.push_back(name); }
-    Clip* itemIcon(int n) override { return mainClip().child("md" + std::to_string(n)); }
-    void BtnVisible_Fun() override { ++arrowRefreshes; }
-    void showDownArrow(bool shown) override { downArrowShown = shown; }
-    void progressChanged() override { ++progress; }
+    void IconTakeFun() override { ++iconsTakenAway; }
+    void PaperHitChkFun() override { ++stripChecks; }
+    void DiamondHitChkFun() override {
+        if (diamondCheck) diamondCheck();
+    }
+    Clip* icon(int n) const override { return stage_.root()->child("md" + std::to_string(n)); }
 
     int lastTapped = 0;
     std::vector<int> used, taken, takenAgain;
-    std::vector<std::string> sounds;
-    int countRefreshes = 0;
-    int arrowRefreshes = 0, progress = 0;
-    bool downArrowShown = true;
+    int countRefreshes = 0, iconsTakenAway = 0, stripChecks = 0;
+    std::function<void()> diamondCheck;  // the bar's matching, as a test wants it
 
 private:
     Stage& stage_;
+};
+
+// The rooms' arrows as the content sees them: a record of what it asked.
+class FakeViewArrows : public ViewArrows {
+public:
+    void BtnVisible_Fun() override { ++arrowRefreshes; }
+    void showDownArrow(bool shown) override { downArrowShown = shown; }
+    void hideArrows() override { arrowsHidden = true; }
+    void setMClip(Clip* closeUp) override { mclip = closeUp; }
+    void InnerLeft_btnFun() override { inner.push_back("left"); }
+    void InnerRight_btnFun() override { inner.push_back("right"); }
+
+    int arrowRefreshes = 0;
+    bool downArrowShown = true, arrowsHidden = false;
+    Clip* mclip = nullptr;
+    std::vector<std::string> inner;
+};
+
+class FakePuzzleHost : public PuzzleHost {
+public:
+    FakePuzzleHost(Stage& stage, ItemBar& bar, ViewArrows& arrows) : PuzzleHost(stage, bar, arrows) {}
+    Clip& mainClip() override { return *stage().root(); }
+    void playSound(const std::string& name) override { sounds.push_back(name); }
+    void progressChanged() override { ++progress; }
+
+    std::vector<std::string> sounds;
+    int progress = 0;
 };
 
 class LockTest : public ::testing::Test {
 protected:
     Stage stage;
     SymbolLibrary library;
-    FakePuzzleHost host{stage};
+    FakeItemBar bar{stage};
+    FakeViewArrows arrows;
+    FakePuzzleHost host{stage, bar, arrows};
     Locks locks{host};
     std::shared_ptr<FakeContainer> container;
 
@@ -126,11 +152,11 @@ protected:
     Clip* part(const std::string& path) { return lock() ? findClip(lock(), path) : nullptr; }
 
     void select(int item) {
-        host.RemFun();
-        host.itemIcon(item)->gotoAndStop(2);
-        host.lastTapped = item;
+        bar.RemFun();
+        bar.icon(item)->gotoAndStop(2);
+        bar.lastTapped = item;
     }
-    bool selected(int item) { return host.itemIcon(item)->currentFrame() == 2; }
+    bool selected(int item) { return bar.icon(item)->currentFrame() == 2; }
     // A tap as the stage lets it through: nothing while input is locked or on a clip not listening.
     bool tap(const std::string& path) {
         Clip* c = part(path);

@@ -65,8 +65,8 @@ TEST_F(ConveyorBoxInHouseTest, SolvedItStaysOpenInTheCabinetWithItsNail) {
 
     tap(kBox + "/nail");
     h->wait(kPickupMs);
-    ASSERT_FALSE(game().array.empty());
-    EXPECT_EQ(game().array.front(), 9);
+    ASSERT_FALSE(game().inventory().held().array.empty());
+    EXPECT_EQ(game().inventory().held().array.front(), 9);
     EXPECT_FALSE(M::isTrue(M::FrmArr, 1)) << "the box-number keypad is still to solve";
 }
 

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(ConveyorBoxTest, TheSolvingSequenceOpensTheBoxWithTheNail) {
     openBox();
-    EXPECT_FALSE(asked().downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
     EXPECT_EQ(layout(), (Layout{3, 1, 4, 1, 2, 1, 1, 1, 1, 1}));
     move(1);
     slide();
@@ -86,11 +86,11 @@ TEST_F(ConveyorBoxTest, TheSolvingSequenceOpensTheBoxWithTheNail) {
     EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 1));
     EXPECT_EQ(container->closes, 1) << "closed through its container, which arms its other box again";
     EXPECT_EQ(lock()->currentLabel(), "a3");
-    EXPECT_TRUE(asked().downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
     EXPECT_FALSE(stage.inputLocked());
     ASSERT_TRUE(tap("nail"));
     EXPECT_EQ(M::nailNum, 1);
-    EXPECT_EQ(asked().taken, std::vector<int>{9});
+    EXPECT_EQ(bar.taken, std::vector<int>{9});
     EXPECT_FALSE(part("nail")->visible());
 }
 
@@ -178,7 +178,7 @@ TEST_F(ConveyorBoxTest, ReopeningStartsAfresh) {
     for (int n = 1; n <= conveyor::kCells; ++n) EXPECT_FALSE(cell(n)->visible());
 
     box->gotoAndStop(1);
-    EXPECT_TRUE(asked().downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
     box->gotoAndStop(2);
     EXPECT_EQ(layout(), conveyor::startLayout());
     EXPECT_EQ(part("slider")->currentFrame(), 1);

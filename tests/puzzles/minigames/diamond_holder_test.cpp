@@ -58,7 +58,7 @@ protected:
         library.addSymbol(symbolDef("ffhfhfcopy_62", 4, layers, {{"a2", 2}, {"a3", 3}, {"a4", 4}}));
 
         // The bar's matching service: the selected diamond, if any, is handed to the holder.
-        minigameHost.diamondCheck = [this] {
+        bar.diamondCheck = [this] {
             auto* holder = dynamic_cast<DiamondHolder*>(lock());
             if (!holder || lock()->currentLabel() != "a2") return;
             for (int k = 1; k <= 4; ++k) {
@@ -84,7 +84,7 @@ protected:
     double socketAlpha(int item) { return part("box1/" + numbered("diamond", item))->alpha(); }
     void offer(int item) {
         select(item);
-        shared.lastTapped = item;
+        bar.lastTapped = item;
     }
     void give(int item) {
         offer(item);
@@ -121,7 +121,7 @@ protected:
 
 TEST_F(DiamondHolderTest, DiamondsInAnyOrderFillTheirOwnSocketsAndTheFourthOpensTheDragPuzzle) {
     openBox();
-    EXPECT_FALSE(shared.downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
     const std::vector<int> order = {12, 8, 11, 10};
     std::vector<int> placed;
     for (int item : order) {
@@ -132,7 +132,7 @@ TEST_F(DiamondHolderTest, DiamondsInAnyOrderFillTheirOwnSocketsAndTheFourthOpens
         stage.advance(kFadeMs);
         placed.push_back(item);
         EXPECT_EQ(M::DiamondHitCount, static_cast<int>(placed.size()));
-        EXPECT_EQ(shared.used, placed);
+        EXPECT_EQ(bar.used, placed);
         if (placed.size() == order.size()) break;
         for (int other : {8, 10, 11, 12})
             EXPECT_EQ(socketAlpha(other), std::find(placed.begin(), placed.end(), other) != placed.end() ? 1 : 0)
@@ -141,7 +141,7 @@ TEST_F(DiamondHolderTest, DiamondsInAnyOrderFillTheirOwnSocketsAndTheFourthOpens
     }
     EXPECT_EQ(lock()->currentLabel(), "a3");
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_FALSE(shared.downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
 }
 
 TEST_F(DiamondHolderTest, PlacedDiamondsAreKeptOverALeaveAndNothingElseFillsASocket) {
@@ -157,7 +157,7 @@ TEST_F(DiamondHolderTest, PlacedDiamondsAreKeptOverALeaveAndNothingElseFillsASoc
     ASSERT_TRUE(tap("Down_btn1"));
     EXPECT_EQ(container->closes, 1);
     box->gotoAndStop(1);
-    EXPECT_TRUE(shared.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
 
     box->gotoAndStop(2);
     EXPECT_EQ(socketAlpha(8), 1);
@@ -260,7 +260,7 @@ TEST_F(DiamondHolderTest, TheThirdStageSolvesTheBoxWhichThenStandsOpenWithTheClu
     EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 2));
     EXPECT_TRUE(M::BoxNumberClue);
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_TRUE(shared.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
 
     for (int frame : {1, 2, 3}) {
         show("ffhfhfcopy_62")->gotoAndStop(frame);

@@ -73,7 +73,7 @@ TEST_F(ExitDoorInHouseTest, ThroughTheDoorToTheEscapeScreen) {
     ASSERT_EQ(label(), "finalpages");
     EXPECT_EQ(game().score, score) << "the clock stopped as the door swung open";
     EXPECT_EQ(find("total_txt")->text(), std::to_string(score));
-    EXPECT_TRUE(game().array.empty()) << "every strip was used";
+    EXPECT_TRUE(game().inventory().held().array.empty()) << "every strip was used";
     EXPECT_FALSE(h->stage().inputLocked());
 }
 

@@ -29,18 +29,18 @@ protected:
     // The door's host is the mini-puzzles' stand-in, which keeps a record of its own.
     void choose(int item) {
         select(item);
-        minigameHost.puzzles.lastTapped = item;
+        bar.lastTapped = item;
     }
-    std::vector<int>& used() { return minigameHost.puzzles.used; }
+    std::vector<int>& used() { return bar.used; }
     std::string state() { return lock()->currentLabel(); }
     void frames(int n) { stage.advance(n * kFrameMs + 1); }
 
     // The bar's matching service, as far as the door sees it: the selected strip is matched.
     void placeStrip(int item) {
         choose(item);
-        const int checks = minigameHost.stripChecks;
+        const int checks = bar.stripChecks;
         ASSERT_TRUE(tap("box1"));
-        ASSERT_EQ(minigameHost.stripChecks, checks + 1);
+        ASSERT_EQ(bar.stripChecks, checks + 1);
         for (int k = 1; k <= 5; ++k)
             if (M::PaperArr[static_cast<std::size_t>(k)] == item) M::setFlag(M::PaperHitArr, k, true);
         M::PaperCount = item;
@@ -175,7 +175,7 @@ TEST_F(ExitDoorTest, TheEscapeTakesTheGameOutOfPlayAndEndsOnTheEscapeScreen) {
     EXPECT_TRUE(M::isTrue(M::FrmArr, 10));
     EXPECT_FALSE(M::downPressed);
     EXPECT_EQ(M::TopCount, 0);
-    EXPECT_TRUE(minigameHost.arrowsHidden);
+    EXPECT_TRUE(arrows.arrowsHidden);
     EXPECT_EQ(minigameHost.allRemoved, 1);
     frames(130);
     EXPECT_EQ(lock()->currentFrame(), 158);

@@ -38,7 +38,7 @@ protected:
     }
     void fit(int item) {
         select(item);
-        shared.lastTapped = item;  // the item the box's own host uses up
+        bar.lastTapped = item;  // the item the box's own host uses up
         tap("box1");
     }
     void tapPicture(int times) {
@@ -50,7 +50,7 @@ protected:
 TEST_F(ImageBoxTest, TheDoorOpensOnceAndStaysOpen) {
     open(true);
     EXPECT_EQ(lock()->currentFrame(), 2);
-    EXPECT_FALSE(shared.downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
     EXPECT_TRUE(tap("open4door"));
     EXPECT_EQ(state(), "a3");
     EXPECT_TRUE(M::isTrue(M::OpenArr, 4));
@@ -67,7 +67,7 @@ TEST_F(ImageBoxTest, TheRodAndTheScrewFitInEitherOrderAndTheSecondShowsTheSelect
                                            {kScrew, kRod, "box1/ncNew1", "box1/ncNew"}}) {
         SCOPED_TRACE(c.first);
         M::reset_fun();
-        shared.used.clear();
+        bar.used.clear();
         open();
         fit(c.first);
         EXPECT_TRUE(stage.inputLocked()) << "the fade runs with input off";
@@ -81,7 +81,7 @@ TEST_F(ImageBoxTest, TheRodAndTheScrewFitInEitherOrderAndTheSecondShowsTheSelect
         stage.advance(kFadeMs);
         EXPECT_EQ(state(), "a4");
         EXPECT_FALSE(stage.inputLocked());
-        EXPECT_EQ(shared.used, (std::vector<int>{c.first, c.second}));
+        EXPECT_EQ(bar.used, (std::vector<int>{c.first, c.second}));
         EXPECT_TRUE(M::rod_hitted && M::screw_hitted);
     }
 }
@@ -100,11 +100,11 @@ TEST_F(ImageBoxTest, OneItemFittedIsShownOnTheNextVisitAndOnlyTheOtherFitsNow) {
         if (wrong)
             select(wrong);
         else
-            host.RemFun();
+            bar.RemFun();
         tap("box1");
         EXPECT_FALSE(stage.inputLocked()) << "nothing happens";
     }
-    EXPECT_TRUE(shared.used.size() == 1 && !M::rod_hitted);
+    EXPECT_TRUE(bar.used.size() == 1 && !M::rod_hitted);
 }
 
 TEST_F(ImageBoxTest, TwelveTapsBringBothPicturesToTheTargetAndTheConfirmOpensTheBox) {
@@ -122,7 +122,7 @@ TEST_F(ImageBoxTest, TwelveTapsBringBothPicturesToTheTargetAndTheConfirmOpensThe
     stage.advance(kToOpenMs);
     EXPECT_EQ(state(), "a5");
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_FALSE(shared.downArrowShown) << "the box's own back button is the way out";
+    EXPECT_FALSE(arrows.downArrowShown) << "the box's own back button is the way out";
 }
 
 TEST_F(ImageBoxTest, PastTheTargetTheConfirmIsDeadUntilTheSelectorIsEnteredAgain) {
@@ -147,7 +147,7 @@ TEST_F(ImageBoxTest, BothRewardsFinishTheBoxAndTheHotspotWaitsForBox5AndTheCutte
     for (const Case& c : std::vector<Case>{{true, true, true}, {false, true, false}, {true, false, false}}) {
         SCOPED_TRACE(std::to_string(c.box5) + std::to_string(c.cutter));
         M::reset_fun();
-        shared.taken.clear();
+        bar.taken.clear();
         M::rod_hitted = M::screw_hitted = M::ImageDone = true;
         M::setFlag(M::BoxOpenArr, 5, c.box5);
         M::setFlag(M::CutterTakeArr, 2, c.cutter);
@@ -159,7 +159,7 @@ TEST_F(ImageBoxTest, BothRewardsFinishTheBoxAndTheHotspotWaitsForBox5AndTheCutte
         EXPECT_TRUE(tap("paper3"));
         EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 6));
         EXPECT_EQ(M::isTrue(M::FrmArr, 17), c.hotspotDone);
-        EXPECT_EQ(shared.taken, (std::vector<int>{27, 28}));
+        EXPECT_EQ(bar.taken, (std::vector<int>{27, 28}));
         open();
         EXPECT_FALSE(part("card1")->visible() || part("paper3")->visible()) << "taken stay taken";
     }
@@ -170,7 +170,7 @@ TEST_F(ImageBoxTest, TheSmallBoxStaysSmallWhateverIsDoneAndDownBtn1LeavesThrough
     M::setFlag(M::OpenArr, 4, true);
     Clip* box = show("Symbol64_441");
     EXPECT_EQ(box->currentFrame(), 1);
-    EXPECT_TRUE(shared.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
     box->gotoAndStop(2);
     EXPECT_EQ(state(), "a5");
     EXPECT_TRUE(tap("Down_btn1"));

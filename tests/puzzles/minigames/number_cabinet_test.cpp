@@ -173,7 +173,7 @@ TEST_F(NumberCabinetTest, TheBoardWinsOnTheExchangeThatMakesEveryPairEightAndOpe
     EXPECT_TRUE(tap("remote2"));
     EXPECT_TRUE(M::isTrue(M::RemoteTakeArr, 2));
     EXPECT_TRUE(M::isTrue(M::FrmArr, 28));
-    EXPECT_EQ(shared.taken, std::vector<int>{16});
+    EXPECT_EQ(bar.taken, std::vector<int>{16});
     EXPECT_FALSE(part("remote2")->visible());
     open();
     EXPECT_EQ(lock()->currentLabel(), "a3");

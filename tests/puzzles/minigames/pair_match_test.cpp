@@ -184,7 +184,7 @@ TEST_F(PairMatchTest, TheNinthPairGlowsTheFlowerDoorThenOffersTheSpanner) {
     ASSERT_TRUE(tap("spanner"));
     EXPECT_EQ(M::spannerNum, 1);
     EXPECT_TRUE(M::isTrue(M::FrmArr, 16));
-    EXPECT_EQ(shared.taken, std::vector<int>{2});
+    EXPECT_EQ(bar.taken, std::vector<int>{2});
     EXPECT_FALSE(part("spanner")->visible());
     open(m.symbol);
     EXPECT_EQ(lock()->currentLabel(), "a2") << "solved, it opens on the reward";
@@ -235,7 +235,7 @@ TEST_F(PairMatchTest, FourMarksInOrderSolveTheDialAndItsDiamondFinishesTheHotspo
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
         M::reset_fun();
-        shared.taken.clear();
+        bar.taken.clear();
         M::BottleClue = true;
         M::DiamondTakeArr[2] = c.diamond2Taken ? "true" : "false";
         M::greenroundNum = c.greenroundTaken ? 1 : 0;
@@ -270,7 +270,7 @@ TEST_F(PairMatchTest, FourMarksInOrderSolveTheDialAndItsDiamondFinishesTheHotspo
         ASSERT_TRUE(tap("diamond1"));
         EXPECT_TRUE(M::isTrue(M::DiamondTakeArr, 1));
         EXPECT_EQ(M::isTrue(M::FrmArr, 12), c.greenroundTaken);
-        EXPECT_EQ(shared.taken, std::vector<int>{8});
+        EXPECT_EQ(bar.taken, std::vector<int>{8});
         open("Symbol120_370");
         EXPECT_EQ(lock()->currentLabel(), "a3");
         EXPECT_FALSE(part("diamond1")->visible());

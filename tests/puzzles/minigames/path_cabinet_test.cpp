@@ -192,9 +192,9 @@ TEST_F(PathCabinetTest, TakingBothRewardsInEitherOrderFinishesTheHotspot) {
     for (const Case& c : std::vector<Case>{{{"slide1", "icon3"}, 0}, {{"icon3", "slide1"}, 0}, {{"icon3", "slide1"}, 2}}) {
         SCOPED_TRACE(std::string(c.order[0]) + " first, icons held " + std::to_string(c.iconsHeld));
         M::reset_fun();
-        shared.taken.clear();
-        shared.takenAgain.clear();
-        shared.countRefreshes = 0;
+        bar.taken.clear();
+        bar.takenAgain.clear();
+        bar.countRefreshes = 0;
         M::BookDone = true;
         M::IconCount = c.iconsHeld;
         open();
@@ -209,10 +209,10 @@ TEST_F(PathCabinetTest, TakingBothRewardsInEitherOrderFinishesTheHotspot) {
         const bool first = c.iconsHeld == 0;
         const std::vector<int> flown = first ? std::vector<int>{23, 40} : std::vector<int>{23};
         const std::vector<int> counted = first ? std::vector<int>{} : std::vector<int>{40};
-        std::sort(shared.taken.begin(), shared.taken.end());
-        EXPECT_EQ(shared.taken, flown) << "the slide and the first icon fly in";
-        EXPECT_EQ(shared.takenAgain, counted);
-        EXPECT_EQ(shared.countRefreshes, first ? 1 : 0);
+        std::sort(bar.taken.begin(), bar.taken.end());
+        EXPECT_EQ(bar.taken, flown) << "the slide and the first icon fly in";
+        EXPECT_EQ(bar.takenAgain, counted);
+        EXPECT_EQ(bar.countRefreshes, first ? 1 : 0);
 
         open();
         EXPECT_FALSE(part("slide1")->visible());

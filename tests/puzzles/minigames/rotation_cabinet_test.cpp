@@ -107,7 +107,7 @@ TEST_F(RotationCabinetTest, OnlyTheSelectedSlideGoesIntoTheSlotAndTheHandleFades
     open();
     tap("door1");
     EXPECT_EQ(part("handle1")->alpha(), 0);
-    host.RemFun();
+    bar.RemFun();
     tap("box1");
     select(22);
     tap("box1");
@@ -115,10 +115,10 @@ TEST_F(RotationCabinetTest, OnlyTheSelectedSlideGoesIntoTheSlotAndTheHandleFades
     EXPECT_FALSE(stage.inputLocked());
 
     select(kSlide);
-    shared.lastTapped = kSlide;  // the bar the cabinet uses up from
+    bar.lastTapped = kSlide;  // the bar the cabinet uses up from
     EXPECT_TRUE(tap("box1"));
     EXPECT_TRUE(M::slide1_hitted);
-    EXPECT_EQ(shared.used, std::vector<int>{kSlide});
+    EXPECT_EQ(bar.used, std::vector<int>{kSlide});
     EXPECT_FALSE(selected(kSlide));
     EXPECT_TRUE(stage.inputLocked());
     EXPECT_FALSE(armed("box1"));
@@ -259,7 +259,7 @@ protected:
 };
 
 TEST_F(RotationCabinetWinTest, TheHandleGlowsWithInputOffThenTheCabinetOpensWhileAnUnrelatedTweenRunsOn) {
-    Clip* other = host.itemIcon(1);
+    Clip* other = bar.icon(1);
     TweenSpec slow;
     slow.x = 300;
     stage.tweens().to(*other, 5, std::move(slow), stage.nowMs());
@@ -292,7 +292,7 @@ TEST_F(RotationCabinetWinTest, WhicheverRewardIsTakenSecondCompletesTheHotspot) 
         M::rodNum = 0;
         M::ScrewdriverTakeArr[2] = "false";
         M::FrmArr[25] = "false";
-        shared.taken.clear();
+        bar.taken.clear();
         open();
         ASSERT_EQ(lock()->currentLabel(), "a4");
         EXPECT_TRUE(tap(order[0]));
@@ -302,7 +302,7 @@ TEST_F(RotationCabinetWinTest, WhicheverRewardIsTakenSecondCompletesTheHotspot) 
         EXPECT_FALSE(part(order[0])->visible()) << "taken stays taken";
         EXPECT_TRUE(tap(order[1]));
         EXPECT_TRUE(M::isTrue(M::FrmArr, 25));
-        EXPECT_EQ(shared.taken, (order[0] == "rod" ? std::vector<int>{25, 24} : std::vector<int>{24, 25}));
+        EXPECT_EQ(bar.taken, (order[0] == "rod" ? std::vector<int>{25, 24} : std::vector<int>{24, 25}));
     }
 }
 

@@ -147,7 +147,7 @@ TEST_F(ShapeMatchTest, TenPairsGiveTheClueAndTheDiamondWhichCompletesTheHotspotO
     for (bool pointerSolved : {false, true}) {
         SCOPED_TRACE(pointerSolved);
         M::reset_fun();
-        shared.taken.clear();
+        bar.taken.clear();
         M::BottleDone = pointerSolved;
         open();
         solve();
@@ -159,7 +159,7 @@ TEST_F(ShapeMatchTest, TenPairsGiveTheClueAndTheDiamondWhichCompletesTheHotspotO
         EXPECT_EQ(lock()->currentLabel(), "a3");
         EXPECT_FALSE(stage.inputLocked());
         ASSERT_TRUE(tap("diamond2"));
-        EXPECT_EQ(shared.taken, (std::vector<int>{10}));
+        EXPECT_EQ(bar.taken, (std::vector<int>{10}));
         EXPECT_TRUE(M::isTrue(M::DiamondTakeArr, 2));
         EXPECT_EQ(M::isTrue(M::FrmArr, 23), pointerSolved);
         show("Symbol45copy_556");

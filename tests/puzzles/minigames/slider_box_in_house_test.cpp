@@ -66,7 +66,7 @@ TEST_F(SliderBoxInHouseTest, TheLastStarsFromTheBarOpenTheSliders) {
     }
     EXPECT_EQ(find(kBox)->currentLabel(), "a3");
     EXPECT_EQ(M::IconCount, 0);
-    EXPECT_EQ(game().array.end(), std::find(game().array.begin(), game().array.end(), 40)) << "the star left the bar";
+    EXPECT_EQ(game().inventory().held().array.end(), std::find(game().inventory().held().array.begin(), game().inventory().held().array.end(), 40)) << "the star left the bar";
     EXPECT_FALSE(h->stage().inputLocked());
 }
 
@@ -103,8 +103,8 @@ TEST_F(SliderBoxInHouseTest, SolvedBySwipingAndKeptOverANewVisitAndAContinuedGam
 
     tap(kBox + "/paper1");
     h->wait(kPickupMs);
-    ASSERT_FALSE(game().array.empty());
-    EXPECT_EQ(game().array.front(), 13);
+    ASSERT_FALSE(game().inventory().held().array.empty());
+    EXPECT_EQ(game().inventory().held().array.front(), 13);
     EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 3));
     EXPECT_FALSE(shown(kBox + "/paper1"));
 }

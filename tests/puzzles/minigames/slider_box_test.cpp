@@ -124,12 +124,12 @@ TEST_F(SliderBoxTest, TheLastIconLeavesTheBarWhileOneOfSeveralOnlyRefreshesItsCo
     for (const Case& c : std::vector<Case>{{3, 1, 0}, {1, 0, 1}}) {
         SCOPED_TRACE(c.held);
         M::IconCount = c.held;
-        minigameHost.iconsTakenAway = shared.countRefreshes = 0;
+        bar.iconsTakenAway = bar.countRefreshes = 0;
         open();
         placeStar();
         EXPECT_EQ(M::IconCount, c.held - 1);
-        EXPECT_EQ(shared.countRefreshes, c.refreshes);
-        EXPECT_EQ(minigameHost.iconsTakenAway, c.removals);
+        EXPECT_EQ(bar.countRefreshes, c.refreshes);
+        EXPECT_EQ(bar.iconsTakenAway, c.removals);
         stage.advance(kFadeMs);
         hide();
     }
@@ -142,7 +142,7 @@ TEST_F(SliderBoxTest, ATapWithoutTheStarSelectedOrWithNoneLeftPlacesNothing) {
         if (held == 0)
             select(kStar);  // the icon shown selected, though none is held
         else
-            host.RemFun();
+            bar.RemFun();
         tap("box1");
         EXPECT_EQ(M::IconHitCount, 0);
         EXPECT_EQ(M::IconCount, held);
@@ -256,10 +256,10 @@ TEST_F(SliderBoxWinTest, LiftingWithEveryMarkOnItsTargetOpensTheBox) {
     lock()->gotoAndStop(1);
     EXPECT_EQ(lock()->currentLabel(), "a4");
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_TRUE(shared.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
 
     EXPECT_TRUE(tap("paper1"));
-    EXPECT_EQ(shared.taken, std::vector<int>{13});
+    EXPECT_EQ(bar.taken, std::vector<int>{13});
     EXPECT_TRUE(M::isTrue(M::PaperTakeArr, 1));
     EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 3));
     EXPECT_FALSE(M::isTrue(M::FrmArr, 21)) << "box 4 is not finished yet";
@@ -291,11 +291,11 @@ TEST_F(SliderBoxTest, NoStageHandlerOutlivesTheDrag) {
 
 TEST_F(SliderBoxTest, DownBtn1LeavesThroughTheContainerAndTheMainDownArrowReturnsOnTheSmallBox) {
     openSliders();
-    EXPECT_FALSE(shared.downArrowShown);
+    EXPECT_FALSE(arrows.downArrowShown);
     EXPECT_TRUE(tap("Down_btn1"));
     EXPECT_EQ(container->closes, 1);
     lock()->gotoAndStop(1);
-    EXPECT_TRUE(shared.downArrowShown);
+    EXPECT_TRUE(arrows.downArrowShown);
 }
 
 }  // namespace

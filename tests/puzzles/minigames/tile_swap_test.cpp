@@ -187,10 +187,10 @@ TEST_F(TileSwapTest, TheSlotTakesOnlyTheGreenRoundSelected) {
         EXPECT_EQ(state(), "a2");
     }
     select(kGreenRound);
-    shared.lastTapped = kGreenRound;
+    bar.lastTapped = kGreenRound;
     ASSERT_TRUE(tap("box1"));
     EXPECT_TRUE(M::greenround_hitted);
-    EXPECT_EQ(shared.used, std::vector<int>{kGreenRound});
+    EXPECT_EQ(bar.used, std::vector<int>{kGreenRound});
     EXPECT_FALSE(armed("box1"));
     EXPECT_TRUE(stage.inputLocked()) << "the round fades in with input off";
     stage.advance(kRoundFadeMs);
@@ -212,7 +212,7 @@ TEST_F(TileSwapTest, BoardOneIsSolvedFromItsStartAndOpensBoardTwo) {
     EXPECT_EQ(state(), "a4");
     EXPECT_FALSE(stage.inputLocked());
     EXPECT_EQ(board(6), ts::board2().start);
-    EXPECT_TRUE(shared.downArrowShown) << "the close-up can be left in every state";
+    EXPECT_TRUE(arrows.downArrowShown) << "the close-up can be left in every state";
 }
 
 TEST_F(TileSwapTest, BoardTwoIsSolvedFromItsStart) {
@@ -260,7 +260,7 @@ TEST_F(TileSwapTest, ClosingMidDragAndReopeningLeavesNoHandlerAndRestartsTheBoar
 TEST_F(TileSwapTest, TheFlowerGlowsGreenAndStopsOnlyTheCabinetsTweens) {
     toBoard(false);
     play({kSolution1.begin(), kSolution1.begin() + 5}, ts::board1());
-    Clip& other = *host.itemIcon(1);
+    Clip& other = *bar.icon(1);
     TweenSpec fade;
     fade.alpha = 0;
     stage.tweens().to(other, 2, fade, stage.nowMs());
