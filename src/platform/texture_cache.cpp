@@ -76,15 +76,16 @@ SurfacePtr resampled(SDL_Surface* surface, double factor) {
     return out;
 }
 
-PreparedPicture preparePicture(SDL_Surface* pixels, double factor, std::uint32_t format) {
+PreparedPicture preparePicture(SurfacePtr pixels, double factor, std::uint32_t format) {
     PreparedPicture out;
-    out.opaque = isOpaque(pixels);
-    SurfacePtr sized = std::abs(factor - 1) > 1e-9 ? resampled(pixels, factor) : nullptr;
-    SDL_Surface* from = sized ? sized.get() : pixels;
-    if (from->format->format == format && sized) {
-        out.pixels = std::move(sized);
+    out.opaque = isOpaque(pixels.get());
+    // The source goes as soon as it is resized: at 1.5x it is the largest of the three copies.
+    if (std::abs(factor - 1) > 1e-9) pixels = resampled(pixels.get(), factor);
+    if (!pixels) return out;
+    if (pixels->format->format == format) {
+        out.pixels = std::move(pixels);
     } else {
-        out.pixels.reset(SDL_ConvertSurfaceFormat(from, format, 0));
+        out.pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), format, 0));
         if (!out.pixels) SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot convert a picture: %s", SDL_GetError());
     }
     return out;
@@ -136,7 +137,7 @@ void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
             [&source = pictures_, format = format_](const std::string& picture, double pixelsPerUnit) -> std::optional<PreparedPicture> {
                 SurfacePtr pixels = source.decode(picture);
                 if (!pixels) return std::nullopt;
-                PreparedPicture made = preparePicture(pixels.get(), pixelsPerUnit / source.density(), format);
+                PreparedPicture made = preparePicture(std::move(pixels), pixelsPerUnit / source.density(), format);
                 if (!made.pixels) return std::nullopt;
                 return made;
             },
@@ -152,30 +153,32 @@ const PictureTexture* TextureCache::picture(const std::string& name, std::uint64
     if (found == pictureTextures_.end()) {
         PictureTexture made;
         std::optional<PreparedPicture> ready = loader_ ? loader_->take(name, pixelsPerUnit_) : std::nullopt;
+        SurfacePtr sized;
+        SDL_Surface* used = nullptr;
         if (ready) {
             made.opaque = ready->opaque;
-            made.bytes = std::size_t(ready->pixels->w) * std::size_t(ready->pixels->h) * 4;
-            made.texture = makeTexture(renderer_, ready->pixels.get());
+            used = ready->pixels.get();
         } else if (SDL_Surface* pixels = pictures_.surface(name)) {
             made.opaque = isOpaque(pixels);
             // Resized once here rather than stretched at every draw: a 1:1 blit is several
             // times cheaper for the software renderer.
             double factor = pixelsPerUnit_ / pictures_.density();
-            SurfacePtr sized = std::abs(factor - 1) > 1e-9 ? resampled(pixels, factor) : nullptr;
+            sized = std::abs(factor - 1) > 1e-9 ? resampled(pixels, factor) : nullptr;
             // Whatever holds the pixels from here on, the source's copy would only add to the peak.
             if (sized) pictures_.release(name);
-            SDL_Surface* used = sized ? sized.get() : pixels;
+            used = sized ? sized.get() : pixels;
+        }
+        if (used) {
             made.bytes = std::size_t(used->w) * std::size_t(used->h) * 4;
+            // Room is made before the texture is, so the budget and the newcomer never coexist.
+            // The frame before likely draws again what it drew: keeping it spares reloading it
+            // later in this very frame when this frame alone needs more than the budget.
+            keepWithinBudget(frame - 1, made.bytes);
             made.texture = makeTexture(renderer_, used);
-            if (!sized) pictures_.release(name);
+            if (!ready && !sized) pictures_.release(name);
         }
         pictureBytes_ += made.bytes;
         found = pictureTextures_.emplace(name, std::move(made)).first;
-        found->second.lastUsed = frame;
-        // The frame before likely draws again what it drew: keeping it spares reloading it later
-        // in this very frame when this frame alone needs more than the budget.
-        keepWithinBudget(frame - 1);
-        found = pictureTextures_.find(name);
     }
     found->second.lastUsed = frame;
     found->second.lastTurn = ++turns_;
@@ -187,11 +190,11 @@ void TextureCache::endFrame(std::uint64_t frame) {
     if (loader_) loader_->start();
 }
 
-void TextureCache::keepWithinBudget(std::uint64_t keepFrom) {
+void TextureCache::keepWithinBudget(std::uint64_t keepFrom, std::size_t incomingBytes) {
     // Rooms and close-ups not seen lately go first; what was drawn from frame keepFrom on stays.
     // Within a frame, what was drawn first goes first: the room left behind rather than the bar
     // and the menus drawn over every room.
-    while (pictureBytes_ > pictureBudgetBytes()) {
+    while (pictureBytes_ + incomingBytes > pictureBudgetBytes()) {
         auto oldest = pictureTextures_.end();
         for (auto it = pictureTextures_.begin(); it != pictureTextures_.end(); ++it)
             if (it->second.texture && it->second.lastUsed < keepFrom &&

@@ -56,7 +56,7 @@ struct PreparedPicture {
     SurfacePtr pixels;
     bool opaque = false;
 };
-PreparedPicture preparePicture(SDL_Surface* pixels, double factor, std::uint32_t format);
+PreparedPicture preparePicture(SurfacePtr pixels, double factor, std::uint32_t format);
 
 // A blended texture to draw into, in the same pixel format. Null (logged) on failure.
 TexturePtr makeTargetTexture(SDL_Renderer* renderer, int w, int h);
@@ -118,7 +118,8 @@ private:
     double pixelsPerUnit_ = 1;
     std::uint32_t format_;  // the textures' pixel format
     std::unique_ptr<PictureLoader> loader_;  // made with the first list of pictures to prepare
-    void keepWithinBudget(std::uint64_t keepFrom);
+    // Frees the least recently drawn pictures until `incomingBytes` more fit in the budget.
+    void keepWithinBudget(std::uint64_t keepFrom, std::size_t incomingBytes = 0);
     std::size_t screenBytes() const;
 
     std::unordered_map<std::string, PictureTexture> pictureTextures_;  // null textures: known failures
