@@ -47,13 +47,17 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 // blends fastest with. Null (logged) on failure.
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
-// The RGBA32 surface resized by `factor` with linear filtering; null (logged) on failure.
+// The RGBA32 surface resized by `factor` with linear filtering, as RGBA32 or as `format` (a 32-bit
+// format with alpha); null (logged) on failure.
 SurfacePtr resampled(SDL_Surface* surface, double factor);
+SurfacePtr resampled(SDL_Surface* surface, double factor, std::uint32_t format);
 
-// The picture's pixels resized by `factor` (when it is not 1) and converted to `format`, with
-// whether every pixel is opaque; null pixels (logged) on failure.
+// The picture's pixels resized by `factor` (when it is not 1) and in `format`, with whether every
+// pixel is opaque; null pixels (logged) on failure. The pixels are the source's own memory or the
+// resized copy, never a converted one besides.
 struct PreparedPicture {
     SurfacePtr pixels;
+    SurfacePtr storage;  // the memory `pixels` reads, when `pixels` only points into it
     bool opaque = false;
 };
 PreparedPicture preparePicture(SurfacePtr pixels, double factor, std::uint32_t format);

@@ -1,0 +1,15 @@
+#include "platform/large_buffers.hpp"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace lv {
+
+void keepLargeBuffersMapped() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace lv
