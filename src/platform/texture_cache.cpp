@@ -152,6 +152,7 @@ void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
     (void)pictures;
     return;
 #endif
+    hinted_ = std::set<std::string>(pictures.begin(), pictures.end());
     std::vector<std::string> missing;
     for (const std::string& p : pictures)
         if (!pictureTextures_.count(p)) missing.push_back(p);
@@ -219,12 +220,17 @@ void TextureCache::endFrame(std::uint64_t frame) {
 void TextureCache::keepWithinBudget(std::uint64_t keepFrom, std::size_t incomingBytes) {
     // Rooms and close-ups not seen lately go first; what was drawn from frame keepFrom on stays.
     // Within a frame, what was drawn first goes first: the room left behind rather than the bar
-    // and the menus drawn over every room.
+    // and the menus drawn over every room. What a tap may show next goes last: it was left out
+    // of the pictures to prepare as it was here already.
+    auto before = [this](const auto& a, const auto& b) {
+        const bool aNext = hinted_.count(a.first) > 0, bNext = hinted_.count(b.first) > 0;
+        return aNext != bNext ? bNext : a.second.lastTurn < b.second.lastTurn;
+    };
     while (pictureBytes_ + incomingBytes > pictureBudgetBytes()) {
         auto oldest = pictureTextures_.end();
         for (auto it = pictureTextures_.begin(); it != pictureTextures_.end(); ++it)
             if (it->second.texture && it->second.lastUsed < keepFrom &&
-                (oldest == pictureTextures_.end() || it->second.lastTurn < oldest->second.lastTurn))
+                (oldest == pictureTextures_.end() || before(*it, *oldest)))
                 oldest = it;
         if (oldest == pictureTextures_.end()) return;
         pictureBytes_ -= oldest->second.bytes;

@@ -2,6 +2,7 @@
 // Textures made from CPU pixels: pictures once for the renderer's life, text while it is shown.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -127,6 +128,7 @@ private:
     std::size_t screenBytes() const;
 
     std::unordered_map<std::string, PictureTexture> pictureTextures_;  // null textures: known failures
+    std::set<std::string> hinted_;  // the newest list of pictures a tap may show next
     std::size_t pictureBytes_ = 0;
     std::uint64_t turns_ = 0;  // pictures asked for so far
     std::unordered_map<std::string, TextTexture> textTextures_;

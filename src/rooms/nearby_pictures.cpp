@@ -1,4 +1,5 @@
 // The pictures a tap may bring on screen next, so the renderer has them ready before the tap.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,25 +43,31 @@ bool arrowShown(Clip& main, Arrow by) {
 }
 
 template <class Add>
-void addNextFrames(const Clip& c, int depth, Add& add) {
+void addNextFrames(const SymbolLibrary& library, const Clip& c, int depth, Add& add) {
     if (depth > kMaxDepth) return;
-    if (c.symbol() && c.currentFrame() < c.totalFrames()) add(*c.symbol(), c.currentFrame() + 1, c.currentFrame());
-    for (int i = 0; i < c.numChildren(); ++i) addNextFrames(*c.childAt(i), depth + 1, add);
+    if (c.symbol() && c.currentFrame() < c.totalFrames())
+        add(picturesOnFrame(library, *c.symbol(), c.currentFrame() + 1, c.currentFrame()));
+    for (int i = 0; i < c.numChildren(); ++i) addNextFrames(library, *c.childAt(i), depth + 1, add);
 }
 
-// What the view on `frame` of the main object shows once the player arrives there.
+// What the view on `frame` of the main object shows once the player arrives there from `leaving`.
 template <class Add>
-void addArrival(const SymbolLibrary& library, const SymbolDef& main, int frame, Add& add) {
-    add(main, frame, 0);
+void addArrival(const SymbolLibrary& library, const SymbolDef& main, int frame, int leaving, Add& add) {
+    add(picturesOnFrame(library, main, frame, leaving));
     const ViewInfo* view = viewAtFrame(frame);
     if (!view) return;
     for (const OpensOnReturn& o : kOpensOnReturn) {
         if (o.view != view->label) continue;
         const SymbolDef* v = placedSymbol(library, main, frame, "Clip" + std::to_string(view->index));
         const SymbolDef* hs = v ? placedSymbol(library, *v, 1, "mv" + std::to_string(o.hotspot)) : nullptr;
-        if (!hs) continue;
-        add(*hs, 2, 1);
-        if (const SymbolDef* part = placedSymbol(library, *hs, 2, o.openPart)) add(*part, 2, 1);
+        const SymbolDef* part = hs ? placedSymbol(library, *hs, 2, o.openPart) : nullptr;
+        if (!part) continue;
+        // The part as it stands open, not shut as on its first frame.
+        const std::vector<std::string> shut = picturesOnFrame(library, *part, 1);
+        std::vector<std::string> closeUp = picturesOnFrame(library, *hs, 2, 1);
+        std::erase_if(closeUp, [&](const std::string& p) { return std::find(shut.begin(), shut.end(), p) != shut.end(); });
+        add(std::move(closeUp));
+        add(picturesOnFrame(library, *part, 2, 1));
     }
 }
 
@@ -71,18 +78,19 @@ void Rooms::hintNearbyPictures(const ViewInfo& view) const {
     const SymbolLibrary* library = main.library();
     if (!main.stage() || !library || !main.symbol()) return;
     std::vector<std::string> pictures;
-    auto add = [&](const SymbolDef& symbol, int frame, int leaving) {
-        for (std::string& p : picturesOnFrame(*library, symbol, frame, leaving)) pictures.push_back(std::move(p));
+    auto add = [&](std::vector<std::string> more) {
+        for (std::string& p : more) pictures.push_back(std::move(p));
     };
     // Most wanted first: what an open close-up's boxes, doors and locks show on their next frame,
     // then the views the arrows shown now lead to (a view brings the most pictures), then the
     // view's close-ups, opening on their second frame.
-    if (Clip* open = MClip(); open && MyVar::downPressed) addNextFrames(*open, 0, add);
+    if (Clip* open = MClip(); open && MyVar::downPressed) addNextFrames(*library, *open, 0, add);
     for (const Passage& p : viewPassages())
-        if (p.from == view.label && arrowShown(main, p.by))
-            if (int frame = main.frameOfLabel(p.to); frame > 0) addArrival(*library, *main.symbol(), frame, add);
+        if (int frame = main.frameOfLabel(p.to); p.from == view.label && frame > 0 && arrowShown(main, p.by))
+            addArrival(*library, *main.symbol(), frame, main.currentFrame(), add);
     for (int n = view.firstHotspot; n <= view.lastHotspot; ++n)
-        if (Clip* h = hotspot(view, n); h && h->symbol() && h->currentFrame() != 2) add(*h->symbol(), 2, h->currentFrame());
+        if (Clip* h = hotspot(view, n); h && h->symbol() && h->currentFrame() != 2)
+            add(picturesOnFrame(*library, *h->symbol(), 2, h->currentFrame()));
     main.stage()->hintPictures(pictures);
 }
 
