@@ -99,13 +99,13 @@ public:
     // The frame is drawn: back within the budget, keeping only what it drew.
     void endFrame(std::uint64_t frame);
     // The budget holds this many screens of pictures at the output size, whatever that size is.
-    static constexpr double kScreensKept = 4;
+    static constexpr double kScreensKept = 3;
     std::size_t pictureBudgetBytes() const;
 
     // Pictures to make ready off the main thread before they are drawn (the newest list wins),
     // within a budget of kScreensPrepared screens at the output size.
     void prepareAhead(const std::vector<std::string>& pictures);
-    static constexpr double kScreensPrepared = 3;
+    static constexpr double kScreensPrepared = 5;
     // Gives the preparing up to `ms` to finish; true when nothing is left to prepare.
     bool settle(double ms);
 

@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kMaxDepth = 16;  // deeper than any close-up nests its content
 
-// The clip of each arrow: a way is one tap away only while its arrow shows.
+// The clip of each arrow: an open way is one tap away only while its arrow shows (an arrow that
+// waits may not have been hidden yet while its view is being built).
 struct ArrowClip {
     Arrow by;
     const char* path;
@@ -86,7 +87,8 @@ void Rooms::hintNearbyPictures(const ViewInfo& view) const {
     // view's close-ups, opening on their second frame.
     if (Clip* open = MClip(); open && MyVar::downPressed) addNextFrames(*library, *open, 0, add);
     for (const Passage& p : viewPassages())
-        if (int frame = main.frameOfLabel(p.to); p.from == view.label && frame > 0 && arrowShown(main, p.by))
+        if (int frame = main.frameOfLabel(p.to);
+            p.from == view.label && frame > 0 && wayOpen(p.by, p.from) && arrowShown(main, p.by))
             addArrival(*library, *main.symbol(), frame, main.currentFrame(), add);
     for (int n = view.firstHotspot; n <= view.lastHotspot; ++n)
         if (Clip* h = hotspot(view, n); h && h->symbol() && h->currentFrame() != 2)
