@@ -105,7 +105,7 @@ public:
     // Pictures to make ready off the main thread before they are drawn (the newest list wins),
     // within a budget of kScreensPrepared screens at the output size.
     void prepareAhead(const std::vector<std::string>& pictures);
-    static constexpr double kScreensPrepared = 5;
+    static constexpr double kScreensPrepared = 4;
     // Gives the preparing up to `ms` to finish; true when nothing is left to prepare.
     bool settle(double ms);
 
