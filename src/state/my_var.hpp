@@ -1,12 +1,11 @@
 #pragma once
 // The progress record: everything the game knows of the player's progress through the house.
 // One process-wide record of static fields that every part of the game reads and writes by name.
-#include <string>
 #include <vector>
 
 namespace lv {
 
-using FlagArr = std::vector<std::string>;  // "" at index 0, then "true" / "false" per entry
+using FlagArr = std::vector<bool>;  // index 0 unused, then one flag per entry ("true"/"false" in the store)
 using ItemTable = std::vector<int>;        // 0 (stored as the empty text) at index 0, then item numbers
 
 // The entries of OpenArr the rooms read. FrmArr is read by hotspot number.
@@ -51,9 +50,9 @@ struct MyVar {
     // Every field back to its start value, the saved ones as the table of save keys gives them;
     // lists are replaced by new lists. Also what a process does first, before anything reads the record.
     static void reset_fun();
-    // "true" at a flag entry; an index outside the array reads as not set.
+    // A flag entry; an index outside the array reads as not set.
     static bool isTrue(const FlagArr& arr, int index);
-    // Sets a flag entry to "true" or "false"; an index outside the array changes nothing.
+    // Sets or clears a flag entry; an index outside the array changes nothing.
     static void setFlag(FlagArr& arr, int index, bool on);
 };
 

@@ -26,11 +26,20 @@ Json itemTableJson(const ItemTable& t) {
     return out;
 }
 
-// Of the record's fields only the item tables are lists of numbers.
+// Flags are booleans in memory and the texts "true" / "false" in the store, after the unused "".
+Json flagsJson(const FlagArr& flags) {
+    Json out = Json::array({""});
+    for (std::size_t i = 1; i < flags.size(); ++i) out.push_back(flags[i] ? "true" : "false");
+    return out;
+}
+
+// Of the record's fields the item tables are lists of numbers and the flag arrays lists of texts.
 template <class T>
 Json recordJson(const T& field) {
     if constexpr (std::is_same_v<T, ItemTable>)
         return itemTableJson(field);
+    else if constexpr (std::is_same_v<T, FlagArr>)
+        return flagsJson(field);
     else
         return Json(field);
 }
@@ -40,6 +49,9 @@ void assignRecord(T& field, const Json& v) {
     if constexpr (std::is_same_v<T, ItemTable>) {
         field = {0};
         for (std::size_t i = 1; i < v.size(); ++i) field.push_back(v[i].get<int>());
+    } else if constexpr (std::is_same_v<T, FlagArr>) {
+        field = {false};
+        for (std::size_t i = 1; i < v.size(); ++i) field.push_back(v[i] == "true");
     } else {
         field = v.get<T>();
     }

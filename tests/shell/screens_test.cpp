@@ -119,7 +119,7 @@ TEST_F(ScreensTest, PlayAgainOnTheEscapeScreenResetsEverything) {
     EXPECT_EQ(MyVar::lastFrame, 12);
     tap("again_btn");
     EXPECT_EQ(label(), "playpage");
-    EXPECT_EQ(MyVar::FrmArr[2], "false");
+    EXPECT_FALSE(MyVar::FrmArr[2]);
     EXPECT_FALSE(MyVar::Line_Done);
     EXPECT_EQ(game().score, 0);
     EXPECT_EQ(h->runtime().game().services().store.sizeBytes(), 0u);

@@ -6,13 +6,12 @@ using namespace lv;
 
 TEST(MyVar, ResetGivesFreshListsOfTheRightLength) {
     MyVar::reset_fun();
-    MyVar::FrmArr[4] = "true";
+    MyVar::FrmArr[4] = true;
     MyVar::PaperArr[1] = 99;
     MyVar::cframe = 7;
     MyVar::reset_fun();
     ASSERT_EQ(MyVar::FrmArr.size(), 34u);
-    EXPECT_EQ(MyVar::FrmArr[0], "");
-    for (std::size_t i = 1; i < MyVar::FrmArr.size(); ++i) EXPECT_EQ(MyVar::FrmArr[i], "false");
+    for (std::size_t i = 0; i < MyVar::FrmArr.size(); ++i) EXPECT_FALSE(MyVar::FrmArr[i]);
     EXPECT_EQ(MyVar::OpenArr.size(), 11u);
     EXPECT_EQ(MyVar::BoxOpenArr.size(), 11u);
     EXPECT_EQ(MyVar::PaperArr, (ItemTable{0, 21, 22, 27, 28, 29}));
@@ -24,10 +23,9 @@ TEST(MyVar, ResetGivesFreshListsOfTheRightLength) {
 TEST(MyVar, FlagsAreSetAndReadByIndexWithinTheArray) {
     MyVar::reset_fun();
     MyVar::setFlag(MyVar::OpenArr, kFrontDoorOpen, true);
-    MyVar::setFlag(MyVar::OpenArr, 0, true);   // the unused entry stays ""
+    MyVar::setFlag(MyVar::OpenArr, 0, true);   // the unused entry stays clear
     MyVar::setFlag(MyVar::OpenArr, 11, true);  // beyond the array: nothing
-    EXPECT_EQ(MyVar::OpenArr, (FlagArr{"", "false", "false", "false", "false", "false", "false", "false", "false",
-                                       "false", "true"}));
+    EXPECT_EQ(MyVar::OpenArr, (FlagArr{false, false, false, false, false, false, false, false, false, false, true}));
     EXPECT_TRUE(MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen));
     EXPECT_FALSE(MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched));
     MyVar::setFlag(MyVar::OpenArr, kFrontDoorOpen, false);

@@ -37,7 +37,7 @@ TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
     MyVar::TopCount = 22;
     MyVar::cframe = 9;
     MyVar::downPressed = true;
-    MyVar::OpenArr[3] = "true";
+    MyVar::OpenArr[3] = true;
     AdsFields saved;
     HeldItems savedHeld;
     savedHeld.array = {36, 14, 40};

@@ -53,8 +53,8 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryKey) {
     fields.min = "07";
     fields.sec = "42";
     fields.timeCnt = 123.5;
-    MyVar::OpenArr[1] = "true";
-    MyVar::FrmArr[7] = "true";
+    MyVar::OpenArr[1] = true;
+    MyVar::FrmArr[7] = true;
     MyVar::TopCount = 12;
     MyVar::cframe = 6;
     MyVar::downPressed = true;
@@ -306,7 +306,7 @@ TEST_F(SaveGameTest, ReachableStatesLoad) {
 TEST_F(SaveGameTest, SetLiveKeyChecksLikeALoad) {
     std::string error;
     EXPECT_TRUE(setLiveKey("OpenArr[1]", "true", fields, held, &error)) << error;
-    EXPECT_EQ(MyVar::OpenArr[1], "true");
+    EXPECT_TRUE(MyVar::OpenArr[1]);
     EXPECT_TRUE(setLiveKey("Line_Done", true, fields, held, &error)) << error;
     EXPECT_TRUE(MyVar::Line_Done);
     EXPECT_TRUE(setLiveKey("array", {5, 7}, fields, held, &error)) << error;

@@ -24,8 +24,8 @@ namespace {
 using M = MyVar;
 
 FlagArr flagsTrueAt(int count, const std::set<int>& on) {
-    FlagArr a{""};
-    for (int i = 1; i <= count; ++i) a.push_back(on.count(i) ? "true" : "false");
+    FlagArr a{false};
+    for (int i = 1; i <= count; ++i) a.push_back(on.count(i) > 0);
     return a;
 }
 

@@ -105,12 +105,12 @@ TEST_F(BoxesAndPicturesTest, AFinishedBoxStaysShutAndTheHotspotWaitsForBoth) {
 }
 
 TEST_F(BoxesAndPicturesTest, TheCutterInTheContainerCompletesItWhicheverComesLast) {
-    M::BoxOpenArr[5] = "true";
+    M::BoxOpenArr[5] = true;
     open("Symbol61_433");
     ASSERT_TRUE(tapOn("cutter2"));
     EXPECT_EQ(bar.taken, std::vector<int>{4});
     EXPECT_FALSE(M::isTrue(M::FrmArr, 17)) << "box 6 is still to finish";
-    M::CardTakeArr[1] = M::PaperTakeArr[3] = "true";
+    M::CardTakeArr[1] = M::PaperTakeArr[3] = true;
     EXPECT_TRUE(catalogue::finishBoxIfDone(6));
     EXPECT_TRUE(M::isTrue(M::FrmArr, 17));
     open("Symbol61_433");
@@ -135,40 +135,40 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         for (const ItemPicture& item : m.standing) EXPECT_TRUE(findClip(hs, item.child)->visible()) << item.child;
     }
     const std::vector<PictureCase> cases = {
-        {"Symbol19_533", [] { M::KeyHitArr[2] = "true"; }, true, {}},
+        {"Symbol19_533", [] { M::KeyHitArr[2] = true; }, true, {}},
         {"Symbol19_533", [] { M::knifeNum = 1; }, true, {"box/knife"}},
-        {"Symbol20_538", [] { M::ScrewdriverHitArr[1] = "true"; }, false, {}},
-        {"Symbol20_538", [] { M::ScrewdriverHitArr[2] = "true"; }, true, {}},
+        {"Symbol20_538", [] { M::ScrewdriverHitArr[1] = true; }, false, {}},
+        {"Symbol20_538", [] { M::ScrewdriverHitArr[2] = true; }, true, {}},
         {"Symbol20_538", [] { M::powder1Num = 1; }, true, {"box/powder1"}},
         {"Symbol21_545", [] { M::RotateDone = true; M::rodNum = 1; }, true, {"box/rod"}, {"box/screwdriver2"}},
-        {"Symbol33_628", [] { M::BookDone = true; M::IconTakeArr[3] = "true"; }, true, {"box/icon3"}, {"box/slide1"}},
+        {"Symbol33_628", [] { M::BookDone = true; M::IconTakeArr[3] = true; }, true, {"box/icon3"}, {"box/slide1"}},
         {"Symbol29_613", [] { M::knob_hitted = true; }, true, {}},
-        {"Symbol31_621", [] { M::OpenArr[6] = "true"; }, true, {}},
-        {"hotspot2", [] { M::SpannerHitArr[1] = "true"; }, true, {}, {"box/cutter1"}},
-        {"hotspot2", [] { M::CutterTakeArr[1] = "true"; }, true, {"box/cutter1"}},
+        {"Symbol31_621", [] { M::OpenArr[6] = true; }, true, {}},
+        {"hotspot2", [] { M::SpannerHitArr[1] = true; }, true, {}, {"box/cutter1"}},
+        {"hotspot2", [] { M::CutterTakeArr[1] = true; }, true, {"box/cutter1"}},
         {"hotspot7", [] { M::DvdDone = true; }, true, {}, {"box/screwdriver1"}},
-        {"hotspot4", [] { M::KnifeHitArr[2] = "true"; }, false, {"knife1", "knife9"}, {"knife2"}},
-        {"hotspot4", [] { M::OpenArr[7] = "true"; }, true, {"knife1"}, {"knife2", "box/colorfiller"}},
-        {"hotspot11", [] { M::DiamondTakeArr[3] = "true"; }, false, {"diamond3"}},
+        {"hotspot4", [] { M::KnifeHitArr[2] = true; }, false, {"knife1", "knife9"}, {"knife2"}},
+        {"hotspot4", [] { M::OpenArr[7] = true; }, true, {"knife1"}, {"knife2", "box/colorfiller"}},
+        {"hotspot11", [] { M::DiamondTakeArr[3] = true; }, false, {"diamond3"}},
         {"hotspot11", [] { M::bowl_hitted = true; }, true, {"diamond3"}, {"box/key1"}},
-        {"hotspot13", [] { M::ScrewdriverHitArr[3] = "true"; M::screwNum = 1; }, true, {"box/screw"}},
+        {"hotspot13", [] { M::ScrewdriverHitArr[3] = true; M::screwNum = 1; }, true, {"box/screw"}},
         {"hotspot27", [] { M::FlowerDone = true; }, true, {}, {"box/bottle1"}},
         {"hotspot31", [] { M::BlackDone = true; M::knobNum = 1; }, true, {"box/knob"}},
         {"hs5_progress", [] { M::Line_Done = true; }, true, {"cabinet"}},
-        {"hs5_progress", [] { M::OpenArr[kTowerUnitSwitched] = "true"; }, true, {}, {"cabinet"}},
-        {"hotspot10", [] { M::PaperHitArr[6] = "true"; }, true, {"hatch", "strip21"}},
-        {"hotspot10", [] { M::OpenArr[9] = "true"; M::PaperHitArr[3] = "true"; }, true, {"strip21", "strip29"},
+        {"hs5_progress", [] { M::OpenArr[kTowerUnitSwitched] = true; }, true, {}, {"cabinet"}},
+        {"hotspot10", [] { M::PaperHitArr[6] = true; }, true, {"hatch", "strip21"}},
+        {"hotspot10", [] { M::OpenArr[9] = true; M::PaperHitArr[3] = true; }, true, {"strip21", "strip29"},
          {"hatch", "strip27"}},
         {"hotspot12", [] { M::BottleDone = true; }, false, {"box"}, {"dial", "dial/diamond1"}},
-        {"hotspot12", [] { M::ColorDone = true; M::DiamondTakeArr[1] = "true"; }, true, {"dial/diamond1"},
+        {"hotspot12", [] { M::ColorDone = true; M::DiamondTakeArr[1] = true; }, true, {"dial/diamond1"},
          {"dial", "box/greenround"}},
         {"hotspot12", [] { M::greenroundNum = 1; }, true, {"box/greenround"}},
         {"hotspot16", [] { M::MatchDone = true; }, true, {}, {"box/spanner"}},
         {"hotspot16", [] { M::spannerNum = 1; }, true, {"box/spanner"}},
-        {"hotspot28", [] { M::CalculateDone = true; M::RemoteTakeArr[2] = "true"; }, true, {"box/remote2"}},
-        {"hs14_shelf", [] { M::IconTakeArr[4] = "true"; }, false, {"icon", "recess"}},
+        {"hotspot28", [] { M::CalculateDone = true; M::RemoteTakeArr[2] = true; }, true, {"box/remote2"}},
+        {"hs14_shelf", [] { M::IconTakeArr[4] = true; }, false, {"icon", "recess"}},
         {"hs14_shelf", [] { M::ShapeDone = true; }, false, {"icon"}, {"recess"}},
-        {"hotspot6", [] { M::RemoteTakeArr[1] = "true"; }, true, {"box/remote1"}, {"box/diamond4"}},
+        {"hotspot6", [] { M::RemoteTakeArr[1] = true; }, true, {"box/remote1"}, {"box/diamond4"}},
         {"hs15_glass", [] { M::spray_hitted = true; }, false, {}, {"clue"}},
         {"hs32_shelf", [] { M::sprayNum = 1; }, false, {"shadow", "spray"}},
     };
@@ -231,7 +231,7 @@ TEST_F(BoxesAndPicturesTest, TheIconIsTakenOnThePressAndCountedWithTheOthers) {
     M::ShapeDone = true;
     EXPECT_TRUE(catalogue::completeHotspotIfDone(14));
 
-    M::IconTakeArr[4] = "false";  // as if another icon came first: this one only raises the count
+    M::IconTakeArr[4] = false;  // as if another icon came first: this one only raises the count
     open("Symbol11_395");
     ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
     EXPECT_EQ(bar.takenAgain, std::vector<int>{40});

@@ -34,24 +34,24 @@ bool ask(const Step& s) {
 
 const FlagArr& askedFlags(const Step& s) { return s.ask == Ask::Hotspot ? M::FrmArr : M::BoxOpenArr; }
 
-void takeRemote1() { M::RemoteTakeArr[1] = "true"; }
-void takeDiamond4() { M::DiamondTakeArr[4] = "true"; }
+void takeRemote1() { M::RemoteTakeArr[1] = true; }
+void takeDiamond4() { M::DiamondTakeArr[4] = true; }
 void solveKeypad() { M::BoxNumberDone = true; }
 void takeNail() { M::nailNum = 1; }
 void takeBook() { M::bookNum = 1; }
-void takePaper2() { M::PaperTakeArr[2] = "true"; }
+void takePaper2() { M::PaperTakeArr[2] = true; }
 void takeTap() { M::tapNum = 1; }
 void takeIcon1() { M::IconTakeCount = 1; }
 void takeIcon2() { M::IconTakeCount = 2; }
 void solveColourLock() { M::ColorDone = true; }
 void solveDvdLock() { M::DvdDone = true; }
-void takeCard1() { M::CardTakeArr[1] = "true"; }
-void takePaper3() { M::PaperTakeArr[3] = "true"; }
-void takeCutter2() { M::CutterTakeArr[2] = "true"; }
-void takePaper1() { M::PaperTakeArr[1] = "true"; }
+void takeCard1() { M::CardTakeArr[1] = true; }
+void takePaper3() { M::PaperTakeArr[3] = true; }
+void takeCutter2() { M::CutterTakeArr[2] = true; }
+void takePaper1() { M::PaperTakeArr[1] = true; }
 void takeBowl() { M::bowlNum = 1; }
 void takeCoin() { ++M::CoinTakeCount; }
-void takeIcon4() { M::IconTakeArr[4] = "true"; }
+void takeIcon4() { M::IconTakeArr[4] = true; }
 void solveShapeLock() { M::ShapeDone = true; }
 void solveBallLock() { M::BallDone = true; }
 void solveTileSwap() { M::Swap_Done = true; }
@@ -128,8 +128,8 @@ TEST(CatalogueConditions, AMultiPartConditionCompletesAtItsLastPartInAnyOrder) {
             const Step& s = c.steps[i];
             s.record();
             EXPECT_EQ(ask(s), s.answer);
-            EXPECT_EQ(askedFlags(s)[static_cast<std::size_t>(s.number)], s.answer ? "true" : "false");
-            EXPECT_EQ(M::FrmArr[static_cast<std::size_t>(c.watched)], s.watchedDone ? "true" : "false");
+            EXPECT_EQ(askedFlags(s)[static_cast<std::size_t>(s.number)], s.answer);
+            EXPECT_EQ(M::FrmArr[static_cast<std::size_t>(c.watched)], s.watchedDone);
         }
     }
     M::reset_fun();
@@ -138,17 +138,16 @@ TEST(CatalogueConditions, AMultiPartConditionCompletesAtItsLastPartInAnyOrder) {
 TEST(CatalogueConditions, AnAnswerWritesOnlyItsOwnFlag) {
     M::reset_fun();
     M::DvdDone = true;
-    M::CutterTakeArr[2] = "true";
-    M::CardTakeArr[1] = M::PaperTakeArr[3] = "true";
+    M::CutterTakeArr[2] = true;
+    M::CardTakeArr[1] = M::PaperTakeArr[3] = true;
     ASSERT_TRUE(catalogue::finishBoxIfDone(6));
-    FlagArr frm(34, "false"), boxes(11, "false");
-    frm[0] = boxes[0] = "";
-    boxes[6] = "true";
+    FlagArr frm(34, false), boxes(11, false);
+    boxes[6] = true;
     EXPECT_EQ(M::FrmArr, frm);  // box 5 is not finished yet, so hotspot 17 waits
     EXPECT_EQ(M::BoxOpenArr, boxes);
     ASSERT_TRUE(catalogue::finishBoxIfDone(5));
-    frm[17] = "true";
-    boxes[5] = "true";
+    frm[17] = true;
+    boxes[5] = true;
     EXPECT_EQ(M::FrmArr, frm);
     EXPECT_EQ(M::BoxOpenArr, boxes);
     M::reset_fun();
@@ -157,21 +156,21 @@ TEST(CatalogueConditions, AnAnswerWritesOnlyItsOwnFlag) {
 TEST(CatalogueConditions, TheJunctionAndNumbersOutsideTheTablesNeverComplete) {
     M::reset_fun();
     for (FlagArr* arr : {&M::FrmArr, &M::BoxOpenArr, &M::OpenArr})
-        for (std::size_t i = 1; i < arr->size(); ++i) (*arr)[i] = "true";
-    M::FrmArr[5] = "false";
+        for (std::size_t i = 1; i < arr->size(); ++i) (*arr)[i] = true;
+    M::FrmArr[5] = false;
     M::Line_Done = M::LineDone = true;
-    M::RemoteHitArr[1] = "true";
+    M::RemoteHitArr[1] = true;
     EXPECT_FALSE(catalogue::completeHotspotIfDone(5));
-    EXPECT_EQ(M::FrmArr[5], "false");
+    EXPECT_FALSE(M::FrmArr[5]);
     for (int n : {0, -1, 34, 1000}) {
         EXPECT_FALSE(catalogue::completeHotspotIfDone(n)) << n;
         EXPECT_FALSE(catalogue::finishBoxIfDone(n)) << n;
     }
-    M::BoxOpenArr[9] = M::BoxOpenArr[10] = "false";
+    M::BoxOpenArr[9] = M::BoxOpenArr[10] = false;
     EXPECT_FALSE(catalogue::finishBoxIfDone(9));
     EXPECT_FALSE(catalogue::finishBoxIfDone(10));
-    EXPECT_EQ(M::BoxOpenArr[9], "false");
-    EXPECT_EQ(M::BoxOpenArr[10], "false");
+    EXPECT_FALSE(M::BoxOpenArr[9]);
+    EXPECT_FALSE(M::BoxOpenArr[10]);
     EXPECT_EQ(M::FrmArr.size(), 34u);
     M::reset_fun();
 }

@@ -105,7 +105,7 @@ std::vector<DialCase> dialCases() {
         {"Symbol51_314", {}, {5, 6, 8},
          [] {
              M::ShapeClue = true;
-             M::IconTakeArr[4] = "true";
+             M::IconTakeArr[4] = true;
          },
          &M::ShapeDone, frm(14), {}, {{"remote1", 1}, {"diamond4", 12}}, frm(6), "a2"},
         {"Symbol53_320", {}, {8, 2, 4, 7}, [] { M::DvdClue = true; }, &M::DvdDone,
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CodeLocksTest, TheNumberKeypadGivesTheBowlAndReleasesTheNailCupboard) {
     M::BoxNumberClue = true;
     M::nailNum = 1;
-    M::BoxOpenArr[3] = "true";
+    M::BoxOpenArr[3] = true;
     reachKeys("Symbol68_510");
     press({8, 5, 4, 1, 9});
     EXPECT_TRUE(M::isTrue(M::FrmArr, 1));

@@ -237,7 +237,7 @@ TEST_F(PairMatchTest, FourMarksInOrderSolveTheDialAndItsDiamondFinishesTheHotspo
         M::reset_fun();
         bar.taken.clear();
         M::BottleClue = true;
-        M::DiamondTakeArr[2] = c.diamond2Taken ? "true" : "false";
+        M::DiamondTakeArr[2] = c.diamond2Taken;
         M::greenroundNum = c.greenroundTaken ? 1 : 0;
         openTiles(pointerDialTiles());
         matchAll(pointerDialTiles());

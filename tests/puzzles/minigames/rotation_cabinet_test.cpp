@@ -290,8 +290,8 @@ TEST_F(RotationCabinetWinTest, WhicheverRewardIsTakenSecondCompletesTheHotspot) 
          {std::vector<std::string>{"screwdriver2", "rod"}, std::vector<std::string>{"rod", "screwdriver2"}}) {
         SCOPED_TRACE(order.front());
         M::rodNum = 0;
-        M::ScrewdriverTakeArr[2] = "false";
-        M::FrmArr[25] = "false";
+        M::ScrewdriverTakeArr[2] = false;
+        M::FrmArr[25] = false;
         bar.taken.clear();
         open();
         ASSERT_EQ(lock()->currentLabel(), "a4");
