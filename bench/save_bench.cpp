@@ -33,8 +33,8 @@ struct AGame {
 
 AGame aGame() {
     lv::MyVar::reset_fun();
-    lv::MyVar::lastFrame = 8;
-    lv::MyVar::OpenArr[1] = true;
+    lv::liveRecord().lastFrame = 8;
+    lv::liveRecord().OpenArr[1] = true;
     AGame g;
     g.held.array = {14, 9, 40, 2};
     g.fields.score = 2100;

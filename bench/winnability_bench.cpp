@@ -36,7 +36,7 @@ void BM_ReadingAPlayableGame(benchmark::State& state) {
     auto h = bootForBenchmark(state);
     if (!h) return;
     const WinnabilityCheck check(h->runtime().library());
-    MyVar::lastFrame = 4;  // a new game in the hall
+    liveRecord().lastFrame = 4;  // a new game in the hall
     MemoryStore store;
     putGame(store, h->runtime().game(), h->runtime().game().inventory().held());
     for (auto _ : state) {

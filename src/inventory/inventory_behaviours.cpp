@@ -52,7 +52,7 @@ public:
         stop();
         Clip* strip = child("paper5");
         if (!strip) return;
-        if (MyVar::isTrue(MyVar::PaperTakeArr, kStripTaken)) {
+        if (MyVar::isTrue(liveRecord().PaperTakeArr, kStripTaken)) {
             strip->setVisible(false);
             return;
         }
@@ -67,7 +67,7 @@ private:
     static constexpr int kStripItem = 41;
 
     void take(Clip& strip) {
-        MyVar::setFlag(MyVar::PaperTakeArr, kStripTaken, true);
+        MyVar::setFlag(liveRecord().PaperTakeArr, kStripTaken, true);
         strip.setButtonMode(false);
         inventory_.Paper1TakeFun();
         strip.setVisible(false);

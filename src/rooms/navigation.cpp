@@ -91,7 +91,7 @@ void Rooms::BtnVisible_Fun() {
     if (!view) return;
     hintNearbyPictures(*view);
     const char* shown = nullptr;
-    if (MyVar::downPressed) {
+    if (liveRecord().downPressed) {
         shown = "Down_btn";
     } else {
         for (const ViewArrow& va : kSideArrows)
@@ -107,7 +107,7 @@ void Rooms::goTo(std::string_view label) { host_.mainClip().gotoAndStop(label); 
 void Rooms::sideArrow(Arrow side) {
     host_.playSound("Button");
     bar_.RemFun();
-    MyVar::TopCount = 0;
+    liveRecord().TopCount = 0;
     follow(side);
 }
 
@@ -127,11 +127,11 @@ void Rooms::follow(Arrow by) {
                 setMClip(nullptr);
                 [[fallthrough]];
             case OnTheWay::ClearClose:
-                MyVar::downPressed = false;
-                MyVar::NextbtnPressed = false;
+                liveRecord().downPressed = false;
+                liveRecord().NextbtnPressed = false;
                 break;
             case OnTheWay::BackIntoJunction:
-                if (wayOutOpen(way->from)) MyVar::NextbtnPressed = true;
+                if (wayOutOpen(way->from)) liveRecord().NextbtnPressed = true;
                 break;
         }
     }

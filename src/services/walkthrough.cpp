@@ -16,8 +16,8 @@ public:
     explicit WalkthroughPrompt(Walkthrough& walkthrough) : walkthrough_(walkthrough) {}
     void onFrame(int) override {
         stop();
-        arm("vid_Btn", MyVar::yes_Clicked);
-        arm("vidNo_Btn", MyVar::no_Clicked);
+        arm("vid_Btn", liveRecord().yes_Clicked);
+        arm("vidNo_Btn", liveRecord().no_Clicked);
     }
 
 private:
@@ -43,22 +43,22 @@ void Walkthrough::registerBehaviours(SymbolLibrary& library) {
 }
 
 void Walkthrough::walk_fun() {
-    if (MyVar::screenDismiss) return host_.openWalkthroughPage();
+    if (liveRecord().screenDismiss) return host_.openWalkthroughPage();
     Clip* prompt = host_.prompt();
     // The prompt is placed on the room views only; with nothing to answer, the music must stay on.
     if (!prompt) return;
-    MyVar::Hint_clicked = true;
+    liveRecord().Hint_clicked = true;
     host_.stopAllSound();
     prompt->setVisible(true);
 }
 
 void Walkthrough::playVideo() {
-    if (MyVar::yes_Clicked) {
-        MyVar::yes_Clicked = false;
+    if (liveRecord().yes_Clicked) {
+        liveRecord().yes_Clicked = false;
         // The prompt stays open: without a video ready the player can still say no.
-        if (!MyVar::screenDismiss) ads_.showPendingRewardedVideo();
+        if (!liveRecord().screenDismiss) ads_.showPendingRewardedVideo();
     }
-    if (MyVar::no_Clicked) {
+    if (liveRecord().no_Clicked) {
         playnofun();
         if (!host_.effectsMuted()) {
             host_.stopAllSound();
@@ -68,15 +68,15 @@ void Walkthrough::playVideo() {
 }
 
 void Walkthrough::playnofun() {
-    MyVar::no_Clicked = false;
+    liveRecord().no_Clicked = false;
     if (Clip* prompt = host_.prompt()) prompt->setVisible(false);
-    MyVar::Hint_clicked = false;
+    liveRecord().Hint_clicked = false;
 }
 
 void Walkthrough::rewardedVideoClosed() {
-    if (MyVar::screenDismiss) return;
+    if (liveRecord().screenDismiss) return;
     playnofun();
-    MyVar::screenDismiss = true;
+    liveRecord().screenDismiss = true;
     host_.openWalkthroughPage();
 }
 

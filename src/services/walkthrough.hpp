@@ -17,7 +17,7 @@ public:
     void registerBehaviours(SymbolLibrary& library);
 
     void walk_fun();   // the walkthrough button
-    void playVideo();  // the prompt's answer, from MyVar::yes_Clicked or MyVar::no_Clicked
+    void playVideo();  // the prompt's answer, from liveRecord().yes_Clicked or liveRecord().no_Clicked
     void playnofun();  // closes the prompt
     void buttonPressed() { host_.playButtonSound(); }  // a button of the prompt, after its answer
     // A rewarded video closed while locked: unlocked for the rest of the run, and opened.

@@ -52,7 +52,7 @@ void Ads::loadbtn_fun() {
     advertising_.showSmartBanner();
     loadFun(game);
     armNetworkWatch();
-    gotoAndStop(MyVar::lastFrame);
+    gotoAndStop(liveRecord().lastFrame);
 }
 
 }  // namespace lv

@@ -39,12 +39,12 @@ std::string flagName(const ProgressFlag& f) {
 
 // A finished box no longer opens, but a won puzzle that stands open still shows what it holds.
 bool boxShut(const Step& s, const reach::Place& at, bool done) {
-    return at.box && MyVar::isTrue(MyVar::BoxOpenArr, at.box) && !(s.standsOpen && done);
+    return at.box && MyVar::isTrue(liveRecord().BoxOpenArr, at.box) && !(s.standsOpen && done);
 }
 
 bool hotspotShut(const reach::Place& at) {
     const ViewInfo* v = viewOfHotspot(at.hotspot);
-    return v && opensAsCloseUp(*v, at.hotspot) && MyVar::isTrue(MyVar::FrmArr, at.hotspot);
+    return v && opensAsCloseUp(*v, at.hotspot) && MyVar::isTrue(liveRecord().FrmArr, at.hotspot);
 }
 
 bool everTaken(const std::vector<Pickup>& pickups) {

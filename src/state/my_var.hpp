@@ -14,46 +14,49 @@ inline constexpr int kFrontDoorOpen = 10;     // the game is won: Continue leads
 
 struct MyVar {
     // Flag arrays
-    static inline FlagArr FrmArr, RemoteTakeArr, RemoteHitArr, SpannerHitArr, CutterTakeArr, ScrewdriverTakeArr,
+    FlagArr FrmArr, RemoteTakeArr, RemoteHitArr, SpannerHitArr, CutterTakeArr, ScrewdriverTakeArr,
         ScrewdriverHitArr, PaperTakeArr, PaperHitArr, CardTakeArr, DiamondTakeArr, DiamondHitArr, DiamondFixArr,
         CoinTakeArr, CoinHitArr, KeyTakeArr, KeyHitArr, IconTakeArr, IconHitArr, KnifeHitArr, OpenArr, BoxOpenArr;
     // Item-number tables (constant)
-    static inline ItemTable PaperArr, DiamondArr, CoinArr;
+    ItemTable PaperArr, DiamondArr, CoinArr;
     // Taken flags of single pickups
-    static inline int spannerNum, keyholeNum, nailNum, bowlNum, powder1Num, sprayNum, bookNum, slide1Num, rodNum,
+    int spannerNum, keyholeNum, nailNum, bowlNum, powder1Num, sprayNum, bookNum, slide1Num, rodNum,
         screwNum, bottle1Num, knobNum, tapNum, knifeNum, colorfillerNum, greenroundNum;
     // Counters
-    static inline int DiamondCount, DiamondHitCount, CoinTakeCount, KnifeHitCount, IconCount, IconTakeCount,
+    int DiamondCount, DiamondHitCount, CoinTakeCount, KnifeHitCount, IconCount, IconTakeCount,
         IconHitCount, PaperCount, PaperHitCount;
     // Clue and puzzle flags. Three pairs differ only by an underscore, the second one step after the
     // first: LineDone, the dot-line puzzle solved / Line_Done, the junction has opened on it (its door
     // and the ways beyond); MatchDone, the flower pairs all matched / Match_Done, the cabinet opened
     // for good (visits open on the spanner); SwapDone, the tile-swap cabinet's first board solved /
     // Swap_Done, its second, the cabinet solved. Both of each are saved.
-    static inline bool ShapeClue, ShapeDone, BottleClue, BottleDone, BoxNumberClue, BoxNumberDone, DvdClue, DvdDone,
+    bool ShapeClue, ShapeDone, BottleClue, BottleDone, BoxNumberClue, BoxNumberDone, DvdClue, DvdDone,
         SprayClue, SprayDone, BookClue, BookDone, CardClue, CardDone, FlowerClue1, FlowerClue2, FlowerClue3,
         FlowerDone, BlackClue, BlackDone, ColorClue, ColorDone, BallClue, BallDone, MatchDone, Match_Done,
         MatchShapeDone, MoveDone, DiamondFixDone, DragDone, CalculateDone, RotateDone, ImageDone, SwapDone,
         Swap_Done, LineDone, Line_Done;
     // Use flags of single items
-    static inline bool cutter1_hitted, keyhole_hitted, bowl_hitted, spray_hitted, bottle1_hitted, knob_hitted,
+    bool cutter1_hitted, keyhole_hitted, bowl_hitted, spray_hitted, bottle1_hitted, knob_hitted,
         tap_hitted, colorfiller_hitted, nail_hitted, slide1_hitted, rod_hitted, screw_hitted, greenround_hitted;
     // View and close-up state
-    static inline bool downPressed;
-    static inline int TopCount;
-    static inline int cframe;
-    static inline int lastFrame;
-    static inline bool NextbtnPressed;
+    bool downPressed;
+    int TopCount;
+    int cframe;
+    int lastFrame;
+    bool NextbtnPressed;
     // Service flags (never stored)
-    static inline bool monopen, monVal, Hint_clicked, screenDismiss, yes_Clicked, no_Clicked;
+    bool monopen, monVal, Hint_clicked, screenDismiss, yes_Clicked, no_Clicked;
 
-    // Every field back to its start value, the saved ones as the table of save keys gives them;
-    // lists are replaced by new lists. Also what a process does first, before anything reads the record.
+    // Every field of the live record back to its start value, the saved ones as the table of save
+    // keys gives them; lists are replaced by new lists.
     static void reset_fun();
     // A flag entry; an index outside the array reads as not set.
     static bool isTrue(const FlagArr& arr, int index);
     // Sets or clears a flag entry; an index outside the array changes nothing.
     static void setFlag(FlagArr& arr, int index, bool on);
 };
+
+// The one record of the running game.
+MyVar& liveRecord();
 
 }  // namespace lv

@@ -105,14 +105,13 @@ SaveKey barField(std::string name, T HeldItems::*member, Check check) {
 }
 
 SaveKeys buildKeys() {
-    using M = MyVar;
     const Json none = nullptr;
     const Json emptyList = Json::array();
     SaveKeys k;
     // Fields of the main object, in save order ("lastFrame" is the record's; before a view is
     // entered there is no game to save, so its reset value is no value a save may hold).
     k.push_back(constant("clueArr", Json::array({""})));
-    k.push_back(recordInt("lastFrame", &M::lastFrame, 0, kFirstViewFrame, kEscapeFrame));
+    k.push_back(recordInt("lastFrame", &liveRecord().lastFrame, 0, kFirstViewFrame, kEscapeFrame));
     k.push_back(mainField("timeCnt", &AdsFields::timeCnt, numberIn(0, 480)));
     k.push_back(constant("gameStatus", false));
     k.push_back(constant("bgSndObj", none));
@@ -139,80 +138,80 @@ SaveKeys buildKeys() {
     k.push_back(barField("array", &HeldItems::array, heldItems()));
     k.back().listOfItems = true;
     // The record: view and close-up state.
-    k.push_back(recordInt("TopCount", &M::TopCount, 0, 0, kHotspots));
+    k.push_back(recordInt("TopCount", &liveRecord().TopCount, 0, 0, kHotspots));
     k.push_back(constant("HitClip", false));
     k.push_back(constant("menu_clicked", false));
-    k.push_back(recordInt("cframe", &M::cframe, 1, 1, kEscapeFrame));
+    k.push_back(recordInt("cframe", &liveRecord().cframe, 1, 1, kEscapeFrame));
     k.push_back(constant("bgf", 1));
     k.push_back(constant("DragClip", false));
     k.push_back(constant("panelFrame", 1));
-    k.push_back(recordBool("downPressed", &M::downPressed));
+    k.push_back(recordBool("downPressed", &liveRecord().downPressed));
     // Flag arrays, by the number of flags each holds, and the item tables.
-    k.push_back(flags("FrmArr", &M::FrmArr, kHotspots));
-    k.push_back(flags("RemoteTakeArr", &M::RemoteTakeArr, 2));
-    k.push_back(flags("RemoteHitArr", &M::RemoteHitArr, 2));
-    k.push_back(flags("SpannerHitArr", &M::SpannerHitArr, 2));
-    k.push_back(flags("CutterTakeArr", &M::CutterTakeArr, 2));
-    k.push_back(flags("ScrewdriverTakeArr", &M::ScrewdriverTakeArr, 2));
-    k.push_back(flags("ScrewdriverHitArr", &M::ScrewdriverHitArr, 3));
-    k.push_back(items("PaperArr", &M::PaperArr, {0, 21, 22, 27, 28, 29}));
-    k.push_back(flags("PaperTakeArr", &M::PaperTakeArr, 5));
-    k.push_back(flags("PaperHitArr", &M::PaperHitArr, 6));
-    k.push_back(flags("CardTakeArr", &M::CardTakeArr, 1));
-    k.push_back(items("DiamondArr", &M::DiamondArr, {0, 8, 10, 11, 12}));
-    k.push_back(flags("DiamondTakeArr", &M::DiamondTakeArr, 4));
-    k.push_back(flags("DiamondHitArr", &M::DiamondHitArr, 4));
-    k.push_back(flags("DiamondFixArr", &M::DiamondFixArr, 3));
-    k.push_back(items("CoinArr", &M::CoinArr, {0, 32, 33, 34}));
-    k.push_back(flags("CoinTakeArr", &M::CoinTakeArr, 3));
-    k.push_back(flags("CoinHitArr", &M::CoinHitArr, 3));
-    k.push_back(flags("KeyTakeArr", &M::KeyTakeArr, 2));
-    k.push_back(flags("KeyHitArr", &M::KeyHitArr, 2));
-    k.push_back(flags("IconTakeArr", &M::IconTakeArr, 4));
-    k.push_back(flags("IconHitArr", &M::IconHitArr, 4));
-    k.push_back(flags("KnifeHitArr", &M::KnifeHitArr, 9));
-    k.push_back(flags("OpenArr", &M::OpenArr, 10));
-    k.push_back(flags("BoxOpenArr", &M::BoxOpenArr, 10));
+    k.push_back(flags("FrmArr", &liveRecord().FrmArr, kHotspots));
+    k.push_back(flags("RemoteTakeArr", &liveRecord().RemoteTakeArr, 2));
+    k.push_back(flags("RemoteHitArr", &liveRecord().RemoteHitArr, 2));
+    k.push_back(flags("SpannerHitArr", &liveRecord().SpannerHitArr, 2));
+    k.push_back(flags("CutterTakeArr", &liveRecord().CutterTakeArr, 2));
+    k.push_back(flags("ScrewdriverTakeArr", &liveRecord().ScrewdriverTakeArr, 2));
+    k.push_back(flags("ScrewdriverHitArr", &liveRecord().ScrewdriverHitArr, 3));
+    k.push_back(items("PaperArr", &liveRecord().PaperArr, {0, 21, 22, 27, 28, 29}));
+    k.push_back(flags("PaperTakeArr", &liveRecord().PaperTakeArr, 5));
+    k.push_back(flags("PaperHitArr", &liveRecord().PaperHitArr, 6));
+    k.push_back(flags("CardTakeArr", &liveRecord().CardTakeArr, 1));
+    k.push_back(items("DiamondArr", &liveRecord().DiamondArr, {0, 8, 10, 11, 12}));
+    k.push_back(flags("DiamondTakeArr", &liveRecord().DiamondTakeArr, 4));
+    k.push_back(flags("DiamondHitArr", &liveRecord().DiamondHitArr, 4));
+    k.push_back(flags("DiamondFixArr", &liveRecord().DiamondFixArr, 3));
+    k.push_back(items("CoinArr", &liveRecord().CoinArr, {0, 32, 33, 34}));
+    k.push_back(flags("CoinTakeArr", &liveRecord().CoinTakeArr, 3));
+    k.push_back(flags("CoinHitArr", &liveRecord().CoinHitArr, 3));
+    k.push_back(flags("KeyTakeArr", &liveRecord().KeyTakeArr, 2));
+    k.push_back(flags("KeyHitArr", &liveRecord().KeyHitArr, 2));
+    k.push_back(flags("IconTakeArr", &liveRecord().IconTakeArr, 4));
+    k.push_back(flags("IconHitArr", &liveRecord().IconHitArr, 4));
+    k.push_back(flags("KnifeHitArr", &liveRecord().KnifeHitArr, 9));
+    k.push_back(flags("OpenArr", &liveRecord().OpenArr, 10));
+    k.push_back(flags("BoxOpenArr", &liveRecord().BoxOpenArr, 10));
     // Taken flags of single pickups.
     for (auto [name, p] : std::vector<std::pair<const char*, int*>>{
-             {"spannerNum", &M::spannerNum}, {"keyholeNum", &M::keyholeNum}, {"nailNum", &M::nailNum},
-             {"bowlNum", &M::bowlNum}, {"powder1Num", &M::powder1Num}, {"sprayNum", &M::sprayNum},
-             {"bookNum", &M::bookNum}, {"slide1Num", &M::slide1Num}, {"rodNum", &M::rodNum},
-             {"screwNum", &M::screwNum}, {"bottle1Num", &M::bottle1Num}, {"knobNum", &M::knobNum},
-             {"tapNum", &M::tapNum}, {"knifeNum", &M::knifeNum}, {"colorfillerNum", &M::colorfillerNum},
-             {"greenroundNum", &M::greenroundNum}})
+             {"spannerNum", &liveRecord().spannerNum}, {"keyholeNum", &liveRecord().keyholeNum}, {"nailNum", &liveRecord().nailNum},
+             {"bowlNum", &liveRecord().bowlNum}, {"powder1Num", &liveRecord().powder1Num}, {"sprayNum", &liveRecord().sprayNum},
+             {"bookNum", &liveRecord().bookNum}, {"slide1Num", &liveRecord().slide1Num}, {"rodNum", &liveRecord().rodNum},
+             {"screwNum", &liveRecord().screwNum}, {"bottle1Num", &liveRecord().bottle1Num}, {"knobNum", &liveRecord().knobNum},
+             {"tapNum", &liveRecord().tapNum}, {"knifeNum", &liveRecord().knifeNum}, {"colorfillerNum", &liveRecord().colorfillerNum},
+             {"greenroundNum", &liveRecord().greenroundNum}})
         k.push_back(recordInt(name, p, 0, 0, 1));
     // Counters, with the most each can reach.
     for (auto [name, p, hi] : std::vector<std::tuple<const char*, int*, int>>{
-             {"DiamondCount", &M::DiamondCount, kItems}, {"DiamondHitCount", &M::DiamondHitCount, 4},
-             {"CoinTakeCount", &M::CoinTakeCount, 3}, {"KnifeHitCount", &M::KnifeHitCount, 9},
-             {"IconCount", &M::IconCount, 4}, {"IconTakeCount", &M::IconTakeCount, 2},
-             {"IconHitCount", &M::IconHitCount, 4}, {"PaperCount", &M::PaperCount, kItems},
-             {"PaperHitCount", &M::PaperHitCount, 6}})
+             {"DiamondCount", &liveRecord().DiamondCount, kItems}, {"DiamondHitCount", &liveRecord().DiamondHitCount, 4},
+             {"CoinTakeCount", &liveRecord().CoinTakeCount, 3}, {"KnifeHitCount", &liveRecord().KnifeHitCount, 9},
+             {"IconCount", &liveRecord().IconCount, 4}, {"IconTakeCount", &liveRecord().IconTakeCount, 2},
+             {"IconHitCount", &liveRecord().IconHitCount, 4}, {"PaperCount", &liveRecord().PaperCount, kItems},
+             {"PaperHitCount", &liveRecord().PaperHitCount, 6}})
         k.push_back(recordInt(name, p, 0, 0, hi));
     // Clue, puzzle and use flags, then the return flag of the junction.
     for (auto [name, p] : std::vector<std::pair<const char*, bool*>>{
-             {"ShapeClue", &M::ShapeClue}, {"ShapeDone", &M::ShapeDone}, {"BottleClue", &M::BottleClue},
-             {"BottleDone", &M::BottleDone}, {"BoxNumberClue", &M::BoxNumberClue},
-             {"BoxNumberDone", &M::BoxNumberDone}, {"DvdClue", &M::DvdClue}, {"DvdDone", &M::DvdDone},
-             {"SprayClue", &M::SprayClue}, {"SprayDone", &M::SprayDone}, {"BookClue", &M::BookClue},
-             {"BookDone", &M::BookDone}, {"CardClue", &M::CardClue}, {"CardDone", &M::CardDone},
-             {"FlowerClue1", &M::FlowerClue1}, {"FlowerClue2", &M::FlowerClue2}, {"FlowerClue3", &M::FlowerClue3},
-             {"FlowerDone", &M::FlowerDone}, {"BlackClue", &M::BlackClue}, {"BlackDone", &M::BlackDone},
-             {"ColorClue", &M::ColorClue}, {"ColorDone", &M::ColorDone}, {"BallClue", &M::BallClue},
-             {"BallDone", &M::BallDone}, {"MatchDone", &M::MatchDone}, {"Match_Done", &M::Match_Done},
-             {"MatchShapeDone", &M::MatchShapeDone}, {"MoveDone", &M::MoveDone},
-             {"DiamondFixDone", &M::DiamondFixDone}, {"DragDone", &M::DragDone},
-             {"CalculateDone", &M::CalculateDone}, {"RotateDone", &M::RotateDone}, {"ImageDone", &M::ImageDone},
-             {"SwapDone", &M::SwapDone}, {"Swap_Done", &M::Swap_Done}, {"LineDone", &M::LineDone},
-             {"Line_Done", &M::Line_Done}, {"cutter1_hitted", &M::cutter1_hitted},
-             {"keyhole_hitted", &M::keyhole_hitted}, {"bowl_hitted", &M::bowl_hitted},
-             {"spray_hitted", &M::spray_hitted}, {"slide1_hitted", &M::slide1_hitted},
-             {"rod_hitted", &M::rod_hitted}, {"screw_hitted", &M::screw_hitted},
-             {"bottle1_hitted", &M::bottle1_hitted}, {"knob_hitted", &M::knob_hitted},
-             {"tap_hitted", &M::tap_hitted}, {"colorfiller_hitted", &M::colorfiller_hitted},
-             {"greenround_hitted", &M::greenround_hitted}, {"nail_hitted", &M::nail_hitted},
-             {"NextbtnPressed", &M::NextbtnPressed}})
+             {"ShapeClue", &liveRecord().ShapeClue}, {"ShapeDone", &liveRecord().ShapeDone}, {"BottleClue", &liveRecord().BottleClue},
+             {"BottleDone", &liveRecord().BottleDone}, {"BoxNumberClue", &liveRecord().BoxNumberClue},
+             {"BoxNumberDone", &liveRecord().BoxNumberDone}, {"DvdClue", &liveRecord().DvdClue}, {"DvdDone", &liveRecord().DvdDone},
+             {"SprayClue", &liveRecord().SprayClue}, {"SprayDone", &liveRecord().SprayDone}, {"BookClue", &liveRecord().BookClue},
+             {"BookDone", &liveRecord().BookDone}, {"CardClue", &liveRecord().CardClue}, {"CardDone", &liveRecord().CardDone},
+             {"FlowerClue1", &liveRecord().FlowerClue1}, {"FlowerClue2", &liveRecord().FlowerClue2}, {"FlowerClue3", &liveRecord().FlowerClue3},
+             {"FlowerDone", &liveRecord().FlowerDone}, {"BlackClue", &liveRecord().BlackClue}, {"BlackDone", &liveRecord().BlackDone},
+             {"ColorClue", &liveRecord().ColorClue}, {"ColorDone", &liveRecord().ColorDone}, {"BallClue", &liveRecord().BallClue},
+             {"BallDone", &liveRecord().BallDone}, {"MatchDone", &liveRecord().MatchDone}, {"Match_Done", &liveRecord().Match_Done},
+             {"MatchShapeDone", &liveRecord().MatchShapeDone}, {"MoveDone", &liveRecord().MoveDone},
+             {"DiamondFixDone", &liveRecord().DiamondFixDone}, {"DragDone", &liveRecord().DragDone},
+             {"CalculateDone", &liveRecord().CalculateDone}, {"RotateDone", &liveRecord().RotateDone}, {"ImageDone", &liveRecord().ImageDone},
+             {"SwapDone", &liveRecord().SwapDone}, {"Swap_Done", &liveRecord().Swap_Done}, {"LineDone", &liveRecord().LineDone},
+             {"Line_Done", &liveRecord().Line_Done}, {"cutter1_hitted", &liveRecord().cutter1_hitted},
+             {"keyhole_hitted", &liveRecord().keyhole_hitted}, {"bowl_hitted", &liveRecord().bowl_hitted},
+             {"spray_hitted", &liveRecord().spray_hitted}, {"slide1_hitted", &liveRecord().slide1_hitted},
+             {"rod_hitted", &liveRecord().rod_hitted}, {"screw_hitted", &liveRecord().screw_hitted},
+             {"bottle1_hitted", &liveRecord().bottle1_hitted}, {"knob_hitted", &liveRecord().knob_hitted},
+             {"tap_hitted", &liveRecord().tap_hitted}, {"colorfiller_hitted", &liveRecord().colorfiller_hitted},
+             {"greenround_hitted", &liveRecord().greenround_hitted}, {"nail_hitted", &liveRecord().nail_hitted},
+             {"NextbtnPressed", &liveRecord().NextbtnPressed}})
         k.push_back(recordBool(name, p));
     return k;
 }

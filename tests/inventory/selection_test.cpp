@@ -126,14 +126,14 @@ TEST_P(Examining, APaperOpensItsPageWhileItsLockIsUnsolved) {
 
 INSTANTIATE_TEST_SUITE_P(Panel, Examining, ::testing::Values(
     PageCase{"note", 13, nullptr, 2, nullptr},
-    PageCase{"book", 21, nullptr, 3, &MyVar::BookClue},
-    PageCase{"bookSolved", 21, &MyVar::BookDone, 0, nullptr},
-    PageCase{"flower1", 22, nullptr, 4, &MyVar::FlowerClue1},
-    PageCase{"card", 27, nullptr, 5, &MyVar::CardClue},
-    PageCase{"cardSolved", 27, &MyVar::CardDone, 0, nullptr},
-    PageCase{"flower2", 28, nullptr, 6, &MyVar::FlowerClue2},
-    PageCase{"flower3", 29, nullptr, 7, &MyVar::FlowerClue3},
-    PageCase{"flowersSolved", 29, &MyVar::FlowerDone, 0, nullptr}),
+    PageCase{"book", 21, nullptr, 3, &liveRecord().BookClue},
+    PageCase{"bookSolved", 21, &liveRecord().BookDone, 0, nullptr},
+    PageCase{"flower1", 22, nullptr, 4, &liveRecord().FlowerClue1},
+    PageCase{"card", 27, nullptr, 5, &liveRecord().CardClue},
+    PageCase{"cardSolved", 27, &liveRecord().CardDone, 0, nullptr},
+    PageCase{"flower2", 28, nullptr, 6, &liveRecord().FlowerClue2},
+    PageCase{"flower3", 29, nullptr, 7, &liveRecord().FlowerClue3},
+    PageCase{"flowersSolved", 29, &liveRecord().FlowerDone, 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InventoryTest, AnOpenPageStaysWhileAnotherPaperIsTapped) {
@@ -143,7 +143,7 @@ TEST_F(InventoryTest, AnOpenPageStaysWhileAnotherPaperIsTapped) {
     tapIcon(28);
     EXPECT_EQ(panel()->currentFrame(), 4);
     EXPECT_TRUE(selected(28));
-    EXPECT_FALSE(MyVar::FlowerClue2);
+    EXPECT_FALSE(liveRecord().FlowerClue2);
     tap("panel/btn");
     EXPECT_EQ(icon(22)->child("bb")->currentFrame(), 1);
 }
@@ -153,7 +153,7 @@ TEST_F(InventoryTest, TakingTheStripSwapsTheNoteForItAndClosesThePanelAfterHalfA
     give(13);
     tapIcon(13);
     tap("panel/page/paper5");  // the tap itself lasts 50 ms
-    EXPECT_TRUE(MyVar::isTrue(MyVar::PaperTakeArr, 5));
+    EXPECT_TRUE(MyVar::isTrue(liveRecord().PaperTakeArr, 5));
     EXPECT_EQ(held(), (std::vector<int>{41, 9}));
     EXPECT_EQ(icon(13)->x(), 1500);
     h->wait(400);
@@ -177,7 +177,7 @@ TEST_F(InventoryTest, TheNoteOffersTheStripUntilItIsTaken) {
     tapIcon(13);
     EXPECT_TRUE(shown("panel/page/paper5"));
     tap("panel/btn");
-    MyVar::setFlag(MyVar::PaperTakeArr, 5, true);
+    MyVar::setFlag(liveRecord().PaperTakeArr, 5, true);
     tapIcon(13);
     EXPECT_EQ(panel()->currentFrame(), 2);
     EXPECT_FALSE(shown("panel/page/paper5"));
@@ -192,10 +192,10 @@ TEST_F(InventoryTest, TheMatchingServicesDoNothingOutOfPlace) {
         game().inventory().DiamondHitChkFun();
         game().inventory().PaperHitChkFun();
     }
-    EXPECT_EQ(MyVar::DiamondCount, 0);
-    EXPECT_EQ(MyVar::PaperCount, 0);
-    EXPECT_FALSE(MyVar::isTrue(MyVar::DiamondHitArr, 1));
-    EXPECT_FALSE(MyVar::isTrue(MyVar::PaperHitArr, 1));
+    EXPECT_EQ(liveRecord().DiamondCount, 0);
+    EXPECT_EQ(liveRecord().PaperCount, 0);
+    EXPECT_FALSE(MyVar::isTrue(liveRecord().DiamondHitArr, 1));
+    EXPECT_FALSE(MyVar::isTrue(liveRecord().PaperHitArr, 1));
     EXPECT_EQ(held(), (std::vector<int>{21, 8}));
 }
 

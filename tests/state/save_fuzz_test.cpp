@@ -33,11 +33,11 @@ TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
     TempDir folder("larkvane-fuzz");
     const std::string dir = folder.path();
     MyVar::reset_fun();
-    MyVar::lastFrame = 9;
-    MyVar::TopCount = 22;
-    MyVar::cframe = 9;
-    MyVar::downPressed = true;
-    MyVar::OpenArr[3] = true;
+    liveRecord().lastFrame = 9;
+    liveRecord().TopCount = 22;
+    liveRecord().cframe = 9;
+    liveRecord().downPressed = true;
+    liveRecord().OpenArr[3] = true;
     AdsFields saved;
     HeldItems savedHeld;
     savedHeld.array = {36, 14, 40};

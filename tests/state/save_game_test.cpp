@@ -29,7 +29,7 @@ struct SaveGameTest : ::testing::Test {
     MemoryStore store;
     void SetUp() override {
         MyVar::reset_fun();
-        MyVar::lastFrame = 6;
+        liveRecord().lastFrame = 6;
     }
     void TearDown() override { MyVar::reset_fun(); }
 };
@@ -53,13 +53,13 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryKey) {
     fields.min = "07";
     fields.sec = "42";
     fields.timeCnt = 123.5;
-    MyVar::OpenArr[1] = true;
-    MyVar::FrmArr[7] = true;
-    MyVar::TopCount = 12;
-    MyVar::cframe = 6;
-    MyVar::downPressed = true;
-    MyVar::IconCount = 2;
-    MyVar::Line_Done = true;
+    liveRecord().OpenArr[1] = true;
+    liveRecord().FrmArr[7] = true;
+    liveRecord().TopCount = 12;
+    liveRecord().cframe = 6;
+    liveRecord().downPressed = true;
+    liveRecord().IconCount = 2;
+    liveRecord().Line_Done = true;
     const nlohmann::json before = liveGame(fields, held);
     putGame(store, fields, held);
 
@@ -271,8 +271,8 @@ TEST_F(SaveGameTest, ResetValuesPassTheirChecks) {
 }
 
 TEST_F(SaveGameTest, CloseUpMustBelongToTheStoredView) {
-    MyVar::lastFrame = 6;  // "f2": hotspots 11..14
-    MyVar::TopCount = 14;
+    liveRecord().lastFrame = 6;  // "f2": hotspots 11..14
+    liveRecord().TopCount = 14;
     putGame(store, fields, held);
     EXPECT_TRUE(readGame(store).ok());
 }
@@ -291,10 +291,10 @@ TEST_F(SaveGameTest, ReachableStatesLoad) {
              {"the escape screen after a closed close-up", 12, 4, 2, false, "0"},
              {"a clock past 9999 minutes", 4, 1, 0, false, "123456"},
          }) {
-        MyVar::lastFrame = c.lastFrame;
-        MyVar::cframe = c.cframe;
-        MyVar::TopCount = c.topCount;
-        MyVar::downPressed = c.open;
+        liveRecord().lastFrame = c.lastFrame;
+        liveRecord().cframe = c.cframe;
+        liveRecord().TopCount = c.topCount;
+        liveRecord().downPressed = c.open;
         fields.min = c.minutes;
         MemoryStore s;
         putGame(s, fields, held);
@@ -306,9 +306,9 @@ TEST_F(SaveGameTest, ReachableStatesLoad) {
 TEST_F(SaveGameTest, SetLiveKeyChecksLikeALoad) {
     std::string error;
     EXPECT_TRUE(setLiveKey("OpenArr[1]", "true", fields, held, &error)) << error;
-    EXPECT_TRUE(MyVar::OpenArr[1]);
+    EXPECT_TRUE(liveRecord().OpenArr[1]);
     EXPECT_TRUE(setLiveKey("Line_Done", true, fields, held, &error)) << error;
-    EXPECT_TRUE(MyVar::Line_Done);
+    EXPECT_TRUE(liveRecord().Line_Done);
     EXPECT_TRUE(setLiveKey("array", {5, 7}, fields, held, &error)) << error;
     EXPECT_EQ(held.array, (std::vector<int>{5, 7}));
     struct Bad {

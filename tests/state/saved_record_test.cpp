@@ -21,7 +21,6 @@ using namespace lv;
 
 namespace {
 
-using M = MyVar;
 
 FlagArr flagsTrueAt(int count, const std::set<int>& on) {
     FlagArr a{false};
@@ -35,16 +34,16 @@ struct IntField {
     int known;  // its value in save_v1.json
 };
 const std::vector<IntField> kInts = {
-    {"lastFrame", &M::lastFrame, 9}, {"TopCount", &M::TopCount, 22}, {"cframe", &M::cframe, 9},
-    {"spannerNum", &M::spannerNum, 1}, {"keyholeNum", &M::keyholeNum, 1}, {"nailNum", &M::nailNum, 1},
-    {"bowlNum", &M::bowlNum, 1}, {"powder1Num", &M::powder1Num, 1}, {"sprayNum", &M::sprayNum, 1},
-    {"bookNum", &M::bookNum, 1}, {"slide1Num", &M::slide1Num, 1}, {"rodNum", &M::rodNum, 1},
-    {"screwNum", &M::screwNum, 1}, {"bottle1Num", &M::bottle1Num, 1}, {"knobNum", &M::knobNum, 1},
-    {"tapNum", &M::tapNum, 1}, {"knifeNum", &M::knifeNum, 1}, {"colorfillerNum", &M::colorfillerNum, 1},
-    {"greenroundNum", &M::greenroundNum, 1}, {"DiamondCount", &M::DiamondCount, 17},
-    {"DiamondHitCount", &M::DiamondHitCount, 4}, {"CoinTakeCount", &M::CoinTakeCount, 3},
-    {"KnifeHitCount", &M::KnifeHitCount, 8}, {"IconCount", &M::IconCount, 1}, {"IconTakeCount", &M::IconTakeCount, 2},
-    {"IconHitCount", &M::IconHitCount, 3}, {"PaperCount", &M::PaperCount, 38}, {"PaperHitCount", &M::PaperHitCount, 5},
+    {"lastFrame", &liveRecord().lastFrame, 9}, {"TopCount", &liveRecord().TopCount, 22}, {"cframe", &liveRecord().cframe, 9},
+    {"spannerNum", &liveRecord().spannerNum, 1}, {"keyholeNum", &liveRecord().keyholeNum, 1}, {"nailNum", &liveRecord().nailNum, 1},
+    {"bowlNum", &liveRecord().bowlNum, 1}, {"powder1Num", &liveRecord().powder1Num, 1}, {"sprayNum", &liveRecord().sprayNum, 1},
+    {"bookNum", &liveRecord().bookNum, 1}, {"slide1Num", &liveRecord().slide1Num, 1}, {"rodNum", &liveRecord().rodNum, 1},
+    {"screwNum", &liveRecord().screwNum, 1}, {"bottle1Num", &liveRecord().bottle1Num, 1}, {"knobNum", &liveRecord().knobNum, 1},
+    {"tapNum", &liveRecord().tapNum, 1}, {"knifeNum", &liveRecord().knifeNum, 1}, {"colorfillerNum", &liveRecord().colorfillerNum, 1},
+    {"greenroundNum", &liveRecord().greenroundNum, 1}, {"DiamondCount", &liveRecord().DiamondCount, 17},
+    {"DiamondHitCount", &liveRecord().DiamondHitCount, 4}, {"CoinTakeCount", &liveRecord().CoinTakeCount, 3},
+    {"KnifeHitCount", &liveRecord().KnifeHitCount, 8}, {"IconCount", &liveRecord().IconCount, 1}, {"IconTakeCount", &liveRecord().IconTakeCount, 2},
+    {"IconHitCount", &liveRecord().IconHitCount, 3}, {"PaperCount", &liveRecord().PaperCount, 38}, {"PaperHitCount", &liveRecord().PaperHitCount, 5},
 };
 
 struct FlagField {
@@ -54,39 +53,39 @@ struct FlagField {
     std::set<int> knownOn;  // the entries "true" in save_v1.json
 };
 const std::vector<FlagField> kFlags = {
-    {"FrmArr", &M::FrmArr, 33, {2, 7, 33}}, {"RemoteTakeArr", &M::RemoteTakeArr, 2, {1}},
-    {"RemoteHitArr", &M::RemoteHitArr, 2, {2}}, {"SpannerHitArr", &M::SpannerHitArr, 2, {1, 2}},
-    {"CutterTakeArr", &M::CutterTakeArr, 2, {1}}, {"ScrewdriverTakeArr", &M::ScrewdriverTakeArr, 2, {2}},
-    {"ScrewdriverHitArr", &M::ScrewdriverHitArr, 3, {1, 3}}, {"PaperTakeArr", &M::PaperTakeArr, 5, {2, 5}},
-    {"PaperHitArr", &M::PaperHitArr, 6, {1, 4, 6}}, {"CardTakeArr", &M::CardTakeArr, 1, {1}},
-    {"DiamondTakeArr", &M::DiamondTakeArr, 4, {3}}, {"DiamondHitArr", &M::DiamondHitArr, 4, {1, 2, 4}},
-    {"DiamondFixArr", &M::DiamondFixArr, 3, {2}}, {"CoinTakeArr", &M::CoinTakeArr, 3, {1, 2}},
-    {"CoinHitArr", &M::CoinHitArr, 3, {3}}, {"KeyTakeArr", &M::KeyTakeArr, 2, {1, 2}},
-    {"KeyHitArr", &M::KeyHitArr, 2, {1}}, {"IconTakeArr", &M::IconTakeArr, 4, {4}},
-    {"IconHitArr", &M::IconHitArr, 4, {2, 3}}, {"KnifeHitArr", &M::KnifeHitArr, 9, {1, 5, 9}},
-    {"OpenArr", &M::OpenArr, 10, {1, 4}}, {"BoxOpenArr", &M::BoxOpenArr, 10, {2, 6, 10}},
+    {"FrmArr", &liveRecord().FrmArr, 33, {2, 7, 33}}, {"RemoteTakeArr", &liveRecord().RemoteTakeArr, 2, {1}},
+    {"RemoteHitArr", &liveRecord().RemoteHitArr, 2, {2}}, {"SpannerHitArr", &liveRecord().SpannerHitArr, 2, {1, 2}},
+    {"CutterTakeArr", &liveRecord().CutterTakeArr, 2, {1}}, {"ScrewdriverTakeArr", &liveRecord().ScrewdriverTakeArr, 2, {2}},
+    {"ScrewdriverHitArr", &liveRecord().ScrewdriverHitArr, 3, {1, 3}}, {"PaperTakeArr", &liveRecord().PaperTakeArr, 5, {2, 5}},
+    {"PaperHitArr", &liveRecord().PaperHitArr, 6, {1, 4, 6}}, {"CardTakeArr", &liveRecord().CardTakeArr, 1, {1}},
+    {"DiamondTakeArr", &liveRecord().DiamondTakeArr, 4, {3}}, {"DiamondHitArr", &liveRecord().DiamondHitArr, 4, {1, 2, 4}},
+    {"DiamondFixArr", &liveRecord().DiamondFixArr, 3, {2}}, {"CoinTakeArr", &liveRecord().CoinTakeArr, 3, {1, 2}},
+    {"CoinHitArr", &liveRecord().CoinHitArr, 3, {3}}, {"KeyTakeArr", &liveRecord().KeyTakeArr, 2, {1, 2}},
+    {"KeyHitArr", &liveRecord().KeyHitArr, 2, {1}}, {"IconTakeArr", &liveRecord().IconTakeArr, 4, {4}},
+    {"IconHitArr", &liveRecord().IconHitArr, 4, {2, 3}}, {"KnifeHitArr", &liveRecord().KnifeHitArr, 9, {1, 5, 9}},
+    {"OpenArr", &liveRecord().OpenArr, 10, {1, 4}}, {"BoxOpenArr", &liveRecord().BoxOpenArr, 10, {2, 6, 10}},
 };
 
 // All true in save_v1.json.
 const std::vector<std::pair<const char*, bool*>> kBools = {
-    {"downPressed", &M::downPressed}, {"ShapeClue", &M::ShapeClue}, {"ShapeDone", &M::ShapeDone},
-    {"BottleClue", &M::BottleClue}, {"BottleDone", &M::BottleDone}, {"BoxNumberClue", &M::BoxNumberClue},
-    {"BoxNumberDone", &M::BoxNumberDone}, {"DvdClue", &M::DvdClue}, {"DvdDone", &M::DvdDone},
-    {"SprayClue", &M::SprayClue}, {"SprayDone", &M::SprayDone}, {"BookClue", &M::BookClue},
-    {"BookDone", &M::BookDone}, {"CardClue", &M::CardClue}, {"CardDone", &M::CardDone},
-    {"FlowerClue1", &M::FlowerClue1}, {"FlowerClue2", &M::FlowerClue2}, {"FlowerClue3", &M::FlowerClue3},
-    {"FlowerDone", &M::FlowerDone}, {"BlackClue", &M::BlackClue}, {"BlackDone", &M::BlackDone},
-    {"ColorClue", &M::ColorClue}, {"ColorDone", &M::ColorDone}, {"BallClue", &M::BallClue},
-    {"BallDone", &M::BallDone}, {"MatchDone", &M::MatchDone}, {"Match_Done", &M::Match_Done},
-    {"MatchShapeDone", &M::MatchShapeDone}, {"MoveDone", &M::MoveDone}, {"DiamondFixDone", &M::DiamondFixDone},
-    {"DragDone", &M::DragDone}, {"CalculateDone", &M::CalculateDone}, {"RotateDone", &M::RotateDone},
-    {"ImageDone", &M::ImageDone}, {"SwapDone", &M::SwapDone}, {"Swap_Done", &M::Swap_Done},
-    {"LineDone", &M::LineDone}, {"Line_Done", &M::Line_Done}, {"cutter1_hitted", &M::cutter1_hitted},
-    {"keyhole_hitted", &M::keyhole_hitted}, {"bowl_hitted", &M::bowl_hitted}, {"spray_hitted", &M::spray_hitted},
-    {"slide1_hitted", &M::slide1_hitted}, {"rod_hitted", &M::rod_hitted}, {"screw_hitted", &M::screw_hitted},
-    {"bottle1_hitted", &M::bottle1_hitted}, {"knob_hitted", &M::knob_hitted}, {"tap_hitted", &M::tap_hitted},
-    {"colorfiller_hitted", &M::colorfiller_hitted}, {"greenround_hitted", &M::greenround_hitted},
-    {"nail_hitted", &M::nail_hitted}, {"NextbtnPressed", &M::NextbtnPressed},
+    {"downPressed", &liveRecord().downPressed}, {"ShapeClue", &liveRecord().ShapeClue}, {"ShapeDone", &liveRecord().ShapeDone},
+    {"BottleClue", &liveRecord().BottleClue}, {"BottleDone", &liveRecord().BottleDone}, {"BoxNumberClue", &liveRecord().BoxNumberClue},
+    {"BoxNumberDone", &liveRecord().BoxNumberDone}, {"DvdClue", &liveRecord().DvdClue}, {"DvdDone", &liveRecord().DvdDone},
+    {"SprayClue", &liveRecord().SprayClue}, {"SprayDone", &liveRecord().SprayDone}, {"BookClue", &liveRecord().BookClue},
+    {"BookDone", &liveRecord().BookDone}, {"CardClue", &liveRecord().CardClue}, {"CardDone", &liveRecord().CardDone},
+    {"FlowerClue1", &liveRecord().FlowerClue1}, {"FlowerClue2", &liveRecord().FlowerClue2}, {"FlowerClue3", &liveRecord().FlowerClue3},
+    {"FlowerDone", &liveRecord().FlowerDone}, {"BlackClue", &liveRecord().BlackClue}, {"BlackDone", &liveRecord().BlackDone},
+    {"ColorClue", &liveRecord().ColorClue}, {"ColorDone", &liveRecord().ColorDone}, {"BallClue", &liveRecord().BallClue},
+    {"BallDone", &liveRecord().BallDone}, {"MatchDone", &liveRecord().MatchDone}, {"Match_Done", &liveRecord().Match_Done},
+    {"MatchShapeDone", &liveRecord().MatchShapeDone}, {"MoveDone", &liveRecord().MoveDone}, {"DiamondFixDone", &liveRecord().DiamondFixDone},
+    {"DragDone", &liveRecord().DragDone}, {"CalculateDone", &liveRecord().CalculateDone}, {"RotateDone", &liveRecord().RotateDone},
+    {"ImageDone", &liveRecord().ImageDone}, {"SwapDone", &liveRecord().SwapDone}, {"Swap_Done", &liveRecord().Swap_Done},
+    {"LineDone", &liveRecord().LineDone}, {"Line_Done", &liveRecord().Line_Done}, {"cutter1_hitted", &liveRecord().cutter1_hitted},
+    {"keyhole_hitted", &liveRecord().keyhole_hitted}, {"bowl_hitted", &liveRecord().bowl_hitted}, {"spray_hitted", &liveRecord().spray_hitted},
+    {"slide1_hitted", &liveRecord().slide1_hitted}, {"rod_hitted", &liveRecord().rod_hitted}, {"screw_hitted", &liveRecord().screw_hitted},
+    {"bottle1_hitted", &liveRecord().bottle1_hitted}, {"knob_hitted", &liveRecord().knob_hitted}, {"tap_hitted", &liveRecord().tap_hitted},
+    {"colorfiller_hitted", &liveRecord().colorfiller_hitted}, {"greenround_hitted", &liveRecord().greenround_hitted},
+    {"nail_hitted", &liveRecord().nail_hitted}, {"NextbtnPressed", &liveRecord().NextbtnPressed},
 };
 
 void setKnownRecord(AdsFields& a, HeldItems& h) {
@@ -130,9 +129,9 @@ TEST_F(SavedRecordTest, LoadingTheHandWrittenSaveGivesEachFieldItsValue) {
     for (const IntField& f : kInts) EXPECT_EQ(*f.field, f.known) << f.key;
     for (const FlagField& f : kFlags) EXPECT_EQ(*f.field, flagsTrueAt(f.count, f.knownOn)) << f.key;
     for (auto [key, field] : kBools) EXPECT_TRUE(*field) << key;
-    EXPECT_EQ(M::PaperArr, (ItemTable{0, 21, 22, 27, 28, 29}));
-    EXPECT_EQ(M::DiamondArr, (ItemTable{0, 8, 10, 11, 12}));
-    EXPECT_EQ(M::CoinArr, (ItemTable{0, 32, 33, 34}));
+    EXPECT_EQ(liveRecord().PaperArr, (ItemTable{0, 21, 22, 27, 28, 29}));
+    EXPECT_EQ(liveRecord().DiamondArr, (ItemTable{0, 8, 10, 11, 12}));
+    EXPECT_EQ(liveRecord().CoinArr, (ItemTable{0, 32, 33, 34}));
     EXPECT_EQ(a.timeCnt, 123.5);
     EXPECT_EQ(a.gid, 77);
     EXPECT_EQ(a.min, "12");

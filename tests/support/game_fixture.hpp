@@ -115,7 +115,7 @@ protected:
     }
     // Back in a view afresh, out of the close-up first if one is open (a continued game reopens it).
     void backInView(const std::string& viewLabel) {
-        if (MyVar::downPressed && shown("Down_btn")) tap("Down_btn");
+        if (liveRecord().downPressed && shown("Down_btn")) tap("Down_btn");
         enterView(viewLabel);
     }
     // A hotspot's close-up, opened as a player reaches it from its view.

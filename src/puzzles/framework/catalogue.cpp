@@ -25,12 +25,12 @@ bool namesBox(const Hotspot& h, int box) {
 
 bool completeHotspotIfDone(int number) {
     const Hotspot* h = hotspot(number);
-    return h && markIfHolds(h->done, MyVar::FrmArr, number);
+    return h && markIfHolds(h->done, liveRecord().FrmArr, number);
 }
 
 bool finishBoxIfDone(int number) {
     const Box* b = box(number);
-    if (!b || !markIfHolds(b->finished, MyVar::BoxOpenArr, number)) return false;
+    if (!b || !markIfHolds(b->finished, liveRecord().BoxOpenArr, number)) return false;
     for (const Hotspot& h : hotspots())
         if (namesBox(h, number)) completeHotspotIfDone(h.number);
     return true;

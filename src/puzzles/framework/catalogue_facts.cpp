@@ -15,7 +15,7 @@ bool holds(const Condition& condition) {
 
 int boxNamed(const Fact& fact) {
     const FlagSet* flag = std::get_if<FlagSet>(&fact);
-    return flag && flag->arr == &MyVar::BoxOpenArr ? flag->index : 0;
+    return flag && flag->arr == &liveRecord().BoxOpenArr ? flag->index : 0;
 }
 
 }  // namespace lv::catalogue

@@ -40,7 +40,7 @@ inline Fact taken(int& marker) { return IntAtLeast{&marker, 1}; }
 inline Fact atLeast(int& counter, int least) { return IntAtLeast{&counter, least}; }
 inline Fact isSet(bool& flag) { return BoolSet{&flag}; }
 inline Fact entry(FlagArr& arr, int index) { return FlagSet{&arr, index}; }
-inline Fact boxFinished(int box) { return FlagSet{&MyVar::BoxOpenArr, box}; }
+inline Fact boxFinished(int box) { return FlagSet{&liveRecord().BoxOpenArr, box}; }
 
 // The box a fact asks to be finished, or 0.
 int boxNamed(const Fact& fact);

@@ -182,9 +182,9 @@ void LockClip::standOpen(const LockState& s) {
     hold_.unlock();
     if (s.opens.named()) s.opens.set();
     catalogue::completeHotspotIfDone(s.hotspot);
-    if (MyVar::downPressed && MyVar::TopCount == s.hotspot) {
-        MyVar::downPressed = false;
-        MyVar::TopCount = 0;
+    if (liveRecord().downPressed && liveRecord().TopCount == s.hotspot) {
+        liveRecord().downPressed = false;
+        liveRecord().TopCount = 0;
         host_.arrows().BtnVisible_Fun();
     }
     host_.progressChanged();

@@ -10,8 +10,8 @@ namespace {
 
 // The first icon flies into the bar; the others only raise the count beside it.
 void takeCounted(PuzzleHost& host, int item) {
-    bool first = MyVar::IconCount <= 0;
-    ++MyVar::IconCount;
+    bool first = liveRecord().IconCount <= 0;
+    ++liveRecord().IconCount;
     if (first) {
         host.bar().ItextFun();
         host.bar().subtakeInv(item);

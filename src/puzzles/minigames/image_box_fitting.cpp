@@ -17,9 +17,9 @@ struct Fitting {
     const char* shown;  // the child of box1 that shows it in place
 };
 
-const Fitting kFittings[] = {{25, &MyVar::rod_hitted, "ncNew"}, {26, &MyVar::screw_hitted, "ncNew1"}};
+const Fitting kFittings[] = {{25, &liveRecord().rod_hitted, "ncNew"}, {26, &liveRecord().screw_hitted, "ncNew1"}};
 
-bool bothFitted() { return MyVar::rod_hitted && MyVar::screw_hitted; }
+bool bothFitted() { return liveRecord().rod_hitted && liveRecord().screw_hitted; }
 
 }  // namespace
 

@@ -12,22 +12,22 @@
 namespace lv {
 
 namespace {
-bool towerSwitched() { return MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched); }
+bool towerSwitched() { return MyVar::isTrue(liveRecord().OpenArr, kTowerUnitSwitched); }
 }  // namespace
 
 void JunctionHotspot::onFrame(int frame) {
     stop();
     if (frame == 1) {
         // Coming back from the rooms beyond: the close-up opens by itself.
-        if (MyVar::NextbtnPressed) {
-            MyVar::NextbtnPressed = false;
+        if (liveRecord().NextbtnPressed) {
+            liveRecord().NextbtnPressed = false;
             gotoAndStop(2);
         }
         return;
     }
     if (frame != 2) return;
     host_.arrows().setMClip(this);
-    MyVar::cframe = 4;
+    liveRecord().cframe = 4;
     if (towerSwitched()) {
         if (Clip* box = child("box")) box->setVisible(false);
         if (Clip* door1 = child("door1")) door1->gotoAndStop(2);
@@ -38,27 +38,27 @@ void JunctionHotspot::onFrame(int frame) {
 void JunctionHotspot::DoorFun() {
     host_.stage().setPointerVisible(true);
     Clip* box = child("box");
-    if (MyVar::Line_Done) {
+    if (liveRecord().Line_Done) {
         if (Clip* box1 = child("box1")) box1->setVisible(false);
         if (Clip* door = child("door")) door->gotoAndStop(2);
         if (box) box->setVisible(!towerSwitched());
-    } else if (MyVar::LineDone) {
+    } else if (liveRecord().LineDone) {
         // The first time after the win (also when a save caught the game between the two); the
         // puzzle's hold on input ended as its panel moved on.
         if (box) box->setVisible(true);
         if (Clip* box1 = child("box1")) box1->setVisible(false);
-        MyVar::Line_Done = true;
+        liveRecord().Line_Done = true;
         host_.progressChanged();
         if (auto* tower = dynamic_cast<TowerUnit*>(box)) tower->armDoor1();
         if (Clip* door = child("door")) door->gotoAndStop(2);
     }
     armInnerArrows();
     // Opened by itself there is no open close-up to close: the main object's down arrow does.
-    if (!MyVar::downPressed) host_.arrows().showDownArrow(true);
+    if (!liveRecord().downPressed) host_.arrows().showDownArrow(true);
 }
 
 void JunctionHotspot::nailPanelSolved() {
-    if (!MyVar::LineDone || MyVar::Line_Done) return;
+    if (!liveRecord().LineDone || liveRecord().Line_Done) return;
     host_.stage().setPointerVisible(true);
     if (Clip* box1 = child("box1")) box1->setVisible(false);
     DoorFun();

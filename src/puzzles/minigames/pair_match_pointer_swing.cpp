@@ -35,7 +35,7 @@ void PointerDialClip::centerFun() {
         swinging_ = true;
         if (tipOn(kRest)) swing(kSwingAngle);
     }
-    if (!MyVar::BottleClue) return;
+    if (!liveRecord().BottleClue) return;
     for (int k = 0; k < kMarks; ++k) {
         if (reached_[k]) continue;
         if (!tipOn(("dd" + std::to_string(k + 1)).c_str())) return;

@@ -89,12 +89,12 @@ TEST_F(BoxesAndPicturesTest, ABoxOpensOverTheOtherAndItsOwnButtonBringsTheContai
 }
 
 TEST_F(BoxesAndPicturesTest, AFinishedBoxStaysShutAndTheHotspotWaitsForBoth) {
-    M::BoxNumberDone = true;
+    liveRecord().BoxNumberDone = true;
     open("Symbol18_495");
     ASSERT_TRUE(tapOn("dd/box4"));
     ASSERT_TRUE(tapOn("dd/box4/bowl"));
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 4));
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 21)) << "box 3 is not finished yet";
+    EXPECT_TRUE(M::isTrue(liveRecord().BoxOpenArr, 4));
+    EXPECT_FALSE(M::isTrue(liveRecord().FrmArr, 21)) << "box 3 is not finished yet";
     ASSERT_TRUE(tapOn("dd/box4/Down_btn1"));
     stage.advance(1);
     EXPECT_FALSE(armedAt("dd/box4"));
@@ -105,14 +105,14 @@ TEST_F(BoxesAndPicturesTest, AFinishedBoxStaysShutAndTheHotspotWaitsForBoth) {
 }
 
 TEST_F(BoxesAndPicturesTest, TheCutterInTheContainerCompletesItWhicheverComesLast) {
-    M::BoxOpenArr[5] = true;
+    liveRecord().BoxOpenArr[5] = true;
     open("Symbol61_433");
     ASSERT_TRUE(tapOn("cutter2"));
     EXPECT_EQ(bar.taken, std::vector<int>{4});
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 17)) << "box 6 is still to finish";
-    M::CardTakeArr[1] = M::PaperTakeArr[3] = true;
+    EXPECT_FALSE(M::isTrue(liveRecord().FrmArr, 17)) << "box 6 is still to finish";
+    liveRecord().CardTakeArr[1] = liveRecord().PaperTakeArr[3] = true;
     EXPECT_TRUE(catalogue::finishBoxIfDone(6));
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 17));
+    EXPECT_TRUE(M::isTrue(liveRecord().FrmArr, 17));
     open("Symbol61_433");
     EXPECT_FALSE(at("cutter2")->visible());
     EXPECT_TRUE(armedAt("dd/box5") == false && armedAt("dd/box6") == false);
@@ -135,42 +135,42 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         for (const ItemPicture& item : m.standing) EXPECT_TRUE(findClip(hs, item.child)->visible()) << item.child;
     }
     const std::vector<PictureCase> cases = {
-        {"Symbol19_533", [] { M::KeyHitArr[2] = true; }, true, {}},
-        {"Symbol19_533", [] { M::knifeNum = 1; }, true, {"box/knife"}},
-        {"Symbol20_538", [] { M::ScrewdriverHitArr[1] = true; }, false, {}},
-        {"Symbol20_538", [] { M::ScrewdriverHitArr[2] = true; }, true, {}},
-        {"Symbol20_538", [] { M::powder1Num = 1; }, true, {"box/powder1"}},
-        {"Symbol21_545", [] { M::RotateDone = true; M::rodNum = 1; }, true, {"box/rod"}, {"box/screwdriver2"}},
-        {"Symbol33_628", [] { M::BookDone = true; M::IconTakeArr[3] = true; }, true, {"box/icon3"}, {"box/slide1"}},
-        {"Symbol29_613", [] { M::knob_hitted = true; }, true, {}},
-        {"Symbol31_621", [] { M::OpenArr[6] = true; }, true, {}},
-        {"hotspot2", [] { M::SpannerHitArr[1] = true; }, true, {}, {"box/cutter1"}},
-        {"hotspot2", [] { M::CutterTakeArr[1] = true; }, true, {"box/cutter1"}},
-        {"hotspot7", [] { M::DvdDone = true; }, true, {}, {"box/screwdriver1"}},
-        {"hotspot4", [] { M::KnifeHitArr[2] = true; }, false, {"knife1", "knife9"}, {"knife2"}},
-        {"hotspot4", [] { M::OpenArr[7] = true; }, true, {"knife1"}, {"knife2", "box/colorfiller"}},
-        {"hotspot11", [] { M::DiamondTakeArr[3] = true; }, false, {"diamond3"}},
-        {"hotspot11", [] { M::bowl_hitted = true; }, true, {"diamond3"}, {"box/key1"}},
-        {"hotspot13", [] { M::ScrewdriverHitArr[3] = true; M::screwNum = 1; }, true, {"box/screw"}},
-        {"hotspot27", [] { M::FlowerDone = true; }, true, {}, {"box/bottle1"}},
-        {"hotspot31", [] { M::BlackDone = true; M::knobNum = 1; }, true, {"box/knob"}},
-        {"hs5_progress", [] { M::Line_Done = true; }, true, {"cabinet"}},
-        {"hs5_progress", [] { M::OpenArr[kTowerUnitSwitched] = true; }, true, {}, {"cabinet"}},
-        {"hotspot10", [] { M::PaperHitArr[6] = true; }, true, {"hatch", "strip21"}},
-        {"hotspot10", [] { M::OpenArr[9] = true; M::PaperHitArr[3] = true; }, true, {"strip21", "strip29"},
+        {"Symbol19_533", [] { liveRecord().KeyHitArr[2] = true; }, true, {}},
+        {"Symbol19_533", [] { liveRecord().knifeNum = 1; }, true, {"box/knife"}},
+        {"Symbol20_538", [] { liveRecord().ScrewdriverHitArr[1] = true; }, false, {}},
+        {"Symbol20_538", [] { liveRecord().ScrewdriverHitArr[2] = true; }, true, {}},
+        {"Symbol20_538", [] { liveRecord().powder1Num = 1; }, true, {"box/powder1"}},
+        {"Symbol21_545", [] { liveRecord().RotateDone = true; liveRecord().rodNum = 1; }, true, {"box/rod"}, {"box/screwdriver2"}},
+        {"Symbol33_628", [] { liveRecord().BookDone = true; liveRecord().IconTakeArr[3] = true; }, true, {"box/icon3"}, {"box/slide1"}},
+        {"Symbol29_613", [] { liveRecord().knob_hitted = true; }, true, {}},
+        {"Symbol31_621", [] { liveRecord().OpenArr[6] = true; }, true, {}},
+        {"hotspot2", [] { liveRecord().SpannerHitArr[1] = true; }, true, {}, {"box/cutter1"}},
+        {"hotspot2", [] { liveRecord().CutterTakeArr[1] = true; }, true, {"box/cutter1"}},
+        {"hotspot7", [] { liveRecord().DvdDone = true; }, true, {}, {"box/screwdriver1"}},
+        {"hotspot4", [] { liveRecord().KnifeHitArr[2] = true; }, false, {"knife1", "knife9"}, {"knife2"}},
+        {"hotspot4", [] { liveRecord().OpenArr[7] = true; }, true, {"knife1"}, {"knife2", "box/colorfiller"}},
+        {"hotspot11", [] { liveRecord().DiamondTakeArr[3] = true; }, false, {"diamond3"}},
+        {"hotspot11", [] { liveRecord().bowl_hitted = true; }, true, {"diamond3"}, {"box/key1"}},
+        {"hotspot13", [] { liveRecord().ScrewdriverHitArr[3] = true; liveRecord().screwNum = 1; }, true, {"box/screw"}},
+        {"hotspot27", [] { liveRecord().FlowerDone = true; }, true, {}, {"box/bottle1"}},
+        {"hotspot31", [] { liveRecord().BlackDone = true; liveRecord().knobNum = 1; }, true, {"box/knob"}},
+        {"hs5_progress", [] { liveRecord().Line_Done = true; }, true, {"cabinet"}},
+        {"hs5_progress", [] { liveRecord().OpenArr[kTowerUnitSwitched] = true; }, true, {}, {"cabinet"}},
+        {"hotspot10", [] { liveRecord().PaperHitArr[6] = true; }, true, {"hatch", "strip21"}},
+        {"hotspot10", [] { liveRecord().OpenArr[9] = true; liveRecord().PaperHitArr[3] = true; }, true, {"strip21", "strip29"},
          {"hatch", "strip27"}},
-        {"hotspot12", [] { M::BottleDone = true; }, false, {"box"}, {"dial", "dial/diamond1"}},
-        {"hotspot12", [] { M::ColorDone = true; M::DiamondTakeArr[1] = true; }, true, {"dial/diamond1"},
+        {"hotspot12", [] { liveRecord().BottleDone = true; }, false, {"box"}, {"dial", "dial/diamond1"}},
+        {"hotspot12", [] { liveRecord().ColorDone = true; liveRecord().DiamondTakeArr[1] = true; }, true, {"dial/diamond1"},
          {"dial", "box/greenround"}},
-        {"hotspot12", [] { M::greenroundNum = 1; }, true, {"box/greenround"}},
-        {"hotspot16", [] { M::MatchDone = true; }, true, {}, {"box/spanner"}},
-        {"hotspot16", [] { M::spannerNum = 1; }, true, {"box/spanner"}},
-        {"hotspot28", [] { M::CalculateDone = true; M::RemoteTakeArr[2] = true; }, true, {"box/remote2"}},
-        {"hs14_shelf", [] { M::IconTakeArr[4] = true; }, false, {"icon", "recess"}},
-        {"hs14_shelf", [] { M::ShapeDone = true; }, false, {"icon"}, {"recess"}},
-        {"hotspot6", [] { M::RemoteTakeArr[1] = true; }, true, {"box/remote1"}, {"box/diamond4"}},
-        {"hs15_glass", [] { M::spray_hitted = true; }, false, {}, {"clue"}},
-        {"hs32_shelf", [] { M::sprayNum = 1; }, false, {"shadow", "spray"}},
+        {"hotspot12", [] { liveRecord().greenroundNum = 1; }, true, {"box/greenround"}},
+        {"hotspot16", [] { liveRecord().MatchDone = true; }, true, {}, {"box/spanner"}},
+        {"hotspot16", [] { liveRecord().spannerNum = 1; }, true, {"box/spanner"}},
+        {"hotspot28", [] { liveRecord().CalculateDone = true; liveRecord().RemoteTakeArr[2] = true; }, true, {"box/remote2"}},
+        {"hs14_shelf", [] { liveRecord().IconTakeArr[4] = true; }, false, {"icon", "recess"}},
+        {"hs14_shelf", [] { liveRecord().ShapeDone = true; }, false, {"icon"}, {"recess"}},
+        {"hotspot6", [] { liveRecord().RemoteTakeArr[1] = true; }, true, {"box/remote1"}, {"box/diamond4"}},
+        {"hs15_glass", [] { liveRecord().spray_hitted = true; }, false, {}, {"clue"}},
+        {"hs32_shelf", [] { liveRecord().sprayNum = 1; }, false, {"shadow", "spray"}},
     };
     for (const PictureCase& c : cases) {
         c.progress();
@@ -226,22 +226,22 @@ TEST_F(BoxesAndPicturesTest, TheIconIsTakenOnThePressAndCountedWithTheOthers) {
     EXPECT_FALSE(armedAt("icon4")) << "it does not wait for the release";
     ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
     EXPECT_EQ(bar.taken, std::vector<int>{40});
-    EXPECT_EQ(M::IconCount, 1);
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 14)) << "the shape lock is still shut";
-    M::ShapeDone = true;
+    EXPECT_EQ(liveRecord().IconCount, 1);
+    EXPECT_FALSE(M::isTrue(liveRecord().FrmArr, 14)) << "the shape lock is still shut";
+    liveRecord().ShapeDone = true;
     EXPECT_TRUE(catalogue::completeHotspotIfDone(14));
 
-    M::IconTakeArr[4] = false;  // as if another icon came first: this one only raises the count
+    liveRecord().IconTakeArr[4] = false;  // as if another icon came first: this one only raises the count
     open("Symbol11_395");
     ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
     EXPECT_EQ(bar.takenAgain, std::vector<int>{40});
-    EXPECT_EQ(M::IconCount, 2);
+    EXPECT_EQ(liveRecord().IconCount, 2);
 }
 
 TEST_F(BoxesAndPicturesTest, TheSprayWaitsInItsCloseUpUntilTaken) {
     open("Symbol34copy_639");
     ASSERT_TRUE(tapOn("spray"));
-    EXPECT_TRUE(M::sprayNum == 1 && M::isTrue(M::FrmArr, 32));
+    EXPECT_TRUE(liveRecord().sprayNum == 1 && M::isTrue(liveRecord().FrmArr, 32));
     open("Symbol34copy_639");
     EXPECT_FALSE(at("spray")->visible());
 }

@@ -32,29 +32,29 @@ bool ask(const Step& s) {
     return s.ask == Ask::Hotspot ? catalogue::completeHotspotIfDone(s.number) : catalogue::finishBoxIfDone(s.number);
 }
 
-const FlagArr& askedFlags(const Step& s) { return s.ask == Ask::Hotspot ? M::FrmArr : M::BoxOpenArr; }
+const FlagArr& askedFlags(const Step& s) { return s.ask == Ask::Hotspot ? liveRecord().FrmArr : liveRecord().BoxOpenArr; }
 
-void takeRemote1() { M::RemoteTakeArr[1] = true; }
-void takeDiamond4() { M::DiamondTakeArr[4] = true; }
-void solveKeypad() { M::BoxNumberDone = true; }
-void takeNail() { M::nailNum = 1; }
-void takeBook() { M::bookNum = 1; }
-void takePaper2() { M::PaperTakeArr[2] = true; }
-void takeTap() { M::tapNum = 1; }
-void takeIcon1() { M::IconTakeCount = 1; }
-void takeIcon2() { M::IconTakeCount = 2; }
-void solveColourLock() { M::ColorDone = true; }
-void solveDvdLock() { M::DvdDone = true; }
-void takeCard1() { M::CardTakeArr[1] = true; }
-void takePaper3() { M::PaperTakeArr[3] = true; }
-void takeCutter2() { M::CutterTakeArr[2] = true; }
-void takePaper1() { M::PaperTakeArr[1] = true; }
-void takeBowl() { M::bowlNum = 1; }
-void takeCoin() { ++M::CoinTakeCount; }
-void takeIcon4() { M::IconTakeArr[4] = true; }
-void solveShapeLock() { M::ShapeDone = true; }
-void solveBallLock() { M::BallDone = true; }
-void solveTileSwap() { M::Swap_Done = true; }
+void takeRemote1() { liveRecord().RemoteTakeArr[1] = true; }
+void takeDiamond4() { liveRecord().DiamondTakeArr[4] = true; }
+void solveKeypad() { liveRecord().BoxNumberDone = true; }
+void takeNail() { liveRecord().nailNum = 1; }
+void takeBook() { liveRecord().bookNum = 1; }
+void takePaper2() { liveRecord().PaperTakeArr[2] = true; }
+void takeTap() { liveRecord().tapNum = 1; }
+void takeIcon1() { liveRecord().IconTakeCount = 1; }
+void takeIcon2() { liveRecord().IconTakeCount = 2; }
+void solveColourLock() { liveRecord().ColorDone = true; }
+void solveDvdLock() { liveRecord().DvdDone = true; }
+void takeCard1() { liveRecord().CardTakeArr[1] = true; }
+void takePaper3() { liveRecord().PaperTakeArr[3] = true; }
+void takeCutter2() { liveRecord().CutterTakeArr[2] = true; }
+void takePaper1() { liveRecord().PaperTakeArr[1] = true; }
+void takeBowl() { liveRecord().bowlNum = 1; }
+void takeCoin() { ++liveRecord().CoinTakeCount; }
+void takeIcon4() { liveRecord().IconTakeArr[4] = true; }
+void solveShapeLock() { liveRecord().ShapeDone = true; }
+void solveBallLock() { liveRecord().BallDone = true; }
+void solveTileSwap() { liveRecord().Swap_Done = true; }
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
@@ -129,7 +129,7 @@ TEST(CatalogueConditions, AMultiPartConditionCompletesAtItsLastPartInAnyOrder) {
             s.record();
             EXPECT_EQ(ask(s), s.answer);
             EXPECT_EQ(askedFlags(s)[static_cast<std::size_t>(s.number)], s.answer);
-            EXPECT_EQ(M::FrmArr[static_cast<std::size_t>(c.watched)], s.watchedDone);
+            EXPECT_EQ(liveRecord().FrmArr[static_cast<std::size_t>(c.watched)], s.watchedDone);
         }
     }
     M::reset_fun();
@@ -137,53 +137,53 @@ TEST(CatalogueConditions, AMultiPartConditionCompletesAtItsLastPartInAnyOrder) {
 
 TEST(CatalogueConditions, AnAnswerWritesOnlyItsOwnFlag) {
     M::reset_fun();
-    M::DvdDone = true;
-    M::CutterTakeArr[2] = true;
-    M::CardTakeArr[1] = M::PaperTakeArr[3] = true;
+    liveRecord().DvdDone = true;
+    liveRecord().CutterTakeArr[2] = true;
+    liveRecord().CardTakeArr[1] = liveRecord().PaperTakeArr[3] = true;
     ASSERT_TRUE(catalogue::finishBoxIfDone(6));
     FlagArr frm(34, false), boxes(11, false);
     boxes[6] = true;
-    EXPECT_EQ(M::FrmArr, frm);  // box 5 is not finished yet, so hotspot 17 waits
-    EXPECT_EQ(M::BoxOpenArr, boxes);
+    EXPECT_EQ(liveRecord().FrmArr, frm);  // box 5 is not finished yet, so hotspot 17 waits
+    EXPECT_EQ(liveRecord().BoxOpenArr, boxes);
     ASSERT_TRUE(catalogue::finishBoxIfDone(5));
     frm[17] = true;
     boxes[5] = true;
-    EXPECT_EQ(M::FrmArr, frm);
-    EXPECT_EQ(M::BoxOpenArr, boxes);
+    EXPECT_EQ(liveRecord().FrmArr, frm);
+    EXPECT_EQ(liveRecord().BoxOpenArr, boxes);
     M::reset_fun();
 }
 
 TEST(CatalogueConditions, TheJunctionAndNumbersOutsideTheTablesNeverComplete) {
     M::reset_fun();
-    for (FlagArr* arr : {&M::FrmArr, &M::BoxOpenArr, &M::OpenArr})
+    for (FlagArr* arr : {&liveRecord().FrmArr, &liveRecord().BoxOpenArr, &liveRecord().OpenArr})
         for (std::size_t i = 1; i < arr->size(); ++i) (*arr)[i] = true;
-    M::FrmArr[5] = false;
-    M::Line_Done = M::LineDone = true;
-    M::RemoteHitArr[1] = true;
+    liveRecord().FrmArr[5] = false;
+    liveRecord().Line_Done = liveRecord().LineDone = true;
+    liveRecord().RemoteHitArr[1] = true;
     EXPECT_FALSE(catalogue::completeHotspotIfDone(5));
-    EXPECT_FALSE(M::FrmArr[5]);
+    EXPECT_FALSE(liveRecord().FrmArr[5]);
     for (int n : {0, -1, 34, 1000}) {
         EXPECT_FALSE(catalogue::completeHotspotIfDone(n)) << n;
         EXPECT_FALSE(catalogue::finishBoxIfDone(n)) << n;
     }
-    M::BoxOpenArr[9] = M::BoxOpenArr[10] = false;
+    liveRecord().BoxOpenArr[9] = liveRecord().BoxOpenArr[10] = false;
     EXPECT_FALSE(catalogue::finishBoxIfDone(9));
     EXPECT_FALSE(catalogue::finishBoxIfDone(10));
-    EXPECT_FALSE(M::BoxOpenArr[9]);
-    EXPECT_FALSE(M::BoxOpenArr[10]);
-    EXPECT_EQ(M::FrmArr.size(), 34u);
+    EXPECT_FALSE(liveRecord().BoxOpenArr[9]);
+    EXPECT_FALSE(liveRecord().BoxOpenArr[10]);
+    EXPECT_EQ(liveRecord().FrmArr.size(), 34u);
     M::reset_fun();
 }
 
 TEST(CatalogueConditions, AFlagArrayTooShortIsNeitherGrownNorReportedDone) {
     M::reset_fun();
-    M::spannerNum = 1;
-    M::FrmArr.resize(10);
+    liveRecord().spannerNum = 1;
+    liveRecord().FrmArr.resize(10);
     EXPECT_FALSE(catalogue::completeHotspotIfDone(16));
-    EXPECT_EQ(M::FrmArr.size(), 10u);
-    M::ColorDone = true;
-    M::BoxOpenArr.resize(5);
+    EXPECT_EQ(liveRecord().FrmArr.size(), 10u);
+    liveRecord().ColorDone = true;
+    liveRecord().BoxOpenArr.resize(5);
     EXPECT_FALSE(catalogue::finishBoxIfDone(7));
-    EXPECT_EQ(M::BoxOpenArr.size(), 5u);
+    EXPECT_EQ(liveRecord().BoxOpenArr.size(), 5u);
     M::reset_fun();
 }

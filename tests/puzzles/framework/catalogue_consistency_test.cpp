@@ -98,7 +98,7 @@ TEST(CatalogueConsistency, BoxesComeInPairsOfOneContainerWhoseConditionNamesNoOt
     for (std::size_t i = 0; i < boxes().size(); ++i) {
         const Box& b = boxes()[i];
         ASSERT_EQ(b.number, static_cast<int>(i) + 1);
-        EXPECT_LT(static_cast<std::size_t>(b.number), MyVar::BoxOpenArr.size());
+        EXPECT_LT(static_cast<std::size_t>(b.number), liveRecord().BoxOpenArr.size());
         ASSERT_NE(hotspot(b.container), nullptr) << b.number;
         const Box& pair = boxes()[i ^ 1];  // boxes 1 and 2, 3 and 4, ... share a container
         EXPECT_EQ(b.container, pair.container) << b.number;
@@ -162,8 +162,8 @@ TEST(CatalogueConsistency, MadeItemsAreTheBarsCombinationsInBothOrders) {
 TEST(CatalogueConsistency, TheRecordsItemTablesNameTheItemsTakenAtTheirIndex) {
     MyVar::reset_fun();
     const std::pair<const ItemTable*, FlagArr*> tables[] = {
-        {&MyVar::CoinArr, &MyVar::CoinTakeArr},
-        {&MyVar::DiamondArr, &MyVar::DiamondTakeArr},
+        {&liveRecord().CoinArr, &liveRecord().CoinTakeArr},
+        {&liveRecord().DiamondArr, &liveRecord().DiamondTakeArr},
     };
     for (auto [numbers, takenArr] : tables)
         for (std::size_t k = 1; k < numbers->size(); ++k) {
@@ -173,8 +173,8 @@ TEST(CatalogueConsistency, TheRecordsItemTablesNameTheItemsTakenAtTheirIndex) {
             EXPECT_EQ(fieldOf(it->pickups[0].taken), std::make_pair(static_cast<const void*>(takenArr), int(k)))
                 << it->number;
         }
-    for (std::size_t k = 1; k < MyVar::PaperArr.size(); ++k)
-        EXPECT_EQ(item(MyVar::PaperArr[k])->goesTo, "Symbol111copy_332") << MyVar::PaperArr[k];
+    for (std::size_t k = 1; k < liveRecord().PaperArr.size(); ++k)
+        EXPECT_EQ(item(liveRecord().PaperArr[k])->goesTo, "Symbol111copy_332") << liveRecord().PaperArr[k];
 }
 
 TEST(CatalogueConsistency, EveryTakingCountsTowardACondition) {

@@ -15,7 +15,6 @@ using namespace lv::test;
 
 namespace {
 
-using M = MyVar;
 constexpr double kOpeningMs = 2000;  // the pause and any played opening
 constexpr double kTurnMs = 250;      // a colour dial's turn, to its rest
 
@@ -59,24 +58,24 @@ const std::vector<std::string> kFromBox = {"**/Down_btn1", "Down_btn"};
 
 std::vector<PlacedCode> placedCodes() {
     return {
-        {"FlowerLock", 27, "content", {}, {}, dials({7, 4, 6}), 0, &M::FlowerClue1, &M::FlowerDone, {}, "a2",
+        {"FlowerLock", 27, "content", {}, {}, dials({7, 4, 6}), 0, &liveRecord().FlowerClue1, &liveRecord().FlowerDone, {}, "a2",
          {{"bottle1", 30}}, {"Down_btn"}},
-        {"ShapeLock", 6, "content", {}, {}, dials({5, 6, 8}), 0, &M::ShapeClue, &M::ShapeDone, {}, "a2",
+        {"ShapeLock", 6, "content", {}, {}, dials({5, 6, 8}), 0, &liveRecord().ShapeClue, &liveRecord().ShapeDone, {}, "a2",
          {{"remote1", 1}, {"diamond4", 12}}, {"Down_btn"}},
-        {"DvdLock", 7, "content", {}, {}, dials({8, 2, 4, 7}), 0, &M::DvdClue, &M::DvdDone, {}, "a2",
+        {"DvdLock", 7, "content", {}, {}, dials({8, 2, 4, 7}), 0, &liveRecord().DvdClue, &liveRecord().DvdDone, {}, "a2",
          {{"screwdriver1", 17}}, {"Down_btn"}, {{"RemoteHitArr[2]", "true"}, {"OpenArr[3]", "true"}}},
-        {"CardLock", 8, "content", {}, {"door"}, dials({7, 6, 1, 8, 9}), 0, &M::CardClue, &M::CardDone,
+        {"CardLock", 8, "content", {}, {"door"}, dials({7, 6, 1, 8, 9}), 0, &liveRecord().CardClue, &liveRecord().CardDone,
          {"door1", "door2"}, "a5", {{"paper4", 29}}, {"Down_btn"}},
-        {"ColourLock", 12, "content", {}, {}, dials({5, 6, 3}), kTurnMs, &M::ColorClue, &M::ColorDone, {}, "a2",
+        {"ColourLock", 12, "content", {}, {}, dials({5, 6, 3}), kTurnMs, &liveRecord().ColorClue, &liveRecord().ColorDone, {}, "a2",
          {{"greenround", 39}}, {"Down_btn"}, {{"colorfiller_hitted", true}}},
-        {"BlackKeypad", 31, "content", {}, {}, keys({2, 1}), 0, &M::BlackClue, &M::BlackDone, {}, "a2",
+        {"BlackKeypad", 31, "content", {}, {}, keys({2, 1}), 0, &liveRecord().BlackClue, &liveRecord().BlackDone, {}, "a2",
          {{"knob", 31}}, {"Down_btn"}},
-        {"NumberKeypad", 21, "dd/box4", {"dd/box4"}, {"door1"}, keys({8, 5, 4, 1, 9}), 0, &M::BoxNumberClue,
-         &M::BoxNumberDone, {}, "a4", {{"bowl", 14}}, kFromBox},
-        {"BallLock", 26, "dd/box8/ballLock", {"dd/box8"}, {"door1"}, dials({3, 4, 7}), 0, &M::BallClue, &M::BallDone,
+        {"NumberKeypad", 21, "dd/box4", {"dd/box4"}, {"door1"}, keys({8, 5, 4, 1, 9}), 0, &liveRecord().BoxNumberClue,
+         &liveRecord().BoxNumberDone, {}, "a4", {{"bowl", 14}}, kFromBox},
+        {"BallLock", 26, "dd/box8/ballLock", {"dd/box8"}, {"door1"}, dials({3, 4, 7}), 0, &liveRecord().BallClue, &liveRecord().BallDone,
          {}, "a4", {{"icon1", 40}, {"icon2", 40}}, kFromBox},
-        {"SprayLock", 26, "dd/box8/sprayLock", {"dd/box8"}, {"door1"}, dials({4, 6, 5}), 0, &M::SprayClue,
-         &M::SprayDone, {}, "a4", {{"book", 21}, {"paper2", 22}}, kFromBox, {{"spray_hitted", true}}},
+        {"SprayLock", 26, "dd/box8/sprayLock", {"dd/box8"}, {"door1"}, dials({4, 6, 5}), 0, &liveRecord().SprayClue,
+         &liveRecord().SprayDone, {}, "a4", {{"book", 21}, {"paper2", 22}}, kFromBox, {{"spray_hitted", true}}},
     };
 }
 
@@ -91,13 +90,13 @@ protected:
 
     void seeClue() {
         *c.clue = true;
-        if (c.clue == &M::FlowerClue1) M::FlowerClue2 = M::FlowerClue3 = true;
+        if (c.clue == &liveRecord().FlowerClue1) liveRecord().FlowerClue2 = liveRecord().FlowerClue3 = true;
         for (const auto& [key, value] : c.clueSeenWith) set(key, value);
     }
     // Into the view afresh, into the close-up and its box, past the doors.
     void reach() {
         // A continued game opens the close-up again, with its boxes shut.
-        if (M::downPressed)
+        if (liveRecord().downPressed)
             for (const std::string& b : c.leave)
                 if (shown(b)) tap(b);
         enterView(std::string(view.label));

@@ -54,33 +54,33 @@ std::vector<Use> spots(const char* prefix, int count, FlagArr& used) {
 
 std::vector<PlacedLock> placedLocks() {
     return {
-        {"KnifeBox", 22, "content", {"door1"}, 36, {{"box1", entryOf(M::KeyHitArr, 2)}}, false, {}, "a3",
+        {"KnifeBox", 22, "content", {"door1"}, 36, {{"box1", entryOf(liveRecord().KeyHitArr, 2)}}, false, {}, "a3",
          {{"knife", 37}}, true},
-        {"ScrewPlate", 13, "content", {}, 24, {{"box1", entryOf(M::ScrewdriverHitArr, 3)}}, false, {}, "a2",
+        {"ScrewPlate", 13, "content", {}, 24, {{"box1", entryOf(liveRecord().ScrewdriverHitArr, 3)}}, false, {}, "a2",
          {{"screw", 26}}, true},
-        {"BlackClueSpot", 3, "", {}, 30, {{"box1", flagOf(M::bottle1_hitted)}}, false, {}, "a2", {}, true,
-         &M::BlackClue, {}, {}},
-        {"KnobDrawer", 29, "content", {}, 31, {{"box1", flagOf(M::knob_hitted)}}, false, {}, "a3",
+        {"BlackClueSpot", 3, "", {}, 30, {{"box1", flagOf(liveRecord().bottle1_hitted)}}, false, {}, "a2", {}, true,
+         &liveRecord().BlackClue, {}, {}},
+        {"KnobDrawer", 29, "content", {}, 31, {{"box1", flagOf(liveRecord().knob_hitted)}}, false, {}, "a3",
          {{"coin1", 32}, {"coin2", 33}, {"coin3", 34}}, true},
-        {"KnifeDoor", 4, "content", {"door1"}, 37, spots("knife", 9, M::KnifeHitArr), false, {"open7door"}, "a4",
+        {"KnifeDoor", 4, "content", {"door1"}, 37, spots("knife", 9, liveRecord().KnifeHitArr), false, {"open7door"}, "a4",
          {{"colorfiller", 38}}, true},
-        {"TwoScrews", 24, "content", {}, 17, spots("screwdriver", 2, M::ScrewdriverHitArr), false, {}, "a2",
+        {"TwoScrews", 24, "content", {}, 17, spots("screwdriver", 2, liveRecord().ScrewdriverHitArr), false, {}, "a2",
          {{"powder1", 18}}, true},
-        {"SpraySurface", 15, "", {}, 20, {{"box1", flagOf(M::spray_hitted)}}, false, {}, "a3", {}, false,
-         &M::SprayClue},
-        {"LockedDoor", 20, "", {}, 15, {{"box1", entryOf(M::KeyHitArr, 1)}}, false, {}, "a3", {}, true, nullptr, {},
+        {"SpraySurface", 15, "", {}, 20, {{"box1", flagOf(liveRecord().spray_hitted)}}, false, {}, "a3", {}, false,
+         &liveRecord().SprayClue},
+        {"LockedDoor", 20, "", {}, 15, {{"box1", entryOf(liveRecord().KeyHitArr, 1)}}, false, {}, "a3", {}, true, nullptr, {},
          {}},
-        {"KeyholeDoor", 18, "", {}, 6, {{"box1", flagOf(M::keyhole_hitted)}}, false, {"door1", "door2", "door3"},
+        {"KeyholeDoor", 18, "", {}, 6, {{"box1", flagOf(liveRecord().keyhole_hitted)}}, false, {"door1", "door2", "door3"},
          "a6", {}, true, nullptr, {}, {}},
-        {"NailPanel", 5, "box1", {"door1"}, 9, {{"box1", flagOf(M::nail_hitted)}}, false, {}, "a3", {}, false,
+        {"NailPanel", 5, "box1", {"door1"}, 9, {{"box1", flagOf(liveRecord().nail_hitted)}}, false, {}, "a3", {}, false,
          nullptr, {"door1"}, {"**/Down_btn1", "Down_btn"}},
-        {"SpannerNut", 2, "content", {}, 2, {{"box1", entryOf(M::SpannerHitArr, 1)}}, true, {}, "a2",
+        {"SpannerNut", 2, "content", {}, 2, {{"box1", entryOf(liveRecord().SpannerHitArr, 1)}}, true, {}, "a2",
          {{"cutter1", 3}}, true},
-        {"KeyholeCover", 9, "content", {}, 7, {{"box1", flagOf(M::cutter1_hitted)}}, false, {}, "a2",
+        {"KeyholeCover", 9, "content", {}, 7, {{"box1", flagOf(liveRecord().cutter1_hitted)}}, false, {}, "a2",
          {{"keyhole", 6}}, true},
-        {"TapFitting", 30, "content", {}, 35, {{"box1", flagOf(M::tap_hitted)}}, false, {"open5door", "open6door"},
+        {"TapFitting", 30, "content", {}, 35, {{"box1", flagOf(liveRecord().tap_hitted)}}, false, {"open5door", "open6door"},
          "a4", {{"key2", 36}}, true},
-        {"BowlStand", 11, "content", {}, 14, {{"box1", flagOf(M::bowl_hitted)}}, false, {}, "a2",
+        {"BowlStand", 11, "content", {}, 14, {{"box1", flagOf(liveRecord().bowl_hitted)}}, false, {}, "a2",
          {{"key1", 15}, {"diamond3", 11}}, true},
     };
 }
@@ -101,7 +101,7 @@ protected:
         return false;
     }
     bool selected(int item) { return find(icon(item))->currentFrame() == 2; }
-    bool done() { return M::isTrue(M::FrmArr, c.hotspot); }
+    bool done() { return M::isTrue(liveRecord().FrmArr, c.hotspot); }
 
     void give(int item) {
         std::string error;
@@ -124,7 +124,7 @@ protected:
         }
     }
     void leaveAndComeBack() {
-        if (MyVar::downPressed)
+        if (liveRecord().downPressed)
             for (const std::string& b : c.leave) tap(b);
         visit();
     }
@@ -165,7 +165,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
     EXPECT_TRUE(held(kWrongItem));
     for (const std::string& d : c.then) tap(in(d));
     EXPECT_EQ(find(lock())->currentLabel(), c.shows);
-    EXPECT_EQ(MyVar::downPressed, !c.leave.empty());
+    EXPECT_EQ(liveRecord().downPressed, !c.leave.empty());
     if (opensAsCloseUp() && c.leave.empty()) {
         // A door that opens ends its own close-up: the view's arrows are back and it stays open.
         EXPECT_FALSE(shown("Down_btn"));
@@ -175,7 +175,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
     leaveAndComeBack();
     expectAsLeft("come back");
     homeAndContinue(std::string(view.label));
-    EXPECT_EQ(MyVar::downPressed, !c.leave.empty()) << "the close-up comes back open";
+    EXPECT_EQ(liveRecord().downPressed, !c.leave.empty()) << "the close-up comes back open";
     expectAsLeft("continued");
 
     for (std::size_t k = 0; k < c.pickups.size(); ++k) {

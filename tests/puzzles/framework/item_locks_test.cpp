@@ -62,13 +62,13 @@ struct LockCase {
 
 std::vector<LockCase> lockCases() {
     return {
-        {"Symbol92_536", 1, {"door1"}, "box1", 36, entryOf(MyVar::KeyHitArr, 2), false, 500, {"knife"},
-         [] { return MyVar::knifeNum == 1 && MyVar::isTrue(MyVar::FrmArr, 22); }, "a3"},
-        {"Symbol50_100", 1, {}, "box1", 2, entryOf(MyVar::SpannerHitArr, 1), true, 300, {"cutter1"},
-         [] { return MyVar::isTrue(MyVar::CutterTakeArr, 1) && MyVar::isTrue(MyVar::FrmArr, 2); }, "a2"},
-        {"Symbol63_437", 2, {}, "box1", 16, entryOf(MyVar::RemoteHitArr, 2), false, 400, {"open3door"},
-         [] { return MyVar::isTrue(MyVar::OpenArr, 3) && MyVar::DvdClue; }, "a3"},
-        {"Symbol110_591", 1, {}, "box1", 32, entryOf(MyVar::CoinHitArr, 1), false, 1000, {}, [] { return true; },
+        {"Symbol92_536", 1, {"door1"}, "box1", 36, entryOf(liveRecord().KeyHitArr, 2), false, 500, {"knife"},
+         [] { return liveRecord().knifeNum == 1 && MyVar::isTrue(liveRecord().FrmArr, 22); }, "a3"},
+        {"Symbol50_100", 1, {}, "box1", 2, entryOf(liveRecord().SpannerHitArr, 1), true, 300, {"cutter1"},
+         [] { return MyVar::isTrue(liveRecord().CutterTakeArr, 1) && MyVar::isTrue(liveRecord().FrmArr, 2); }, "a2"},
+        {"Symbol63_437", 2, {}, "box1", 16, entryOf(liveRecord().RemoteHitArr, 2), false, 400, {"open3door"},
+         [] { return MyVar::isTrue(liveRecord().OpenArr, 3) && liveRecord().DvdClue; }, "a3"},
+        {"Symbol110_591", 1, {}, "box1", 32, entryOf(liveRecord().CoinHitArr, 1), false, 1000, {}, [] { return true; },
          "a3"},
     };
 }
@@ -143,7 +143,7 @@ TEST_F(ItemLocksTest, TheKnifeIsLentForEightSpotsAndUsedUpByTheNinth) {
         std::string spot = "knife" + std::to_string(k);
         useOn(spot, 37);
         EXPECT_TRUE(stage.inputLocked());
-        EXPECT_EQ(MyVar::KnifeHitCount, k);
+        EXPECT_EQ(liveRecord().KnifeHitCount, k);
         EXPECT_FALSE(bar.icon(37)->visible() && k < 9);
         stage.advance(1200);
         EXPECT_FALSE(stage.inputLocked()) << spot;
@@ -158,7 +158,7 @@ TEST_F(ItemLocksTest, TheKnifeIsLentForEightSpotsAndUsedUpByTheNinth) {
     EXPECT_TRUE(tap("open7door"));
     EXPECT_TRUE(tap("colorfiller"));
     EXPECT_EQ(bar.taken, std::vector<int>{38});
-    EXPECT_TRUE(MyVar::isTrue(MyVar::FrmArr, 4));
+    EXPECT_TRUE(MyVar::isTrue(liveRecord().FrmArr, 4));
 }
 
 TEST_F(ItemLocksTest, AKnifeSpotEndsOnlyItsOwnTweensNotAPickupStillFlying) {
@@ -196,7 +196,7 @@ TEST_F(ItemLocksTest, AScrewUsedStaysOutAndOnlyTheOtherIsArmed) {
 TEST_F(ItemLocksTest, TheCoinSlotsTakeTheirCoinsInOrder) {
     reach("Symbol110_591", 1, {});
     useOn("box1", 33);
-    EXPECT_FALSE(MyVar::isTrue(MyVar::CoinHitArr, 1));
+    EXPECT_FALSE(MyVar::isTrue(liveRecord().CoinHitArr, 1));
     for (int coin : {32, 33, 34}) {
         const char* slot[] = {"box1", "box2", "box3"};
         useOn(slot[coin - 32], coin);
@@ -207,7 +207,7 @@ TEST_F(ItemLocksTest, TheCoinSlotsTakeTheirCoinsInOrder) {
     EXPECT_EQ(lock()->currentLabel(), "a7");
     EXPECT_TRUE(tap("tap"));
     EXPECT_EQ(bar.taken, std::vector<int>{35});
-    EXPECT_EQ(MyVar::tapNum, 1);
+    EXPECT_EQ(liveRecord().tapNum, 1);
 }
 
 TEST_F(ItemLocksTest, TheColourFillerMovesWithInputFreeAndTheBoxClosesByItsOwnButton) {
@@ -217,9 +217,9 @@ TEST_F(ItemLocksTest, TheColourFillerMovesWithInputFreeAndTheBoxClosesByItsOwnBu
     EXPECT_TRUE(stage.inputLocked());
     stage.advance(450);
     EXPECT_FALSE(stage.inputLocked()) << "free while the filler moves";
-    EXPECT_TRUE(MyVar::ColorClue) << "recorded with the use";
+    EXPECT_TRUE(liveRecord().ColorClue) << "recorded with the use";
     stage.advance(2200);
-    EXPECT_TRUE(MyVar::ColorClue);
+    EXPECT_TRUE(liveRecord().ColorClue);
     EXPECT_DOUBLE_EQ(part("c3")->alpha(), 1);
     EXPECT_DOUBLE_EQ(part("ncNew")->alpha(), 0);
     EXPECT_TRUE(tap("Down_btn1"));
@@ -237,7 +237,7 @@ TEST_F(ItemLocksTest, LeavingTheColourBoxMidGlideKeepsItsClue) {
     ASSERT_TRUE(tap("Down_btn1"));
     lock()->gotoAndStop(1);
     stage.advance(3000);
-    EXPECT_TRUE(MyVar::ColorClue);
+    EXPECT_TRUE(liveRecord().ColorClue);
     lock()->gotoAndStop(2);
     for (const char* mark : {"c1", "c2", "c3"}) EXPECT_DOUBLE_EQ(part(mark)->alpha(), 1) << mark;
     EXPECT_FALSE(armed("box1"));
@@ -261,21 +261,21 @@ TEST_F(ItemLocksTest, TheDvdBoxComesBackWithItsSensorLitWhileTheTrayWaits) {
 }
 
 TEST_F(ItemLocksTest, TheLockedDoorEndsItsOwnCloseUpAndStaysOpen) {
-    MyVar::downPressed = true;
-    MyVar::TopCount = 20;
+    liveRecord().downPressed = true;
+    liveRecord().TopCount = 20;
     reach("Symbol26_456", 2, {});
     useOn("box1", 15);
-    EXPECT_TRUE(MyVar::isTrue(MyVar::KeyHitArr, 1)) << "written before the reveal, as every lock does";
+    EXPECT_TRUE(MyVar::isTrue(liveRecord().KeyHitArr, 1)) << "written before the reveal, as every lock does";
     stage.advance(500);
     EXPECT_TRUE(stage.inputLocked());
     EXPECT_EQ(lock()->currentFrame(), 2);
     stage.advance(300);
     EXPECT_EQ(lock()->currentLabel(), "a3");
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_FALSE(MyVar::downPressed);
-    EXPECT_EQ(MyVar::TopCount, 0);
+    EXPECT_FALSE(liveRecord().downPressed);
+    EXPECT_EQ(liveRecord().TopCount, 0);
     EXPECT_EQ(arrows.arrowRefreshes, 1);
-    EXPECT_TRUE(MyVar::isTrue(MyVar::FrmArr, 20));
+    EXPECT_TRUE(MyVar::isTrue(liveRecord().FrmArr, 20));
     show("Symbol26_456");
     EXPECT_EQ(lock()->currentLabel(), "a3") << "the overview shows the open door";
     EXPECT_EQ(arrows.arrowRefreshes, 1) << "a later visit ends no close-up";

@@ -79,7 +79,7 @@ protected:
     // The right display stepped until it shows the other half of the left one's shape, pair by pair.
     int solve() {
         int presses = 0;
-        while (!M::MatchShapeDone && presses < 200) {
+        while (!liveRecord().MatchShapeDone && presses < 200) {
             press("c2");
             ++presses;
         }
@@ -127,7 +127,7 @@ TEST_F(ShapeMatchTest, EachPairFoundFlashesTheBeamFadesAndStepsBothDisplaysOnPas
         EXPECT_EQ(part("r1")->alpha(), 1);
         EXPECT_EQ(part("r2")->alpha(), 1);
         EXPECT_FALSE(stage.inputLocked());
-        EXPECT_FALSE(M::MatchShapeDone);
+        EXPECT_FALSE(liveRecord().MatchShapeDone);
     }
 }
 
@@ -148,11 +148,11 @@ TEST_F(ShapeMatchTest, TenPairsGiveTheClueAndTheDiamondWhichCompletesTheHotspotO
         SCOPED_TRACE(pointerSolved);
         M::reset_fun();
         bar.taken.clear();
-        M::BottleDone = pointerSolved;
+        liveRecord().BottleDone = pointerSolved;
         open();
         solve();
-        ASSERT_TRUE(M::MatchShapeDone);
-        EXPECT_TRUE(M::BottleClue) << "kept with the win";
+        ASSERT_TRUE(liveRecord().MatchShapeDone);
+        EXPECT_TRUE(liveRecord().BottleClue) << "kept with the win";
         EXPECT_TRUE(stage.inputLocked());
         EXPECT_FALSE(armed("c1") || armed("c2"));
         stage.advance(SM::kToSolvedMs);
@@ -160,8 +160,8 @@ TEST_F(ShapeMatchTest, TenPairsGiveTheClueAndTheDiamondWhichCompletesTheHotspotO
         EXPECT_FALSE(stage.inputLocked());
         ASSERT_TRUE(tap("diamond2"));
         EXPECT_EQ(bar.taken, (std::vector<int>{10}));
-        EXPECT_TRUE(M::isTrue(M::DiamondTakeArr, 2));
-        EXPECT_EQ(M::isTrue(M::FrmArr, 23), pointerSolved);
+        EXPECT_TRUE(M::isTrue(liveRecord().DiamondTakeArr, 2));
+        EXPECT_EQ(M::isTrue(liveRecord().FrmArr, 23), pointerSolved);
         show("Symbol45copy_556");
         EXPECT_EQ(lock()->currentLabel(), "a3") << "a solved panel opens solved";
         EXPECT_FALSE(part("diamond2")->visible());
@@ -177,11 +177,11 @@ TEST_F(ShapeMatchTest, TheLastPairIsFoundWithoutAPressOnceOneShapeIsLeftOnEachSi
         while (beam() && ++flashes < 9) stage.advance(SM::kNextCheckMs);
     }
     ASSERT_EQ(flashes, 9);
-    EXPECT_FALSE(M::MatchShapeDone);
+    EXPECT_FALSE(liveRecord().MatchShapeDone);
     stage.advance(SM::kNextCheckMs);
     EXPECT_TRUE(beam()) << "the check after the ninth pair finds the tenth";
     stage.advance(SM::kNextCheckMs);
-    EXPECT_TRUE(M::MatchShapeDone);
+    EXPECT_TRUE(liveRecord().MatchShapeDone);
 }
 
 TEST_F(ShapeMatchTest, PairsOfAnUnfinishedVisitAreNotKept) {
@@ -215,7 +215,7 @@ TEST_F(ShapeMatchTest, InputIsNeverLeftLockedWhenThePanelClosesMidWay) {
         stage.advance(3000);
         EXPECT_FALSE(stage.inputLocked());
     }
-    EXPECT_TRUE(M::MatchShapeDone && M::BottleClue) << "written before the wait";
+    EXPECT_TRUE(liveRecord().MatchShapeDone && liveRecord().BottleClue) << "written before the wait";
 }
 
 }  // namespace
