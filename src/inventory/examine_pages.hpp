@@ -8,17 +8,17 @@ struct ExaminePage {
     int frame;            // panel frame
     int item;
     const char* clip;     // the page clip's symbol
-    bool* solved;         // the page opens while this is false; null: always
-    bool* clue;           // set when the page is shown; null: the page of item 13 offers a strip instead
+    bool MyVar::*solved;        // the page opens while this is false; null: always
+    bool MyVar::*clue;          // set when the page is shown; null: the page of item 13 offers a strip instead
 };
 
 inline const ExaminePage kExaminePages[] = {
     {2, 13, "gsgsf_191", nullptr, nullptr},
-    {3, 21, "fgjfgj_193", &liveRecord().BookDone, &liveRecord().BookClue},
-    {4, 22, "fjfhj_194", &liveRecord().FlowerDone, &liveRecord().FlowerClue1},
-    {5, 27, "fyhifyhf_195", &liveRecord().CardDone, &liveRecord().CardClue},
-    {6, 28, "gjkgjj_196", &liveRecord().FlowerDone, &liveRecord().FlowerClue2},
-    {7, 29, "fgfjfjj_197", &liveRecord().FlowerDone, &liveRecord().FlowerClue3},
+    {3, 21, "fgjfgj_193", &MyVar::BookDone, &MyVar::BookClue},
+    {4, 22, "fjfhj_194", &MyVar::FlowerDone, &MyVar::FlowerClue1},
+    {5, 27, "fyhifyhf_195", &MyVar::CardDone, &MyVar::CardClue},
+    {6, 28, "gjkgjj_196", &MyVar::FlowerDone, &MyVar::FlowerClue2},
+    {7, 29, "fgfjfjj_197", &MyVar::FlowerDone, &MyVar::FlowerClue3},
 };
 
 inline const ExaminePage* pageOfItem(int item) {

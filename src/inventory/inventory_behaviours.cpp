@@ -33,7 +33,7 @@ public:
         : inventory_(inventory), host_(host), page_(page) {}
     void onFrame(int) override {
         stop();
-        *page_.clue = true;
+        liveRecord().*page_.clue = true;
         host_.progressChanged();
         markRead(inventory_, page_.item);
     }

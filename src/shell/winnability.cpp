@@ -1,7 +1,6 @@
 #include "shell/winnability.hpp"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "puzzles/framework/catalogue_items.hpp"
 #include "shell/reach_rules.hpp"
@@ -19,20 +18,10 @@ using reach::viewIndex;
 namespace {
 
 // The save key of the field a flag reads, as the save and the developer tools name it.
-std::string flagName(const ProgressFlag& f) {
+std::string flagName(const RecordField& f) {
     for (const SaveKey& k : saveKeys()) {
         const auto* home = std::get_if<RecordField>(&k.home);
-        if (!home) continue;
-        const bool same = std::visit(
-            [&](auto* p) {
-                using T = std::remove_pointer_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, bool>) return f.boolean == p;
-                else if constexpr (std::is_same_v<T, int>) return f.number == p;
-                else if constexpr (std::is_same_v<T, FlagArr>) return f.entries == p;
-                else return false;
-            },
-            *home);
-        if (same) return f.entries ? k.key + "[" + std::to_string(f.index) + "]" : k.key;
+        if (home && home->member == f.member) return f.index ? k.key + "[" + std::to_string(f.index) + "]" : k.key;
     }
     return "an unsaved flag";
 }
@@ -48,13 +37,13 @@ bool hotspotShut(const reach::Place& at) {
 }
 
 bool everTaken(const std::vector<Pickup>& pickups) {
-    return std::any_of(pickups.begin(), pickups.end(), [](const Pickup& p) { return p.taken.isSet(); });
+    return std::any_of(pickups.begin(), pickups.end(), [](const Pickup& p) { return p.taken.isSet(liveRecord()); });
 }
 
 }  // namespace
 
 WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::buildGraph(art)) {
-    const auto producersOf = [this](const ProgressFlag& f) {
+    const auto producersOf = [this](const RecordField& f) {
         std::vector<int> out;
         for (std::size_t s = 0; s < graph_.steps.size(); ++s)
             if (records(graph_.steps[s], f)) out.push_back(static_cast<int>(s));
@@ -64,7 +53,7 @@ WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::bui
     for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
         const Step& step = graph_.steps[s];
         needProducers_.emplace_back();
-        for (const ProgressFlag& n : step.needs) needProducers_.back().push_back(producersOf(n));
+        for (const RecordField& n : step.needs) needProducers_.back().push_back(producersOf(n));
         for (const Pickup& p : step.pickups)
             if (p.item >= 1 && p.item <= kItems) handouts_[static_cast<std::size_t>(p.item)].push_back({static_cast<int>(s), p});
     }
@@ -75,8 +64,8 @@ WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::bui
     for (const reach::Place& at : graph_.places) placeViews_.push_back(viewIndex(at.view));
 }
 
-bool WinnabilityCheck::have(const Progress& p, const ProgressFlag& flag, const std::vector<int>& producers) const {
-    if (!flag.named() || flag.isSet()) return true;
+bool WinnabilityCheck::have(const Progress& p, const RecordField& flag, const std::vector<int>& producers) const {
+    if (!flag.named() || flag.isSet(liveRecord())) return true;
     return std::any_of(producers.begin(), producers.end(), [&](int s) { return p.step[static_cast<std::size_t>(s)]; });
 }
 
@@ -95,7 +84,7 @@ bool WinnabilityCheck::stepOpen(const Progress& p, int step) const {
     if (p.done[static_cast<std::size_t>(step)]) return true;
     if (!placeOpen(p, step) || (s.after >= 0 && !p.step[static_cast<std::size_t>(s.after)])) return false;
     for (const ItemNeed& n : s.items)
-        if (!n.used.isSet() && !p.item[static_cast<std::size_t>(n.item)]) return false;
+        if (!n.used.isSet(liveRecord()) && !p.item[static_cast<std::size_t>(n.item)]) return false;
     for (std::size_t k = 0; k < s.needs.size(); ++k)
         if (!have(p, s.needs[k], needProducers_[static_cast<std::size_t>(step)][k])) return false;
     return true;
@@ -135,7 +124,7 @@ WinnabilityCheck::Progress WinnabilityCheck::settle(const HeldItems& held, int w
             if (had) continue;
             const auto& outs = handouts_[static_cast<std::size_t>(it.number)];
             const bool found = std::any_of(outs.begin(), outs.end(),
-                                           [&](const Handout& h) { return !h.pickup.taken.isSet() && reachable(p, h); });
+                                           [&](const Handout& h) { return !h.pickup.taken.isSet(liveRecord()) && reachable(p, h); });
             const bool made = it.madeFrom[0] && p.item[static_cast<std::size_t>(it.madeFrom[0])] &&
                               p.item[static_cast<std::size_t>(it.madeFrom[1])];
             if (found || made) had = 1, changed = true;
@@ -162,7 +151,7 @@ std::string WinnabilityCheck::whyNot(const Progress& p, int step) const {
     if (s.after >= 0 && !p.step[static_cast<std::size_t>(s.after)])
         return "it comes after " + graph_.steps[static_cast<std::size_t>(s.after)].name + ", which is out of reach";
     for (const ItemNeed& n : s.items) {
-        if (n.used.isSet() || p.item[static_cast<std::size_t>(n.item)]) continue;
+        if (n.used.isSet(liveRecord()) || p.item[static_cast<std::size_t>(n.item)]) continue;
         const catalogue::Item* it = catalogue::item(n.item);
         std::vector<Pickup> outs;
         for (const Handout& h : handouts_[static_cast<std::size_t>(n.item)]) outs.push_back(h.pickup);
@@ -186,7 +175,7 @@ std::vector<std::string> WinnabilityCheck::outOfReach(const HeldItems& held) con
         const bool inBar = std::find(held.array.begin(), held.array.end(), n) != held.array.end();
         if (inBar && outs.size() == 1) continue;
         for (const Handout& h : outs) {
-            if (h.pickup.taken.isSet() || reachable(p, h)) continue;
+            if (h.pickup.taken.isSet(liveRecord()) || reachable(p, h)) continue;
             const std::string& holder = graph_.steps[static_cast<std::size_t>(h.step)].name;
             const catalogue::Item* it = catalogue::item(n);
             // The counted icon is four pickups: say which.

@@ -48,7 +48,7 @@ private:
     bool producible(const Progress& p, const catalogue::Fact& fact) const;
     bool placeOpen(const Progress& p, int step) const;
     bool stepOpen(const Progress& p, int step) const;
-    bool have(const Progress& p, const ProgressFlag& flag, const std::vector<int>& producers) const;
+    bool have(const Progress& p, const RecordField& flag, const std::vector<int>& producers) const;
     bool reachable(const Progress& p, const Handout& h) const;
     std::string whyNot(const Progress& p, int step) const;
     std::string whyClosed(const Progress& p, int step) const;

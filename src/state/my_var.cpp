@@ -17,7 +17,7 @@ void MyVar::setFlag(FlagArr& arr, int index, bool on) {
 }
 
 void MyVar::reset_fun() {
-    resetRecordFields(saveKeys());
+    resetRecordFields(saveKeys(), liveRecord());
     MyVar& r = liveRecord();
     for (bool* b : {&r.monopen, &r.monVal, &r.Hint_clicked, &r.screenDismiss, &r.yes_Clicked, &r.no_Clicked}) *b = false;
 }

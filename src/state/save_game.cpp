@@ -55,7 +55,7 @@ void putGame(Store& store, const AdsFields& fields, const HeldItems& held) {
 void putGame(Store& store, const AdsFields& fields, const HeldItems& held, const SaveKeys& keys, int version) {
     store.setMeta(kSaveFormat, version);
     for (const SaveKey& k : keys)
-        if (k.writtenBy(version)) store.set(k.key, toStore(k, readKey(k, fields, held)));
+        if (k.writtenBy(version)) store.set(k.key, toStore(k, readKey(k, liveRecord(), fields, held)));
 }
 
 StoredGame readGame(const Store& store) { return readGame(store, saveKeys(), kSaveVersion); }
@@ -109,13 +109,13 @@ void applyGame(const StoredGame& game, AdsFields& fields, HeldItems& held) {
 
 void applyGame(const StoredGame& game, const SaveKeys& keys, AdsFields& fields, HeldItems& held) {
     if (!game.ok()) return;
-    for (const SaveKey& k : keys) writeKey(k, game.values.at(k.key), fields, held);
+    for (const SaveKey& k : keys) writeKey(k, game.values.at(k.key), liveRecord(), fields, held);
     fields.once = false;  // never stored: the set-up runs again after every load
 }
 
 Json liveGame(const AdsFields& fields, const HeldItems& held) {
     Json out = Json::object();
-    for (const SaveKey& k : saveKeys()) out[k.key] = readKey(k, fields, held);
+    for (const SaveKey& k : saveKeys()) out[k.key] = readKey(k, liveRecord(), fields, held);
     return out;
 }
 
@@ -140,7 +140,7 @@ bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, He
     }
     Json next = value;
     if (index) {
-        next = readKey(*k, fields, held);
+        next = readKey(*k, liveRecord(), fields, held);
         if (!next.is_array() || *index >= next.size()) {
             *error = "'" + key + "' is outside the list";
             return false;
@@ -151,7 +151,7 @@ bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, He
         *error = "'" + key + "': " + why;
         return false;
     }
-    writeKey(*k, next, fields, held);
+    writeKey(*k, next, liveRecord(), fields, held);
     return true;
 }
 

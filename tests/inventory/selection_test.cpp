@@ -91,15 +91,15 @@ TEST_F(InventoryTest, ACombinedItemGrowsWithTheLockOn) {
 struct PageCase {
     const char* name;
     int item;
-    bool* solved;
+    bool MyVar::*solved;
     int frame;     // 0: the panel stays closed and the item is selected
-    bool* clue;
+    bool MyVar::*clue;
 };
 class Examining : public InventoryTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(Examining, APaperOpensItsPageWhileItsLockIsUnsolved) {
     const PageCase& c = GetParam();
-    if (c.solved) *c.solved = true;
+    if (c.solved) liveRecord().*c.solved = true;
     give(c.item);
     tapIcon(c.item);
     Clip* bb = icon(c.item)->child("bb");
@@ -116,7 +116,7 @@ TEST_P(Examining, APaperOpensItsPageWhileItsLockIsUnsolved) {
     EXPECT_EQ(markerFrame(0), 2) << "the slot keeps its light";
     EXPECT_EQ(bb->currentFrame(), 2);
     if (c.clue) {
-        EXPECT_TRUE(*c.clue);
+        EXPECT_TRUE(liveRecord().*c.clue);
     }
     tap("panel/btn");
     EXPECT_EQ(panel()->currentFrame(), 1);
@@ -126,14 +126,14 @@ TEST_P(Examining, APaperOpensItsPageWhileItsLockIsUnsolved) {
 
 INSTANTIATE_TEST_SUITE_P(Panel, Examining, ::testing::Values(
     PageCase{"note", 13, nullptr, 2, nullptr},
-    PageCase{"book", 21, nullptr, 3, &liveRecord().BookClue},
-    PageCase{"bookSolved", 21, &liveRecord().BookDone, 0, nullptr},
-    PageCase{"flower1", 22, nullptr, 4, &liveRecord().FlowerClue1},
-    PageCase{"card", 27, nullptr, 5, &liveRecord().CardClue},
-    PageCase{"cardSolved", 27, &liveRecord().CardDone, 0, nullptr},
-    PageCase{"flower2", 28, nullptr, 6, &liveRecord().FlowerClue2},
-    PageCase{"flower3", 29, nullptr, 7, &liveRecord().FlowerClue3},
-    PageCase{"flowersSolved", 29, &liveRecord().FlowerDone, 0, nullptr}),
+    PageCase{"book", 21, nullptr, 3, &MyVar::BookClue},
+    PageCase{"bookSolved", 21, &MyVar::BookDone, 0, nullptr},
+    PageCase{"flower1", 22, nullptr, 4, &MyVar::FlowerClue1},
+    PageCase{"card", 27, nullptr, 5, &MyVar::CardClue},
+    PageCase{"cardSolved", 27, &MyVar::CardDone, 0, nullptr},
+    PageCase{"flower2", 28, nullptr, 6, &MyVar::FlowerClue2},
+    PageCase{"flower3", 29, nullptr, 7, &MyVar::FlowerClue3},
+    PageCase{"flowersSolved", 29, &MyVar::FlowerDone, 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InventoryTest, AnOpenPageStaysWhileAnotherPaperIsTapped) {

@@ -126,7 +126,7 @@ TEST_F(RoomsTest, AWayThatWaitsShowsItsArrowOnlyOnceOpen) {
         EXPECT_FALSE(canTap(arrowAlong(w))) << w.from << " to " << w.to << " before it opens";
     }
     EXPECT_EQ(waiting, 3);
-    for (const Passage& w : viewPassages()) w.needs.set();
+    for (const Passage& w : viewPassages()) w.needs.set(liveRecord());
     for (const Passage& w : viewPassages()) {
         if (!w.needs.named()) continue;
         tap(arrowAlong(w));

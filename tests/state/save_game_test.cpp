@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -176,13 +177,15 @@ TEST_F(SaveGameTest, DamagedStoreIsRefusedAsAWhole) {
     }
 }
 
-// A game whose format has gained a key since the save was written (and a field of a test's own
-// for it): an older save loads with the key at its reset value, while a key the save's own
+// A game whose format has gained a key since the save was written (homed in a field whose old key
+// it drops): an older save loads with the key at its reset value, while a key the save's own
 // version wrote is still required.
 TEST_F(SaveGameTest, KeysAddedSinceASaveTakeTheirResetValues) {
-    int lanternLit = 2;
+    // The new key takes over TopCount's field, whose own key the new format drops.
+    int& lanternLit = liveRecord().TopCount;
     SaveKeys v2 = saveKeys();
-    v2.push_back(SaveKey{"lanternLit", 2, 0, RecordField(&lanternLit), 0, intIn(0, 3)});
+    v2.erase(std::find_if(v2.begin(), v2.end(), [](const SaveKey& k) { return k.key == "TopCount"; }));
+    v2.push_back(SaveKey{"lanternLit", 2, 0, RecordField{&MyVar::TopCount}, 0, intIn(0, 3)});
     struct Case {
         const char* what;
         int version;      // of the save

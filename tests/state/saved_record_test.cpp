@@ -30,68 +30,68 @@ FlagArr flagsTrueAt(int count, const std::set<int>& on) {
 
 struct IntField {
     const char* key;
-    int* field;
+    int MyVar::*field;
     int known;  // its value in save_v1.json
 };
 const std::vector<IntField> kInts = {
-    {"lastFrame", &liveRecord().lastFrame, 9}, {"TopCount", &liveRecord().TopCount, 22}, {"cframe", &liveRecord().cframe, 9},
-    {"spannerNum", &liveRecord().spannerNum, 1}, {"keyholeNum", &liveRecord().keyholeNum, 1}, {"nailNum", &liveRecord().nailNum, 1},
-    {"bowlNum", &liveRecord().bowlNum, 1}, {"powder1Num", &liveRecord().powder1Num, 1}, {"sprayNum", &liveRecord().sprayNum, 1},
-    {"bookNum", &liveRecord().bookNum, 1}, {"slide1Num", &liveRecord().slide1Num, 1}, {"rodNum", &liveRecord().rodNum, 1},
-    {"screwNum", &liveRecord().screwNum, 1}, {"bottle1Num", &liveRecord().bottle1Num, 1}, {"knobNum", &liveRecord().knobNum, 1},
-    {"tapNum", &liveRecord().tapNum, 1}, {"knifeNum", &liveRecord().knifeNum, 1}, {"colorfillerNum", &liveRecord().colorfillerNum, 1},
-    {"greenroundNum", &liveRecord().greenroundNum, 1}, {"DiamondCount", &liveRecord().DiamondCount, 17},
-    {"DiamondHitCount", &liveRecord().DiamondHitCount, 4}, {"CoinTakeCount", &liveRecord().CoinTakeCount, 3},
-    {"KnifeHitCount", &liveRecord().KnifeHitCount, 8}, {"IconCount", &liveRecord().IconCount, 1}, {"IconTakeCount", &liveRecord().IconTakeCount, 2},
-    {"IconHitCount", &liveRecord().IconHitCount, 3}, {"PaperCount", &liveRecord().PaperCount, 38}, {"PaperHitCount", &liveRecord().PaperHitCount, 5},
+    {"lastFrame", &MyVar::lastFrame, 9}, {"TopCount", &MyVar::TopCount, 22}, {"cframe", &MyVar::cframe, 9},
+    {"spannerNum", &MyVar::spannerNum, 1}, {"keyholeNum", &MyVar::keyholeNum, 1}, {"nailNum", &MyVar::nailNum, 1},
+    {"bowlNum", &MyVar::bowlNum, 1}, {"powder1Num", &MyVar::powder1Num, 1}, {"sprayNum", &MyVar::sprayNum, 1},
+    {"bookNum", &MyVar::bookNum, 1}, {"slide1Num", &MyVar::slide1Num, 1}, {"rodNum", &MyVar::rodNum, 1},
+    {"screwNum", &MyVar::screwNum, 1}, {"bottle1Num", &MyVar::bottle1Num, 1}, {"knobNum", &MyVar::knobNum, 1},
+    {"tapNum", &MyVar::tapNum, 1}, {"knifeNum", &MyVar::knifeNum, 1}, {"colorfillerNum", &MyVar::colorfillerNum, 1},
+    {"greenroundNum", &MyVar::greenroundNum, 1}, {"DiamondCount", &MyVar::DiamondCount, 17},
+    {"DiamondHitCount", &MyVar::DiamondHitCount, 4}, {"CoinTakeCount", &MyVar::CoinTakeCount, 3},
+    {"KnifeHitCount", &MyVar::KnifeHitCount, 8}, {"IconCount", &MyVar::IconCount, 1}, {"IconTakeCount", &MyVar::IconTakeCount, 2},
+    {"IconHitCount", &MyVar::IconHitCount, 3}, {"PaperCount", &MyVar::PaperCount, 38}, {"PaperHitCount", &MyVar::PaperHitCount, 5},
 };
 
 struct FlagField {
     const char* key;
-    FlagArr* field;
+    FlagArr MyVar::*field;
     int count;              // flags after the "" at index 0
     std::set<int> knownOn;  // the entries "true" in save_v1.json
 };
 const std::vector<FlagField> kFlags = {
-    {"FrmArr", &liveRecord().FrmArr, 33, {2, 7, 33}}, {"RemoteTakeArr", &liveRecord().RemoteTakeArr, 2, {1}},
-    {"RemoteHitArr", &liveRecord().RemoteHitArr, 2, {2}}, {"SpannerHitArr", &liveRecord().SpannerHitArr, 2, {1, 2}},
-    {"CutterTakeArr", &liveRecord().CutterTakeArr, 2, {1}}, {"ScrewdriverTakeArr", &liveRecord().ScrewdriverTakeArr, 2, {2}},
-    {"ScrewdriverHitArr", &liveRecord().ScrewdriverHitArr, 3, {1, 3}}, {"PaperTakeArr", &liveRecord().PaperTakeArr, 5, {2, 5}},
-    {"PaperHitArr", &liveRecord().PaperHitArr, 6, {1, 4, 6}}, {"CardTakeArr", &liveRecord().CardTakeArr, 1, {1}},
-    {"DiamondTakeArr", &liveRecord().DiamondTakeArr, 4, {3}}, {"DiamondHitArr", &liveRecord().DiamondHitArr, 4, {1, 2, 4}},
-    {"DiamondFixArr", &liveRecord().DiamondFixArr, 3, {2}}, {"CoinTakeArr", &liveRecord().CoinTakeArr, 3, {1, 2}},
-    {"CoinHitArr", &liveRecord().CoinHitArr, 3, {3}}, {"KeyTakeArr", &liveRecord().KeyTakeArr, 2, {1, 2}},
-    {"KeyHitArr", &liveRecord().KeyHitArr, 2, {1}}, {"IconTakeArr", &liveRecord().IconTakeArr, 4, {4}},
-    {"IconHitArr", &liveRecord().IconHitArr, 4, {2, 3}}, {"KnifeHitArr", &liveRecord().KnifeHitArr, 9, {1, 5, 9}},
-    {"OpenArr", &liveRecord().OpenArr, 10, {1, 4}}, {"BoxOpenArr", &liveRecord().BoxOpenArr, 10, {2, 6, 10}},
+    {"FrmArr", &MyVar::FrmArr, 33, {2, 7, 33}}, {"RemoteTakeArr", &MyVar::RemoteTakeArr, 2, {1}},
+    {"RemoteHitArr", &MyVar::RemoteHitArr, 2, {2}}, {"SpannerHitArr", &MyVar::SpannerHitArr, 2, {1, 2}},
+    {"CutterTakeArr", &MyVar::CutterTakeArr, 2, {1}}, {"ScrewdriverTakeArr", &MyVar::ScrewdriverTakeArr, 2, {2}},
+    {"ScrewdriverHitArr", &MyVar::ScrewdriverHitArr, 3, {1, 3}}, {"PaperTakeArr", &MyVar::PaperTakeArr, 5, {2, 5}},
+    {"PaperHitArr", &MyVar::PaperHitArr, 6, {1, 4, 6}}, {"CardTakeArr", &MyVar::CardTakeArr, 1, {1}},
+    {"DiamondTakeArr", &MyVar::DiamondTakeArr, 4, {3}}, {"DiamondHitArr", &MyVar::DiamondHitArr, 4, {1, 2, 4}},
+    {"DiamondFixArr", &MyVar::DiamondFixArr, 3, {2}}, {"CoinTakeArr", &MyVar::CoinTakeArr, 3, {1, 2}},
+    {"CoinHitArr", &MyVar::CoinHitArr, 3, {3}}, {"KeyTakeArr", &MyVar::KeyTakeArr, 2, {1, 2}},
+    {"KeyHitArr", &MyVar::KeyHitArr, 2, {1}}, {"IconTakeArr", &MyVar::IconTakeArr, 4, {4}},
+    {"IconHitArr", &MyVar::IconHitArr, 4, {2, 3}}, {"KnifeHitArr", &MyVar::KnifeHitArr, 9, {1, 5, 9}},
+    {"OpenArr", &MyVar::OpenArr, 10, {1, 4}}, {"BoxOpenArr", &MyVar::BoxOpenArr, 10, {2, 6, 10}},
 };
 
 // All true in save_v1.json.
-const std::vector<std::pair<const char*, bool*>> kBools = {
-    {"downPressed", &liveRecord().downPressed}, {"ShapeClue", &liveRecord().ShapeClue}, {"ShapeDone", &liveRecord().ShapeDone},
-    {"BottleClue", &liveRecord().BottleClue}, {"BottleDone", &liveRecord().BottleDone}, {"BoxNumberClue", &liveRecord().BoxNumberClue},
-    {"BoxNumberDone", &liveRecord().BoxNumberDone}, {"DvdClue", &liveRecord().DvdClue}, {"DvdDone", &liveRecord().DvdDone},
-    {"SprayClue", &liveRecord().SprayClue}, {"SprayDone", &liveRecord().SprayDone}, {"BookClue", &liveRecord().BookClue},
-    {"BookDone", &liveRecord().BookDone}, {"CardClue", &liveRecord().CardClue}, {"CardDone", &liveRecord().CardDone},
-    {"FlowerClue1", &liveRecord().FlowerClue1}, {"FlowerClue2", &liveRecord().FlowerClue2}, {"FlowerClue3", &liveRecord().FlowerClue3},
-    {"FlowerDone", &liveRecord().FlowerDone}, {"BlackClue", &liveRecord().BlackClue}, {"BlackDone", &liveRecord().BlackDone},
-    {"ColorClue", &liveRecord().ColorClue}, {"ColorDone", &liveRecord().ColorDone}, {"BallClue", &liveRecord().BallClue},
-    {"BallDone", &liveRecord().BallDone}, {"MatchDone", &liveRecord().MatchDone}, {"Match_Done", &liveRecord().Match_Done},
-    {"MatchShapeDone", &liveRecord().MatchShapeDone}, {"MoveDone", &liveRecord().MoveDone}, {"DiamondFixDone", &liveRecord().DiamondFixDone},
-    {"DragDone", &liveRecord().DragDone}, {"CalculateDone", &liveRecord().CalculateDone}, {"RotateDone", &liveRecord().RotateDone},
-    {"ImageDone", &liveRecord().ImageDone}, {"SwapDone", &liveRecord().SwapDone}, {"Swap_Done", &liveRecord().Swap_Done},
-    {"LineDone", &liveRecord().LineDone}, {"Line_Done", &liveRecord().Line_Done}, {"cutter1_hitted", &liveRecord().cutter1_hitted},
-    {"keyhole_hitted", &liveRecord().keyhole_hitted}, {"bowl_hitted", &liveRecord().bowl_hitted}, {"spray_hitted", &liveRecord().spray_hitted},
-    {"slide1_hitted", &liveRecord().slide1_hitted}, {"rod_hitted", &liveRecord().rod_hitted}, {"screw_hitted", &liveRecord().screw_hitted},
-    {"bottle1_hitted", &liveRecord().bottle1_hitted}, {"knob_hitted", &liveRecord().knob_hitted}, {"tap_hitted", &liveRecord().tap_hitted},
-    {"colorfiller_hitted", &liveRecord().colorfiller_hitted}, {"greenround_hitted", &liveRecord().greenround_hitted},
-    {"nail_hitted", &liveRecord().nail_hitted}, {"NextbtnPressed", &liveRecord().NextbtnPressed},
+const std::vector<std::pair<const char*, bool MyVar::*>> kBools = {
+    {"downPressed", &MyVar::downPressed}, {"ShapeClue", &MyVar::ShapeClue}, {"ShapeDone", &MyVar::ShapeDone},
+    {"BottleClue", &MyVar::BottleClue}, {"BottleDone", &MyVar::BottleDone}, {"BoxNumberClue", &MyVar::BoxNumberClue},
+    {"BoxNumberDone", &MyVar::BoxNumberDone}, {"DvdClue", &MyVar::DvdClue}, {"DvdDone", &MyVar::DvdDone},
+    {"SprayClue", &MyVar::SprayClue}, {"SprayDone", &MyVar::SprayDone}, {"BookClue", &MyVar::BookClue},
+    {"BookDone", &MyVar::BookDone}, {"CardClue", &MyVar::CardClue}, {"CardDone", &MyVar::CardDone},
+    {"FlowerClue1", &MyVar::FlowerClue1}, {"FlowerClue2", &MyVar::FlowerClue2}, {"FlowerClue3", &MyVar::FlowerClue3},
+    {"FlowerDone", &MyVar::FlowerDone}, {"BlackClue", &MyVar::BlackClue}, {"BlackDone", &MyVar::BlackDone},
+    {"ColorClue", &MyVar::ColorClue}, {"ColorDone", &MyVar::ColorDone}, {"BallClue", &MyVar::BallClue},
+    {"BallDone", &MyVar::BallDone}, {"MatchDone", &MyVar::MatchDone}, {"Match_Done", &MyVar::Match_Done},
+    {"MatchShapeDone", &MyVar::MatchShapeDone}, {"MoveDone", &MyVar::MoveDone}, {"DiamondFixDone", &MyVar::DiamondFixDone},
+    {"DragDone", &MyVar::DragDone}, {"CalculateDone", &MyVar::CalculateDone}, {"RotateDone", &MyVar::RotateDone},
+    {"ImageDone", &MyVar::ImageDone}, {"SwapDone", &MyVar::SwapDone}, {"Swap_Done", &MyVar::Swap_Done},
+    {"LineDone", &MyVar::LineDone}, {"Line_Done", &MyVar::Line_Done}, {"cutter1_hitted", &MyVar::cutter1_hitted},
+    {"keyhole_hitted", &MyVar::keyhole_hitted}, {"bowl_hitted", &MyVar::bowl_hitted}, {"spray_hitted", &MyVar::spray_hitted},
+    {"slide1_hitted", &MyVar::slide1_hitted}, {"rod_hitted", &MyVar::rod_hitted}, {"screw_hitted", &MyVar::screw_hitted},
+    {"bottle1_hitted", &MyVar::bottle1_hitted}, {"knob_hitted", &MyVar::knob_hitted}, {"tap_hitted", &MyVar::tap_hitted},
+    {"colorfiller_hitted", &MyVar::colorfiller_hitted}, {"greenround_hitted", &MyVar::greenround_hitted},
+    {"nail_hitted", &MyVar::nail_hitted}, {"NextbtnPressed", &MyVar::NextbtnPressed},
 };
 
 void setKnownRecord(AdsFields& a, HeldItems& h) {
-    for (const IntField& f : kInts) *f.field = f.known;
-    for (const FlagField& f : kFlags) *f.field = flagsTrueAt(f.count, f.knownOn);
-    for (auto [key, field] : kBools) *field = true;
+    for (const IntField& f : kInts) liveRecord().*f.field = f.known;
+    for (const FlagField& f : kFlags) liveRecord().*f.field = flagsTrueAt(f.count, f.knownOn);
+    for (auto [key, field] : kBools) liveRecord().*field = true;
     a.timeCnt = 123.5;
     a.gid = 77;
     a.min = "12";
@@ -126,9 +126,9 @@ TEST_F(SavedRecordTest, LoadingTheHandWrittenSaveGivesEachFieldItsValue) {
     StoredGame game = readGame(*handWritten);
     ASSERT_TRUE(game.ok()) << game.problem;
     applyGame(game, a, h);
-    for (const IntField& f : kInts) EXPECT_EQ(*f.field, f.known) << f.key;
-    for (const FlagField& f : kFlags) EXPECT_EQ(*f.field, flagsTrueAt(f.count, f.knownOn)) << f.key;
-    for (auto [key, field] : kBools) EXPECT_TRUE(*field) << key;
+    for (const IntField& f : kInts) EXPECT_EQ(liveRecord().*f.field, f.known) << f.key;
+    for (const FlagField& f : kFlags) EXPECT_EQ(liveRecord().*f.field, flagsTrueAt(f.count, f.knownOn)) << f.key;
+    for (auto [key, field] : kBools) EXPECT_TRUE(liveRecord().*field) << key;
     EXPECT_EQ(liveRecord().PaperArr, (ItemTable{0, 21, 22, 27, 28, 29}));
     EXPECT_EQ(liveRecord().DiamondArr, (ItemTable{0, 8, 10, 11, 12}));
     EXPECT_EQ(liveRecord().CoinArr, (ItemTable{0, 32, 33, 34}));
@@ -171,13 +171,13 @@ TEST_F(SavedRecordTest, EachFieldIsSavedUnderItsOwnKeyAlone) {
         return changed;
     };
     using Keys = std::vector<std::string>;
-    for (const IntField& f : kInts) EXPECT_EQ(keysChangedBy([&] { *f.field = f.known; }), Keys{f.key});
-    for (const FlagField& f : kFlags) EXPECT_EQ(keysChangedBy([&] { MyVar::setFlag(*f.field, 1, true); }), Keys{f.key});
-    for (const auto& entry : kBools) EXPECT_EQ(keysChangedBy([&] { *entry.second = true; }), Keys{entry.first});
+    for (const IntField& f : kInts) EXPECT_EQ(keysChangedBy([&] { liveRecord().*f.field = f.known; }), Keys{f.key});
+    for (const FlagField& f : kFlags) EXPECT_EQ(keysChangedBy([&] { MyVar::setFlag(liveRecord().*f.field, 1, true); }), Keys{f.key});
+    for (const auto& entry : kBools) EXPECT_EQ(keysChangedBy([&] { liveRecord().*entry.second = true; }), Keys{entry.first});
 }
 
 TEST_F(SavedRecordTest, ResetGivesEveryFlagArrayItsLength) {
-    for (const FlagField& f : kFlags) EXPECT_EQ(*f.field, flagsTrueAt(f.count, {})) << f.key;
+    for (const FlagField& f : kFlags) EXPECT_EQ(liveRecord().*f.field, flagsTrueAt(f.count, {})) << f.key;
 }
 
 }  // namespace

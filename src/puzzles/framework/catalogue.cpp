@@ -10,7 +10,7 @@ namespace {
 // Writes the flag entry when the condition holds, and reports done only if the entry now reads
 // "true": an entry beyond the array is never claimed as written.
 bool markIfHolds(const Condition& condition, FlagArr& arr, int index) {
-    if (!holds(condition)) return false;
+    if (!holds(condition, liveRecord())) return false;
     MyVar::setFlag(arr, index, true);
     return MyVar::isTrue(arr, index);
 }

@@ -8,12 +8,12 @@ namespace {
 using namespace lock_rows;
 
 std::vector<LockMember> buildMembers() {
-    LockState dials{.kind = StateKind::Code, .used = flagOf(liveRecord().ColorDone),
+    LockState dials{.kind = StateKind::Code, .used = flagOf(&MyVar::ColorDone),
                     .code = Code{.kind = Code::Kind::ColourDials, .answer = {5, 6, 3},
-                                 .clue = {catalogue::isSet(liveRecord().ColorClue)}, .releasesBox = 7},
+                                 .clue = {catalogue::isSet(&MyVar::ColorClue)}, .releasesBox = 7},
                     .end = {.unlock = false, .delayMs = 300}};
     return {{.symbol = "Symbol148_366",
-             .states = {dials, reward("a2", {{.child = "greenround", .item = 39, .taken = flagOf(liveRecord().greenroundNum),
+             .states = {dials, reward("a2", {{.child = "greenround", .item = 39, .taken = flagOf(&MyVar::greenroundNum),
                                               .completesHotspot = 12}})}}};
 }
 

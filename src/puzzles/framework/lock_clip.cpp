@@ -13,7 +13,7 @@ namespace {
 
 bool allSpotsUsed(const Spots& spots) {
     for (int k = 1; k <= spots.count; ++k)
-        if (!MyVar::isTrue(*spots.used, k)) return false;
+        if (!MyVar::isTrue(liveRecord().*spots.used, k)) return false;
     return true;
 }
 
@@ -50,7 +50,7 @@ int LockClip::frameOf(const LockState& s) const {
 bool LockClip::passed(std::size_t state) const {
     const LockState& s = member_.states[state];
     // A later step of the record may prove a state passed whatever its own flag says.
-    if (catalogue::holds(s.passed)) return true;
+    if (catalogue::holds(s.passed, liveRecord())) return true;
     switch (s.kind) {
         case StateKind::Still: return false;
         case StateKind::PlainDoor: {
@@ -58,9 +58,9 @@ bool LockClip::passed(std::size_t state) const {
             const bool last = state + 1 >= member_.states.size();
             return !last && member_.states[state + 1].kind == StateKind::Code && passed(state + 1);
         }
-        case StateKind::Lock: return s.spots ? allSpotsUsed(*s.spots) : s.used.isSet();
-        case StateKind::Code: return s.used.isSet();
-        case StateKind::RememberedDoor: return s.opens.isSet();
+        case StateKind::Lock: return s.spots ? allSpotsUsed(*s.spots) : s.used.isSet(liveRecord());
+        case StateKind::Code: return s.used.isSet(liveRecord());
+        case StateKind::RememberedDoor: return s.opens.isSet(liveRecord());
         case StateKind::Reward:
         case StateKind::Clue:
         case StateKind::OpensInView: return false;
@@ -129,8 +129,8 @@ void LockClip::armDoor(std::size_t state) {
     if (!door) return;
     hold_.unlock();  // a door waits for the player, also right after a solving
     apply(s.look, 0);
-    if (catalogue::holds(s.doorGone)) return door->setVisible(false);
-    ProgressFlag remembers = s.kind == StateKind::RememberedDoor ? s.opens : ProgressFlag{};
+    if (catalogue::holds(s.doorGone, liveRecord())) return door->setVisible(false);
+    RecordField remembers = s.kind == StateKind::RememberedDoor ? s.opens : RecordField{};
     lv::armDoor(host_, *door, s.handCursor, remembers, [this, state] { enter(state + 1); });
 }
 
@@ -145,7 +145,7 @@ void LockClip::armSpots(std::size_t state) {
     for (int k = 1; k <= spots.count; ++k) {
         Clip* spot = child(spots.prefix + std::to_string(k));
         if (!spot) continue;
-        if (MyVar::isTrue(*spots.used, k)) {
+        if (MyVar::isTrue(liveRecord().*spots.used, k)) {
             apply(spots.usedLook, k);
             continue;
         }
@@ -172,7 +172,7 @@ void LockClip::armPickups(const std::vector<Pickup>& pickups) {
 
 void LockClip::showClue(const LockState& s) {
     apply(s.look, 0);
-    *s.clue = true;
+    liveRecord().*s.clue = true;
     if (s.hotspot) catalogue::completeHotspotIfDone(s.hotspot);
     host_.progressChanged();
 }
@@ -180,7 +180,7 @@ void LockClip::showClue(const LockState& s) {
 // The door stands open in the view: when its close-up is the open one, that close-up is over.
 void LockClip::standOpen(const LockState& s) {
     hold_.unlock();
-    if (s.opens.named()) s.opens.set();
+    if (s.opens.named()) s.opens.set(liveRecord());
     catalogue::completeHotspotIfDone(s.hotspot);
     if (liveRecord().downPressed && liveRecord().TopCount == s.hotspot) {
         liveRecord().downPressed = false;
@@ -194,13 +194,13 @@ void LockClip::standOpen(const LockState& s) {
 // moves, so leaving at any moment keeps what the player did.
 void LockClip::useOn(std::size_t state, Clip& target, int spot) {
     const LockState& s = member_.states[state];
-    ProgressFlag used = spot ? entryOf(*s.spots->used, spot) : s.used;
-    if (!selected(s.item) || used.isSet()) return;
+    RecordField used = spot ? entryOf(s.spots->used, spot) : s.used;
+    if (!selected(s.item) || used.isSet(liveRecord())) return;
     hold_.lock();
     host_.bar().RemFun();
-    used.set();
-    if (s.clue) *s.clue = true;
-    if (spot && s.spots->usedCount) ++*s.spots->usedCount;
+    used.set(liveRecord());
+    if (s.clue) liveRecord().*s.clue = true;
+    if (spot && s.spots->usedCount) ++(liveRecord().*s.spots->usedCount);
     host_.progressChanged();
     bool lastUse = !spot || allSpotsUsed(*s.spots);
     // The last use of a lent tool takes it at once, so a game saved mid-reveal never keeps it.
@@ -217,9 +217,9 @@ void LockClip::useOn(std::size_t state, Clip& target, int spot) {
 bool LockClip::tryOpen(std::size_t state) {
     const LockState& s = member_.states[state];
     const Code& code = *s.code;
-    if (s.used.isSet() || !catalogue::holds(code.clue)) return false;
+    if (s.used.isSet(liveRecord()) || !catalogue::holds(code.clue, liveRecord())) return false;
     if (code.locksInput) hold_.lock();
-    s.used.set();
+    s.used.set(liveRecord());
     if (code.releasesBox) catalogue::finishBoxIfDone(code.releasesBox);
     if (code.releasesHotspot) catalogue::completeHotspotIfDone(code.releasesHotspot);
     host_.progressChanged();

@@ -6,12 +6,12 @@ namespace {
 
 void hideTaken(Clip& in, const std::vector<ItemPicture>& items) {
     for (const ItemPicture& item : items)
-        if (Clip* c = in.child(item.child)) c->setVisible(!catalogue::holds(item.taken));
+        if (Clip* c = in.child(item.child)) c->setVisible(!catalogue::holds(item.taken, liveRecord()));
 }
 
 void showPart(Clip* part, const catalogue::Condition& shown, const std::vector<ItemPicture>& items) {
     if (!part) return;
-    bool on = catalogue::holds(shown);
+    bool on = catalogue::holds(shown, liveRecord());
     part->setVisible(on);
     if (on) hideTaken(*part, items);
 }
@@ -26,7 +26,7 @@ void OverviewPictureClip::onFrame(int frame) {
     Clip* box = child("box");
     if (!box) return;
     if (!member_.toFrame2) return showPart(box, member_.opened, member_.items);
-    if (catalogue::holds(member_.opened)) box->gotoAndStop(2);
+    if (catalogue::holds(member_.opened, liveRecord())) box->gotoAndStop(2);
 }
 
 }  // namespace lv

@@ -23,7 +23,7 @@ void takeCounted(PuzzleHost& host, int item) {
 }  // namespace
 
 bool armPickup(PuzzleHost& host, const Pickup& p, Clip& clip) {
-    if (p.taken.isSet()) {
+    if (p.taken.isSet(liveRecord())) {
         clip.setVisible(false);
         return false;
     }
@@ -33,9 +33,9 @@ bool armPickup(PuzzleHost& host, const Pickup& p, Clip& clip) {
 }
 
 void takePickup(PuzzleHost& host, const Pickup& p, Clip& clip) {
-    if (p.taken.isSet()) return;
-    p.taken.set();
-    if (p.count) ++*p.count;
+    if (p.taken.isSet(liveRecord())) return;
+    p.taken.set(liveRecord());
+    if (p.count) ++(liveRecord().*p.count);
     if (p.finishesBox) catalogue::finishBoxIfDone(p.finishesBox);
     if (p.completesHotspot) catalogue::completeHotspotIfDone(p.completesHotspot);
     host.progressChanged();

@@ -22,7 +22,7 @@ constexpr double kMoveSeconds = 0.4;
 const Glow kMoveGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10};
 
 const Pickup& nail() {
-    static const Pickup p{.child = "nail", .item = 9, .taken = flagOf(liveRecord().nailNum), .completesHotspot = 1};
+    static const Pickup p{.child = "nail", .item = 9, .taken = flagOf(&MyVar::nailNum), .completesHotspot = 1};
     return p;
 }
 
@@ -179,7 +179,7 @@ void ConveyorBoxClip::win() {
 
 
 PuzzleGate minigames::conveyorBoxGate() {
-    return {.symbol = "sgsfgfg_88", .solved = flagOf(liveRecord().MoveDone), .pickups = {nail()},
+    return {.symbol = "sgsfgfg_88", .solved = flagOf(&MyVar::MoveDone), .pickups = {nail()},
             .standsOpen = true};
 }
 

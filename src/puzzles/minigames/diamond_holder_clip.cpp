@@ -70,10 +70,10 @@ void DiamondHolderClip::armBack() {
 
 
 PuzzleGate minigames::diamondHolderGate() {
-    PuzzleGate g{.symbol = "ffhfhfcopy_62", .solved = flagOf(liveRecord().DiamondFixDone), .gives = {flagOf(liveRecord().BoxNumberClue)},
+    PuzzleGate g{.symbol = "ffhfhfcopy_62", .solved = flagOf(&MyVar::DiamondFixDone), .gives = {flagOf(&MyVar::BoxNumberClue)},
                  .standsOpen = true};
     for (std::size_t k = 1; k < liveRecord().DiamondArr.size(); ++k)
-        g.items.push_back({liveRecord().DiamondArr[k], entryOf(liveRecord().DiamondHitArr, static_cast<int>(k))});
+        g.items.push_back({liveRecord().DiamondArr[k], entryOf(&MyVar::DiamondHitArr, static_cast<int>(k))});
     return g;
 }
 

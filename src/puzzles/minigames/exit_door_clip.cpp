@@ -101,7 +101,7 @@ void ExitDoorClip::insertStrip(Clip& lock) {
 }
 
 void ExitDoorClip::atInnerDoor() {
-    armDoorOnto(host_, *this, "open9door", kStripFrameLabel, entryOf(liveRecord().OpenArr, kInnerDoorOpen));
+    armDoorOnto(host_, *this, "open9door", kStripFrameLabel, entryOf(&MyVar::OpenArr, kInnerDoorOpen));
 }
 
 void ExitDoorClip::atStripFrame() {
@@ -149,7 +149,7 @@ void ExitDoorClip::doorStep() {
 void ExitDoorClip::atDoor() {
     if (M::isTrue(liveRecord().OpenArr, kFrontDoorOpen)) return gotoAndStop(kOpenLabel);
     if (Clip* door = child("open10door"))
-        armDoor(host_, *door, true, entryOf(liveRecord().OpenArr, kFrontDoorOpen), [this] { gotoAndPlay(kEscapeLabel); });
+        armDoor(host_, *door, true, entryOf(&MyVar::OpenArr, kFrontDoorOpen), [this] { gotoAndPlay(kEscapeLabel); });
 }
 
 // The escape: nothing of the game answers any more, the clock stands at the score reached.
@@ -181,10 +181,10 @@ void ExitDoorClip::fadeIn(Clip& c, std::function<void()> then) {
 
 
 PuzzleGate minigames::exitDoorGate() {
-    PuzzleGate g{.symbol = "Symbol111copy_332", .items = {{kUnlockItem, entryOf(liveRecord().PaperHitArr, kUnlockFlag)}},
-                 .solved = entryOf(liveRecord().OpenArr, kFrontDoorOpen)};
+    PuzzleGate g{.symbol = "Symbol111copy_332", .items = {{kUnlockItem, entryOf(&MyVar::PaperHitArr, kUnlockFlag)}},
+                 .solved = entryOf(&MyVar::OpenArr, kFrontDoorOpen)};
     for (std::size_t k = 1; k < liveRecord().PaperArr.size() && k <= kStrips; ++k)
-        g.items.push_back({liveRecord().PaperArr[k], entryOf(liveRecord().PaperHitArr, static_cast<int>(k))});
+        g.items.push_back({liveRecord().PaperArr[k], entryOf(&MyVar::PaperHitArr, static_cast<int>(k))});
     return g;
 }
 

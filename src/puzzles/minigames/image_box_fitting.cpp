@@ -13,11 +13,11 @@ constexpr double kFadeSeconds = 0.3;
 
 struct Fitting {
     int item;
-    bool* fitted;
+    bool MyVar::*fitted;
     const char* shown;  // the child of box1 that shows it in place
 };
 
-const Fitting kFittings[] = {{25, &liveRecord().rod_hitted, "ncNew"}, {26, &liveRecord().screw_hitted, "ncNew1"}};
+const Fitting kFittings[] = {{25, &MyVar::rod_hitted, "ncNew"}, {26, &MyVar::screw_hitted, "ncNew1"}};
 
 bool bothFitted() { return liveRecord().rod_hitted && liveRecord().screw_hitted; }
 
@@ -30,7 +30,7 @@ void ImageBoxClip::showFitting() {
     Clip* fitting = child("box1");
     if (!fitting) return;
     for (const Fitting& f : kFittings)
-        if (Clip* shown = fitting->child(f.shown)) shown->setAlpha(*f.fitted ? 1 : 0);
+        if (Clip* shown = fitting->child(f.shown)) shown->setAlpha(liveRecord().*f.fitted ? 1 : 0);
     armControl(*fitting, true, [this] { fit(); });
 }
 
@@ -39,10 +39,10 @@ void ImageBoxClip::fit() {
     if (!fitting) return;
     for (const Fitting& f : kFittings) {
         Clip* icon = host_.bar().icon(f.item);
-        if (*f.fitted || !icon || icon->currentFrame() != 2) continue;
+        if (liveRecord().*f.fitted || !icon || icon->currentFrame() != 2) continue;
         hold_.lock();
         host_.bar().RemFun();
-        *f.fitted = true;
+        liveRecord().*f.fitted = true;
         host_.bar().coomonremo();
         host_.progressChanged();
         Clip* shown = fitting->child(f.shown);

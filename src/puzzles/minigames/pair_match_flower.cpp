@@ -11,7 +11,7 @@ namespace lv {
 
 namespace {
 
-const Pickup kSpanner{.child = "spanner", .item = 2, .taken = flagOf(liveRecord().spannerNum), .completesHotspot = 16};
+const Pickup kSpanner{.child = "spanner", .item = 2, .taken = flagOf(&MyVar::spannerNum), .completesHotspot = 16};
 const Glow kDoorGlow{.color = 0xff0000, .alpha = 1, .blurX = 40, .blurY = 40};
 constexpr const char* kOpenLabel = "a2";  // the art's label of the open cabinet
 
@@ -66,7 +66,7 @@ void FlowerCabinetClip::showOpen() {
 
 
 PuzzleGate minigames::flowerCabinetGate() {
-    return {.symbol = "Symbol60copy_409", .solved = flagOf(liveRecord().MatchDone), .gives = {flagOf(liveRecord().Match_Done)},
+    return {.symbol = "Symbol60copy_409", .solved = flagOf(&MyVar::MatchDone), .gives = {flagOf(&MyVar::Match_Done)},
             .pickups = {kSpanner}};
 }
 

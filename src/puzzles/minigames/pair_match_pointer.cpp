@@ -11,12 +11,12 @@ namespace lv {
 namespace {
 
 const Pickup kDiamond{
-    .child = "diamond1", .item = 8, .taken = entryOf(liveRecord().DiamondTakeArr, 1), .completesHotspot = 12};
+    .child = "diamond1", .item = 8, .taken = entryOf(&MyVar::DiamondTakeArr, 1), .completesHotspot = 12};
 
 }  // namespace
 
 const DoorCabinet& PointerDialClip::cabinet() {
-    static const DoorCabinet c{.solved = flagOf(liveRecord().BottleDone), .openLabel = "a3", .holds = {kDiamond}};
+    static const DoorCabinet c{.solved = flagOf(&MyVar::BottleDone), .openLabel = "a3", .holds = {kDiamond}};
     return c;
 }
 
@@ -41,7 +41,7 @@ void PointerDialClip::showOpen() { pairs_.showSolved(); }
 
 PuzzleGate minigames::pointerDialGate() {
     const DoorCabinet& c = PointerDialClip::cabinet();
-    return {.symbol = "Symbol120_370", .needs = {catalogue::isSet(liveRecord().BottleClue)}, .solved = c.solved,
+    return {.symbol = "Symbol120_370", .needs = {catalogue::isSet(&MyVar::BottleClue)}, .solved = c.solved,
             .pickups = c.holds};
 }
 

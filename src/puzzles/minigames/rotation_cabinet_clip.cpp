@@ -16,13 +16,13 @@ constexpr int kSlide = 23;
 constexpr double kHandleFadeSeconds = 0.4;
 
 const Pickup kScrewdriver{
-    .child = "screwdriver2", .item = 24, .taken = entryOf(liveRecord().ScrewdriverTakeArr, 2), .completesHotspot = 25};
-const Pickup kRod{.child = "rod", .item = 25, .taken = flagOf(liveRecord().rodNum), .completesHotspot = 25};
+    .child = "screwdriver2", .item = 24, .taken = entryOf(&MyVar::ScrewdriverTakeArr, 2), .completesHotspot = 25};
+const Pickup kRod{.child = "rod", .item = 25, .taken = flagOf(&MyVar::rodNum), .completesHotspot = 25};
 
 }  // namespace
 
 const DoorCabinet& RotationCabinetClip::cabinet() {
-    static const DoorCabinet c{.solved = flagOf(liveRecord().RotateDone), .openLabel = kOpenLabel, .holds = {kScrewdriver, kRod}};
+    static const DoorCabinet c{.solved = flagOf(&MyVar::RotateDone), .openLabel = kOpenLabel, .holds = {kScrewdriver, kRod}};
     return c;
 }
 
@@ -67,7 +67,7 @@ void RotationCabinetClip::placeSlide() {
 
 PuzzleGate minigames::rotationCabinetGate() {
     const DoorCabinet& c = RotationCabinetClip::cabinet();
-    return {.symbol = "Symbol91_549", .items = {{kSlide, flagOf(liveRecord().slide1_hitted)}}, .solved = c.solved,
+    return {.symbol = "Symbol91_549", .items = {{kSlide, flagOf(&MyVar::slide1_hitted)}}, .solved = c.solved,
             .pickups = c.holds};
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 const Pickup kPaper{.child = "paper1",
                     .item = 13,
-                    .taken = entryOf(liveRecord().PaperTakeArr, 1),
+                    .taken = entryOf(&MyVar::PaperTakeArr, 1),
                     .finishesBox = 3,
                     .completesHotspot = 21};
 
@@ -62,10 +62,10 @@ void SliderBoxClip::armBack() {
 
 
 PuzzleGate minigames::sliderBoxGate() {
-    PuzzleGate g{.symbol = "Symbol69copy_497", .solved = flagOf(liveRecord().DragDone), .pickups = {kPaper},
+    PuzzleGate g{.symbol = "Symbol69copy_497", .solved = flagOf(&MyVar::DragDone), .pickups = {kPaper},
                  .standsOpen = true};
     // One icon into each of the four sockets.
-    for (int k = 1; k <= 4; ++k) g.items.push_back({40, entryOf(liveRecord().IconHitArr, k)});
+    for (int k = 1; k <= 4; ++k) g.items.push_back({40, entryOf(&MyVar::IconHitArr, k)});
     return g;
 }
 

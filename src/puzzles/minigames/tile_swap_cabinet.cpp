@@ -29,7 +29,7 @@ void TileSwapCabinetClip::onFrame(int frame) {
 }
 
 void TileSwapCabinetClip::showDoor() {
-    armDoorOnto(host_, *this, "open8door", tile_swap::kSlotLabel, entryOf(liveRecord().OpenArr, kDoorOpened));
+    armDoorOnto(host_, *this, "open8door", tile_swap::kSlotLabel, entryOf(&MyVar::OpenArr, kDoorOpened));
 }
 
 void TileSwapCabinetClip::showSlot() {
@@ -64,7 +64,7 @@ void TileSwapCabinetClip::placeRound() {
 // Every showing starts the board afresh; only its solving is kept.
 void TileSwapCabinetClip::showBoard(const tile_swap::Board& b) {
     used_.assign(static_cast<std::size_t>(b.oneShots), false);
-    if (*b.solved) return gotoAndStop(b.nextLabel);
+    if (liveRecord().*b.solved) return gotoAndStop(b.nextLabel);
     hold_.unlock();
     if (&b == &tile_swap::board1()) showStills("d", tile_swap::board2Stills());
     board_ = &b;
@@ -82,8 +82,8 @@ void TileSwapCabinetClip::showStills(const char* prefix, const tile_swap::Layout
 
 
 PuzzleGate minigames::tileSwapGate() {
-    return {.symbol = "Symbol44copy_470", .items = {{kGreenRound, flagOf(liveRecord().greenround_hitted)}},
-            .solved = flagOf(liveRecord().Swap_Done)};
+    return {.symbol = "Symbol44copy_470", .items = {{kGreenRound, flagOf(&MyVar::greenround_hitted)}},
+            .solved = flagOf(&MyVar::Swap_Done)};
 }
 
 }  // namespace lv

@@ -124,7 +124,7 @@ void TileSwapCabinetClip::winIfSolved() {
     if (!board_ || !tile_swap::won(*board_, layout())) return;
     const tile_swap::Board& b = *board_;
     hold_.lock();
-    *b.solved = true;
+    liveRecord().*b.solved = true;
     catalogue::completeHotspotIfDone(kHotspot);
     host_.progressChanged();
     endDrag();

@@ -80,7 +80,7 @@ struct DialCase {
     std::vector<std::string> doors;  // ahead of the dials
     std::vector<int> taps;           // per dial, from the start
     std::function<void()> seeClue;
-    bool* solved;
+    bool MyVar::*solved;
     std::function<bool()> released;  // the place that showed the clue
     std::vector<std::string> then;   // doors between the solving and the reward
     std::vector<std::pair<std::string, int>> pickups;
@@ -98,22 +98,22 @@ std::vector<DialCase> dialCases() {
              liveRecord().BallClue = true;
              liveRecord().Swap_Done = true;
          },
-         &liveRecord().BallDone, frm(19), {},
+         &MyVar::BallDone, frm(19), {},
          {{"icon1", 40}, {"icon2", 40}}, [] { return liveRecord().IconTakeCount == 2; }, "a4"},
         {"Symbol106_604", {}, {7, 4, 6}, [] { liveRecord().FlowerClue1 = liveRecord().FlowerClue2 = liveRecord().FlowerClue3 = true; },
-         &liveRecord().FlowerDone, [] { return true; }, {}, {{"bottle1", 30}}, frm(27), "a2"},
+         &MyVar::FlowerDone, [] { return true; }, {}, {{"bottle1", 30}}, frm(27), "a2"},
         {"Symbol51_314", {}, {5, 6, 8},
          [] {
              liveRecord().ShapeClue = true;
              liveRecord().IconTakeArr[4] = true;
          },
-         &liveRecord().ShapeDone, frm(14), {}, {{"remote1", 1}, {"diamond4", 12}}, frm(6), "a2"},
-        {"Symbol53_320", {}, {8, 2, 4, 7}, [] { liveRecord().DvdClue = true; }, &liveRecord().DvdDone,
+         &MyVar::ShapeDone, frm(14), {}, {{"remote1", 1}, {"diamond4", 12}}, frm(6), "a2"},
+        {"Symbol53_320", {}, {8, 2, 4, 7}, [] { liveRecord().DvdClue = true; }, &MyVar::DvdDone,
          [] { return M::isTrue(liveRecord().BoxOpenArr, 5) && !M::isTrue(liveRecord().FrmArr, 17); }, {}, {{"screwdriver1", 17}}, frm(7),
          "a2"},
-        {"Symbol57_355", {"door"}, {7, 6, 1, 8, 9}, [] { liveRecord().CardClue = true; }, &liveRecord().CardDone, [] { return true; },
+        {"Symbol57_355", {"door"}, {7, 6, 1, 8, 9}, [] { liveRecord().CardClue = true; }, &MyVar::CardDone, [] { return true; },
          {"door1", "door2"}, {{"paper4", 29}}, frm(8), "a3"},
-        {"Symbol98_585", {"door1"}, {4, 6, 5}, [] { liveRecord().SprayClue = true; }, &liveRecord().SprayDone, frm(15), {},
+        {"Symbol98_585", {"door1"}, {4, 6, 5}, [] { liveRecord().SprayClue = true; }, &MyVar::SprayDone, frm(15), {},
          {{"book", 21}, {"paper2", 22}}, [] { return liveRecord().bookNum == 1 && M::isTrue(liveRecord().PaperTakeArr, 2); }, "a4"},
     };
 }
@@ -128,7 +128,7 @@ TEST_P(DialLocks, TheRightSettingOpensOnlyOnceTheClueHasBeenSeen) {
     };
     reach();
     enterDials(c.taps);
-    EXPECT_FALSE(*c.solved) << "no clue yet";
+    EXPECT_FALSE(liveRecord().*c.solved) << "no clue yet";
     EXPECT_TRUE(armed("d1"));
 
     c.seeClue();
@@ -137,11 +137,11 @@ TEST_P(DialLocks, TheRightSettingOpensOnlyOnceTheClueHasBeenSeen) {
     std::vector<int> wrong = c.taps;
     ++wrong.front();  // the later dials are set last, so the answer never shows on the way
     enterDials(wrong);
-    EXPECT_FALSE(*c.solved) << "the first dial one past its answer";
+    EXPECT_FALSE(liveRecord().*c.solved) << "the first dial one past its answer";
 
     reach();
     enterDials(c.taps);
-    ASSERT_TRUE(*c.solved);
+    ASSERT_TRUE(liveRecord().*c.solved);
     EXPECT_TRUE(c.released());
     EXPECT_FALSE(armed("d1")) << "the dials are done with";
     stage.advance(kOpeningMs);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lock_fixture.hpp"
-#include "state/progress_flag.hpp"
+#include "state/record_field.hpp"
 
 using namespace lv;
 using namespace lv::test;
@@ -52,7 +52,7 @@ struct LockCase {
     std::vector<std::string> doors;
     const char* target;
     int item;
-    ProgressFlag used;
+    RecordField used;
     bool lent;                  // a tool, given back after the reveal
     double revealMs;            // long enough for the reveal and its played opening
     std::vector<std::string> after;  // taps that follow the reveal
@@ -62,13 +62,13 @@ struct LockCase {
 
 std::vector<LockCase> lockCases() {
     return {
-        {"Symbol92_536", 1, {"door1"}, "box1", 36, entryOf(liveRecord().KeyHitArr, 2), false, 500, {"knife"},
+        {"Symbol92_536", 1, {"door1"}, "box1", 36, entryOf(&MyVar::KeyHitArr, 2), false, 500, {"knife"},
          [] { return liveRecord().knifeNum == 1 && MyVar::isTrue(liveRecord().FrmArr, 22); }, "a3"},
-        {"Symbol50_100", 1, {}, "box1", 2, entryOf(liveRecord().SpannerHitArr, 1), true, 300, {"cutter1"},
+        {"Symbol50_100", 1, {}, "box1", 2, entryOf(&MyVar::SpannerHitArr, 1), true, 300, {"cutter1"},
          [] { return MyVar::isTrue(liveRecord().CutterTakeArr, 1) && MyVar::isTrue(liveRecord().FrmArr, 2); }, "a2"},
-        {"Symbol63_437", 2, {}, "box1", 16, entryOf(liveRecord().RemoteHitArr, 2), false, 400, {"open3door"},
+        {"Symbol63_437", 2, {}, "box1", 16, entryOf(&MyVar::RemoteHitArr, 2), false, 400, {"open3door"},
          [] { return MyVar::isTrue(liveRecord().OpenArr, 3) && liveRecord().DvdClue; }, "a3"},
-        {"Symbol110_591", 1, {}, "box1", 32, entryOf(liveRecord().CoinHitArr, 1), false, 1000, {}, [] { return true; },
+        {"Symbol110_591", 1, {}, "box1", 32, entryOf(&MyVar::CoinHitArr, 1), false, 1000, {}, [] { return true; },
          "a3"},
     };
 }
@@ -79,7 +79,7 @@ TEST_F(ItemLocksTest, AWrongItemOrNoneDoesNothingAndKeepsTheSelection) {
         int other = c.item == 1 ? 2 : 1;
         tap(c.target);
         useOn(c.target, other);
-        EXPECT_FALSE(c.used.isSet()) << c.symbol;
+        EXPECT_FALSE(c.used.isSet(liveRecord())) << c.symbol;
         EXPECT_TRUE(selected(other)) << c.symbol;
         EXPECT_FALSE(stage.inputLocked()) << c.symbol;
         EXPECT_TRUE(bar.used.empty()) << c.symbol;
@@ -94,7 +94,7 @@ TEST_F(ItemLocksTest, TheRightItemIsTakenOrLentAndTheRewardFollows) {
         bar.taken.clear();
         reach(c.symbol, c.frame, c.doors);
         useOn(c.target, c.item);
-        EXPECT_TRUE(c.used.isSet()) << c.symbol << ": written before the reveal";
+        EXPECT_TRUE(c.used.isSet(liveRecord())) << c.symbol << ": written before the reveal";
         EXPECT_TRUE(stage.inputLocked()) << c.symbol;
         EXPECT_FALSE(selected(c.item)) << c.symbol;
         EXPECT_EQ(bar.used, c.lent ? std::vector<int>{} : std::vector<int>{c.item}) << c.symbol;

@@ -102,7 +102,7 @@ protected:
                 slide(s.from, s.to);
             else
                 tapFlower(s.from, b);
-            ASSERT_FALSE(stage.inputLocked() && !*b.solved) << "every step ends with input back";
+            ASSERT_FALSE(stage.inputLocked() && !(liveRecord().*b.solved)) << "every step ends with input back";
         }
     }
     bool dragHandlers() {
