@@ -21,7 +21,7 @@ public:
         stop();
         Clip* arrow = child(arrowName_);
         if (!arrow) return;
-        bool open = !needs_.named() || needs_.isSet(liveRecord());
+        bool open = !needs_.named() || needs_.isSet(rooms_.record());
         arrow->setVisible(open);
         if (!open) return;
         arrow->setButtonMode(true);

@@ -24,9 +24,9 @@ bool records(const Step& s, const RecordField& f) {
 
 // The record says the step is behind the player: every use, solving and flag it records is set;
 // a step that only hands out items, once they are all taken.
-bool doneNow(const Step& s) {
-    if (!s.passedIf.empty() && catalogue::holds(s.passedIf, liveRecord())) return true;
-    const auto set = [](const RecordField& f) { return f.isSet(liveRecord()); };
+bool doneNow(const Step& s, const MyVar& record) {
+    if (!s.passedIf.empty() && catalogue::holds(s.passedIf, record)) return true;
+    const auto set = [&](const RecordField& f) { return f.isSet(record); };
     const bool marks = !s.gives.empty() || s.solved.named() || !s.items.empty();
     if (!marks) return !s.pickups.empty() && std::all_of(s.pickups.begin(), s.pickups.end(), [&](const Pickup& p) { return set(p.taken); });
     return std::all_of(s.gives.begin(), s.gives.end(), set) && (!s.solved.named() || set(s.solved)) &&

@@ -17,15 +17,15 @@ using reach::recordsOf;
 using reach::Step;
 
 bool WinnabilityCheck::producible(const Progress& p, const catalogue::Fact& fact) const {
-    if (fact.holds(liveRecord())) return true;
+    if (fact.holds(*p.record)) return true;
     const auto* counter = std::get_if<int MyVar::*>(&fact.field.member);
     if (counter && fact.least > 1) {
         // A counter raised by pickups: enough of them must still be taken.
         int more = 0;
         for (std::size_t s = 0; s < graph_.steps.size(); ++s)
             for (const Pickup& k : graph_.steps[s].pickups)
-                if (k.count == *counter && !k.taken.isSet(liveRecord()) && p.step[s] && placeOpen(p, static_cast<int>(s))) ++more;
-        return liveRecord().*(*counter) + more >= fact.least;
+                if (k.count == *counter && !k.taken.isSet(*p.record) && p.step[s] && placeOpen(p, static_cast<int>(s))) ++more;
+        return *p.record.*(*counter) + more >= fact.least;
     }
     const RecordField f = fact.field;
     for (std::size_t s = 0; s < graph_.steps.size(); ++s)
@@ -48,13 +48,14 @@ std::vector<std::string> WinnabilityCheck::closesTooSoon() const {
     for (const catalogue::Box& b : catalogue::boxes())
         closings.push_back({"box " + std::to_string(b.number), &b.finished, 0, b.number});
     std::vector<std::string> out;
+    const MyVar fresh;  // a new game
     const HeldItems none;
     for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
         const reach::Place& at = graph_.places[s];
         for (const Closing& c : closings) {
             if ((c.hotspot && at.hotspot != c.hotspot) || (c.box && at.box != c.box)) continue;
             if (c.box && graph_.steps[s].standsOpen) continue;
-            const Progress p = settle(none, static_cast<int>(s));
+            const Progress p = settle(fresh, none, static_cast<int>(s));
             if (std::all_of(c.done->begin(), c.done->end(), [&](const catalogue::Fact& f) { return producible(p, f); }))
                 out.push_back(c.what + " can be done while " + graph_.steps[s].name + " is still to do");
         }
@@ -62,7 +63,7 @@ std::vector<std::string> WinnabilityCheck::closesTooSoon() const {
         for (const ItemNeed& n : graph_.steps[s].items)
             for (const catalogue::Item& made : catalogue::items())
                 if (made.madeFrom[0] == n.item || made.madeFrom[1] == n.item) {
-                    const Progress p = settle(none, static_cast<int>(s));
+                    const Progress p = settle(fresh, none, static_cast<int>(s));
                     if (p.item[static_cast<std::size_t>(made.number)])
                         out.push_back(itemName(n.item) + " can go into " + itemName(made.number) + " while " +
                                       graph_.steps[s].name + " still needs it");

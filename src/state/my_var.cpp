@@ -17,14 +17,8 @@ void MyVar::setFlag(FlagArr& arr, int index, bool on) {
 }
 
 void MyVar::reset_fun() {
-    resetRecordFields(saveKeys(), liveRecord());
-    MyVar& r = liveRecord();
-    for (bool* b : {&r.monopen, &r.monVal, &r.Hint_clicked, &r.screenDismiss, &r.yes_Clicked, &r.no_Clicked}) *b = false;
-}
-
-MyVar& liveRecord() {
-    static MyVar record{};
-    return record;
+    resetRecordFields(saveKeys(), *this);
+    for (bool* b : {&monopen, &monVal, &Hint_clicked, &screenDismiss, &yes_Clicked, &no_Clicked}) *b = false;
 }
 
 }  // namespace lv

@@ -1,6 +1,7 @@
 #pragma once
 // The progress record: everything the game knows of the player's progress through the house.
-// One process-wide record of static fields that every part of the game reads and writes by name.
+// The runtime owns the one record of a game; each part is handed it, or what it needs of it, by
+// reference, and the tables that name its fields do so by member (state/record_field).
 #include <vector>
 
 namespace lv {
@@ -47,16 +48,16 @@ struct MyVar {
     // Service flags (never stored)
     bool monopen, monVal, Hint_clicked, screenDismiss, yes_Clicked, no_Clicked;
 
-    // Every field of the live record back to its start value, the saved ones as the table of save
-    // keys gives them; lists are replaced by new lists.
-    static void reset_fun();
+    // A new game's record.
+    MyVar() { reset_fun(); }
+
+    // Every field back to its start value, the saved ones as the table of save keys gives them;
+    // lists are replaced by new lists.
+    void reset_fun();
     // A flag entry; an index outside the array reads as not set.
     static bool isTrue(const FlagArr& arr, int index);
     // Sets or clears a flag entry; an index outside the array changes nothing.
     static void setFlag(FlagArr& arr, int index, bool on);
 };
-
-// The one record of the running game.
-MyVar& liveRecord();
 
 }  // namespace lv

@@ -36,9 +36,9 @@ RecordField wayNeeds(Arrow by, std::string_view from) {
     return way ? way->needs : RecordField{};
 }
 
-bool wayOpen(Arrow by, std::string_view from) {
+bool wayOpen(Arrow by, std::string_view from, const MyVar& record) {
     const Passage* way = wayBy(by, from);
-    return way && (!way->needs.named() || way->needs.isSet(liveRecord()));
+    return way && (!way->needs.named() || way->needs.isSet(record));
 }
 
 }  // namespace lv

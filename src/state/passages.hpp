@@ -24,6 +24,6 @@ const Passage* wayBy(Arrow by, std::string_view from);
 // What the way an arrow takes from a view waits for; none named if nothing (or there is no way).
 RecordField wayNeeds(Arrow by, std::string_view from);
 // Whether that way is there and open now.
-bool wayOpen(Arrow by, std::string_view from);
+bool wayOpen(Arrow by, std::string_view from, const MyVar& record);
 
 }  // namespace lv

@@ -88,10 +88,10 @@ const std::vector<std::pair<const char*, bool MyVar::*>> kBools = {
     {"nail_hitted", &MyVar::nail_hitted}, {"NextbtnPressed", &MyVar::NextbtnPressed},
 };
 
-void setKnownRecord(AdsFields& a, HeldItems& h) {
-    for (const IntField& f : kInts) liveRecord().*f.field = f.known;
-    for (const FlagField& f : kFlags) liveRecord().*f.field = flagsTrueAt(f.count, f.knownOn);
-    for (auto [key, field] : kBools) liveRecord().*field = true;
+void setKnownRecord(MyVar& r, AdsFields& a, HeldItems& h) {
+    for (const IntField& f : kInts) r.*f.field = f.known;
+    for (const FlagField& f : kFlags) r.*f.field = flagsTrueAt(f.count, f.knownOn);
+    for (auto [key, field] : kBools) r.*field = true;
     a.timeCnt = 123.5;
     a.gid = 77;
     a.min = "12";
@@ -112,12 +112,9 @@ protected:
         std::filesystem::copy_file(std::string(LARKVANE_TEST_DATA) + "/save_v1.json", dir + "/Larkvane.json");
         handWritten = std::make_unique<FileStore>(dir, "Larkvane");
         ASSERT_FALSE(handWritten->openProblem()) << *handWritten->openProblem();
-        MyVar::reset_fun();
     }
-    void TearDown() override {
-        handWritten.reset();
-        MyVar::reset_fun();
-    }
+
+    MyVar record;  // a new game's
 };
 
 TEST_F(SavedRecordTest, LoadingTheHandWrittenSaveGivesEachFieldItsValue) {
@@ -125,13 +122,13 @@ TEST_F(SavedRecordTest, LoadingTheHandWrittenSaveGivesEachFieldItsValue) {
     HeldItems h;
     StoredGame game = readGame(*handWritten);
     ASSERT_TRUE(game.ok()) << game.problem;
-    applyGame(game, a, h);
-    for (const IntField& f : kInts) EXPECT_EQ(liveRecord().*f.field, f.known) << f.key;
-    for (const FlagField& f : kFlags) EXPECT_EQ(liveRecord().*f.field, flagsTrueAt(f.count, f.knownOn)) << f.key;
-    for (auto [key, field] : kBools) EXPECT_TRUE(liveRecord().*field) << key;
-    EXPECT_EQ(liveRecord().PaperArr, (ItemTable{0, 21, 22, 27, 28, 29}));
-    EXPECT_EQ(liveRecord().DiamondArr, (ItemTable{0, 8, 10, 11, 12}));
-    EXPECT_EQ(liveRecord().CoinArr, (ItemTable{0, 32, 33, 34}));
+    applyGame(game, record, a, h);
+    for (const IntField& f : kInts) EXPECT_EQ(record.*f.field, f.known) << f.key;
+    for (const FlagField& f : kFlags) EXPECT_EQ(record.*f.field, flagsTrueAt(f.count, f.knownOn)) << f.key;
+    for (auto [key, field] : kBools) EXPECT_TRUE(record.*field) << key;
+    EXPECT_EQ(record.PaperArr, (ItemTable{0, 21, 22, 27, 28, 29}));
+    EXPECT_EQ(record.DiamondArr, (ItemTable{0, 8, 10, 11, 12}));
+    EXPECT_EQ(record.CoinArr, (ItemTable{0, 32, 33, 34}));
     EXPECT_EQ(a.timeCnt, 123.5);
     EXPECT_EQ(a.gid, 77);
     EXPECT_EQ(a.min, "12");
@@ -145,9 +142,9 @@ TEST_F(SavedRecordTest, LoadingTheHandWrittenSaveGivesEachFieldItsValue) {
 TEST_F(SavedRecordTest, SavingTheKnownRecordWritesTheHandWrittenSave) {
     AdsFields a;
     HeldItems h;
-    setKnownRecord(a, h);
+    setKnownRecord(record, a, h);
     MemoryStore saved;
-    putGame(saved, a, h);
+    putGame(saved, record, a, h);
     EXPECT_EQ(saved.meta(), handWritten->meta());
     ASSERT_EQ(saved.keys(), handWritten->keys());
     for (const std::string& key : saved.keys()) EXPECT_EQ(saved.get(key), handWritten->get(key)) << key;
@@ -159,25 +156,25 @@ TEST_F(SavedRecordTest, EachFieldIsSavedUnderItsOwnKeyAlone) {
     AdsFields a;
     HeldItems h;
     MemoryStore fresh;
-    putGame(fresh, a, h);
+    putGame(fresh, record, a, h);
     auto keysChangedBy = [&](const std::function<void()>& change) {
-        MyVar::reset_fun();
+        record = MyVar{};
         change();
         MemoryStore s;
-        putGame(s, a, h);
+        putGame(s, record, a, h);
         std::vector<std::string> changed;
         for (const std::string& key : s.keys())
             if (s.get(key) != fresh.get(key)) changed.push_back(key);
         return changed;
     };
     using Keys = std::vector<std::string>;
-    for (const IntField& f : kInts) EXPECT_EQ(keysChangedBy([&] { liveRecord().*f.field = f.known; }), Keys{f.key});
-    for (const FlagField& f : kFlags) EXPECT_EQ(keysChangedBy([&] { MyVar::setFlag(liveRecord().*f.field, 1, true); }), Keys{f.key});
-    for (const auto& entry : kBools) EXPECT_EQ(keysChangedBy([&] { liveRecord().*entry.second = true; }), Keys{entry.first});
+    for (const IntField& f : kInts) EXPECT_EQ(keysChangedBy([&] { record.*f.field = f.known; }), Keys{f.key});
+    for (const FlagField& f : kFlags) EXPECT_EQ(keysChangedBy([&] { MyVar::setFlag(record.*f.field, 1, true); }), Keys{f.key});
+    for (const auto& entry : kBools) EXPECT_EQ(keysChangedBy([&] { record.*entry.second = true; }), Keys{entry.first});
 }
 
 TEST_F(SavedRecordTest, ResetGivesEveryFlagArrayItsLength) {
-    for (const FlagField& f : kFlags) EXPECT_EQ(liveRecord().*f.field, flagsTrueAt(f.count, {})) << f.key;
+    for (const FlagField& f : kFlags) EXPECT_EQ(record.*f.field, flagsTrueAt(f.count, {})) << f.key;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void armDoor(PuzzleHost& host, Clip& door, bool handCursor, RecordField remember
     armControl(door, handCursor, [&host, &door, remembers, goOn = std::move(goOn)] {
         host.bar().RemFun();
         if (remembers.named()) {
-            remembers.set(liveRecord());
+            remembers.set(host.record());
             host.progressChanged();
         }
         disarmControl(door);
@@ -20,7 +20,7 @@ void armDoor(PuzzleHost& host, Clip& door, bool handCursor, RecordField remember
 }
 
 void armDoorOnto(PuzzleHost& host, Clip& owner, const char* door, const char* opensOnto, RecordField remembers) {
-    if (remembers.named() && remembers.isSet(liveRecord())) return owner.gotoAndStop(opensOnto);
+    if (remembers.named() && remembers.isSet(host.record())) return owner.gotoAndStop(opensOnto);
     Clip* d = owner.child(door);
     if (!d) return;
     armDoor(host, *d, true, remembers, [&owner, next = std::string(opensOnto)] { owner.gotoAndStop(next); });

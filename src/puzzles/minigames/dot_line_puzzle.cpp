@@ -38,7 +38,7 @@ void DotLinePuzzle::onFrame(int) {
         pen->setMouseEnabled(false);
         pen->setMouseChildren(false);
     }
-    if (!liveRecord().LineDone) arm();
+    if (!host_.record().LineDone) arm();
 }
 
 void DotLinePuzzle::arm() {
@@ -116,7 +116,7 @@ void DotLinePuzzle::check() {
 }
 
 void DotLinePuzzle::win() {
-    liveRecord().LineDone = true;
+    host_.record().LineDone = true;
     host_.progressChanged();
     hold_.lock();
     if (Clip* solved = child("sclip")) solved->setVisible(true);

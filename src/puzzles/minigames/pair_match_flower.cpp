@@ -24,8 +24,8 @@ void FlowerCabinetClip::onFrame(int frame) {
 }
 
 void FlowerCabinetClip::showTiles() {
-    if (liveRecord().Match_Done) return gotoAndStop(kOpenLabel);
-    if (liveRecord().MatchDone) {
+    if (host_.record().Match_Done) return gotoAndStop(kOpenLabel);
+    if (host_.record().MatchDone) {
         pairs_.showSolved();
         return doorGlow();
     }
@@ -40,9 +40,9 @@ void FlowerCabinetClip::showTiles() {
 void FlowerCabinetClip::doorGlow() {
     Clip* door = child("flowerdoor");
     if (!door) return;
-    liveRecord().MatchDone = true;
+    host_.record().MatchDone = true;
     hold_.lock();
-    liveRecord().Match_Done = true;
+    host_.record().Match_Done = true;
     host_.progressChanged();
     if (Clip* lit = door->child("dd")) lit->setVisible(true);
     TweenSpec glowIn, glowOut;

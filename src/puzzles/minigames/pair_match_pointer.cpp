@@ -33,7 +33,7 @@ void PointerDialClip::showInside(int frame) {
         if (Clip* lamp = child("cc" + std::to_string(k))) lamp->setAlpha(0);
     if (Clip* centre = child("centerbtn")) centre->setTabEnabled(false);
     // The bottle window tells whether the clue that makes the marks count is known yet.
-    if (Clip* bottle = child("bottle")) bottle->gotoAndStop(liveRecord().BottleClue ? 2 : 1);
+    if (Clip* bottle = child("bottle")) bottle->gotoAndStop(host_.record().BottleClue ? 2 : 1);
 }
 
 void PointerDialClip::showOpen() { pairs_.showSolved(); }

@@ -38,7 +38,7 @@ void RotationCabinetClip::showInside(int frame) {
 }
 
 void RotationCabinetClip::showSlot() {
-    if (liveRecord().slide1_hitted) return gotoAndStop(kRingsLabel);
+    if (host_.record().slide1_hitted) return gotoAndStop(kRingsLabel);
     if (Clip* handle = child("handle1")) handle->setAlpha(0);
     if (Clip* slot = child("box1")) armControl(*slot, true, [this] { placeSlide(); });
 }
@@ -47,10 +47,10 @@ void RotationCabinetClip::placeSlide() {
     Clip* slide = host_.bar().icon(kSlide);
     Clip* slot = child("box1");
     Clip* handle = child("handle1");
-    if (!slide || !slot || !handle || slide->currentFrame() != 2 || liveRecord().slide1_hitted || hold_.held()) return;
+    if (!slide || !slot || !handle || slide->currentFrame() != 2 || host_.record().slide1_hitted || hold_.held()) return;
     hold_.lock();
     host_.bar().RemFun();
-    liveRecord().slide1_hitted = true;
+    host_.record().slide1_hitted = true;
     host_.progressChanged();
     host_.bar().coomonremo();
     disarmControl(*slot);

@@ -45,7 +45,7 @@ void ShapeMatchClip::showInside(int frame) {
 }
 
 void ShapeMatchClip::showOpen() {
-    liveRecord().BottleClue = true;
+    host_.record().BottleClue = true;
     host_.progressChanged();
 }
 

@@ -29,13 +29,13 @@ void SliderBoxClip::onFrame(int frame) {
 // Once solved the box stands open in its bay at every showing, and is never armed again.
 void SliderBoxClip::showSmall() {
     host_.arrows().showDownArrow(true);
-    if (liveRecord().DragDone) gotoAndStop(kOpenLabel);
+    if (host_.record().DragDone) gotoAndStop(kOpenLabel);
 }
 
 void SliderBoxClip::showSockets() {
     host_.arrows().showDownArrow(false);
     armBack();
-    if (liveRecord().IconHitCount >= kSockets) return gotoAndStop(kSlidersLabel);
+    if (host_.record().IconHitCount >= kSockets) return gotoAndStop(kSlidersLabel);
     setUpSockets();
 }
 
@@ -45,7 +45,7 @@ void SliderBoxClip::showSliders() {
     armBack();
     endDrag();
     prevX = curX = 0;
-    if (liveRecord().DragDone) return gotoAndStop(kOpenLabel);
+    if (host_.record().DragDone) return gotoAndStop(kOpenLabel);
     hold_.unlock();
     armSliders();
 }

@@ -20,10 +20,16 @@ namespace {
 
 // The record fields the save table keeps, by address: a fact on any other field would be lost on
 // Continue and never reset by a new game.
-// Where a named field lives in the live record.
+// A new game's record, whose fields the checks below compare by address.
+const MyVar& newGame() {
+    static const MyVar record;
+    return record;
+}
+
+// Where a named field lives in that record.
 template <class T>
 const void* addressOf(T MyVar::*member) {
-    return &(liveRecord().*member);
+    return &(newGame().*member);
 }
 const void* addressOf(const RecordField& f) {
     return std::visit([](auto m) -> const void* {
@@ -61,7 +67,7 @@ void expectSavedAndInRange(const Fact& fact, const std::set<const void*>& saved,
     EXPECT_TRUE(saved.count(field)) << where << " reads a field the save does not keep";
     if (const auto* arr = std::get_if<FlagArr MyVar::*>(&fact.field.member)) {
         EXPECT_GE(fact.field.index, 1) << where;
-        EXPECT_LT(static_cast<std::size_t>(fact.field.index), (liveRecord().**arr).size()) << where;
+        EXPECT_LT(static_cast<std::size_t>(fact.field.index), (newGame().**arr).size()) << where;
     }
     if (std::holds_alternative<int MyVar::*>(fact.field.member)) {
         EXPECT_GE(fact.least, 1) << where << " always holds";
@@ -71,7 +77,6 @@ void expectSavedAndInRange(const Fact& fact, const std::set<const void*>& saved,
 }  // namespace
 
 TEST(CatalogueConsistency, EveryFactReadsASavedFieldWithinItsArray) {
-    MyVar::reset_fun();
     const std::set<const void*> saved = savedFields();
     for (const Hotspot& h : hotspots())
         for (const Fact& f : h.done) expectSavedAndInRange(f, saved, "hotspot " + std::to_string(h.number));
@@ -100,12 +105,11 @@ TEST(CatalogueConsistency, HotspotsStandInTheirViewsAndAllButTheJunctionCanBeDon
 }
 
 TEST(CatalogueConsistency, BoxesComeInPairsOfOneContainerWhoseConditionNamesNoOtherBox) {
-    MyVar::reset_fun();
     ASSERT_EQ(boxes().size(), 8u);
     for (std::size_t i = 0; i < boxes().size(); ++i) {
         const Box& b = boxes()[i];
         ASSERT_EQ(b.number, static_cast<int>(i) + 1);
-        EXPECT_LT(static_cast<std::size_t>(b.number), liveRecord().BoxOpenArr.size());
+        EXPECT_LT(static_cast<std::size_t>(b.number), newGame().BoxOpenArr.size());
         ASSERT_NE(hotspot(b.container), nullptr) << b.number;
         const Box& pair = boxes()[i ^ 1];  // boxes 1 and 2, 3 and 4, ... share a container
         EXPECT_EQ(b.container, pair.container) << b.number;
@@ -167,13 +171,12 @@ TEST(CatalogueConsistency, MadeItemsAreTheBarsCombinationsInBothOrders) {
 }
 
 TEST(CatalogueConsistency, TheRecordsItemTablesNameTheItemsTakenAtTheirIndex) {
-    MyVar::reset_fun();
     const std::pair<ItemTable MyVar::*, FlagArr MyVar::*> tables[] = {
         {&MyVar::CoinArr, &MyVar::CoinTakeArr},
         {&MyVar::DiamondArr, &MyVar::DiamondTakeArr},
     };
     for (auto [numbersField, takenArr] : tables) {
-        const ItemTable& numbers = liveRecord().*numbersField;
+        const ItemTable& numbers = newGame().*numbersField;
         for (std::size_t k = 1; k < numbers.size(); ++k) {
             const Item* it = item(numbers[k]);
             ASSERT_NE(it, nullptr);
@@ -181,8 +184,8 @@ TEST(CatalogueConsistency, TheRecordsItemTablesNameTheItemsTakenAtTheirIndex) {
             EXPECT_EQ(fieldOf(it->pickups[0].taken), std::make_pair(addressOf(takenArr), int(k))) << it->number;
         }
     }
-    for (std::size_t k = 1; k < liveRecord().PaperArr.size(); ++k)
-        EXPECT_EQ(item(liveRecord().PaperArr[k])->goesTo, "Symbol111copy_332") << liveRecord().PaperArr[k];
+    for (std::size_t k = 1; k < newGame().PaperArr.size(); ++k)
+        EXPECT_EQ(item(newGame().PaperArr[k])->goesTo, "Symbol111copy_332") << newGame().PaperArr[k];
 }
 
 TEST(CatalogueConsistency, EveryTakingCountsTowardACondition) {

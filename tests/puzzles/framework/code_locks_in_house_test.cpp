@@ -89,14 +89,14 @@ protected:
     std::string in(const std::string& child) const { return lock() + "/" + child; }
 
     void seeClue() {
-        liveRecord().*c.clue = true;
-        if (c.clue == &MyVar::FlowerClue1) liveRecord().FlowerClue2 = liveRecord().FlowerClue3 = true;
+        record().*c.clue = true;
+        if (c.clue == &MyVar::FlowerClue1) record().FlowerClue2 = record().FlowerClue3 = true;
         for (const auto& [key, value] : c.clueSeenWith) set(key, value);
     }
     // Into the view afresh, into the close-up and its box, past the doors.
     void reach() {
         // A continued game opens the close-up again, with its boxes shut.
-        if (liveRecord().downPressed)
+        if (record().downPressed)
             for (const std::string& b : c.leave)
                 if (shown(b)) tap(b);
         enterView(std::string(view.label));
@@ -106,7 +106,7 @@ protected:
     void enter() {
         for (const std::string& d : c.doors) tap(in(d));
         for (const Press& p : c.code)
-            for (int t = 0; t < p.times && !(liveRecord().*c.solved); ++t) {
+            for (int t = 0; t < p.times && !(record().*c.solved); ++t) {
                 tap(in(p.control));
                 h->wait(c.settleMs);
             }
@@ -117,12 +117,12 @@ TEST_P(CodeLocksInHouseTest, OpensOnlyAfterItsClueAndKeepsWhatItGave) {
     toMainView();
     reach();
     enter();
-    EXPECT_FALSE(liveRecord().*c.solved) << "the clue has not been seen";
+    EXPECT_FALSE(record().*c.solved) << "the clue has not been seen";
 
     seeClue();
     reach();
     enter();
-    ASSERT_TRUE(liveRecord().*c.solved);
+    ASSERT_TRUE(record().*c.solved);
     h->wait(kOpeningMs);
     EXPECT_FALSE(h->stage().inputLocked());
     for (const std::string& d : c.then) tap(in(d));

@@ -101,7 +101,7 @@ protected:
         return false;
     }
     bool selected(int item) { return find(icon(item))->currentFrame() == 2; }
-    bool done() { return M::isTrue(liveRecord().FrmArr, c.hotspot); }
+    bool done() { return M::isTrue(record().FrmArr, c.hotspot); }
 
     void give(int item) {
         std::string error;
@@ -120,11 +120,11 @@ protected:
         EXPECT_FALSE(h->stage().inputLocked()) << when;
         for (const auto& [pickup, item] : c.pickups) EXPECT_TRUE(canTap(in(pickup))) << when << " " << pickup;
         if (c.clue) {
-            EXPECT_TRUE(liveRecord().*c.clue) << when;
+            EXPECT_TRUE(record().*c.clue) << when;
         }
     }
     void leaveAndComeBack() {
-        if (liveRecord().downPressed)
+        if (record().downPressed)
             for (const std::string& b : c.leave) tap(b);
         visit();
     }
@@ -142,7 +142,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
     tap(first);
     tap(icon(kWrongItem));
     tap(first);
-    EXPECT_FALSE(c.uses.front().used.isSet(liveRecord()));
+    EXPECT_FALSE(c.uses.front().used.isSet(record()));
     EXPECT_TRUE(selected(kWrongItem));
     EXPECT_FALSE(h->stage().inputLocked());
     EXPECT_TRUE(held(c.item));
@@ -152,7 +152,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
         bool last = k + 1 == c.uses.size();
         tap(icon(c.item));
         tap(in(u.target));
-        EXPECT_TRUE(u.used.isSet(liveRecord())) << u.target << ": written at the tap";
+        EXPECT_TRUE(u.used.isSet(record())) << u.target << ": written at the tap";
         EXPECT_TRUE(h->stage().inputLocked()) << u.target << ": the reveal holds input";
         EXPECT_EQ(held(c.item), c.lent || !last) << u.target;
         h->wait(kRevealMs);
@@ -165,7 +165,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
     EXPECT_TRUE(held(kWrongItem));
     for (const std::string& d : c.then) tap(in(d));
     EXPECT_EQ(find(lock())->currentLabel(), c.shows);
-    EXPECT_EQ(liveRecord().downPressed, !c.leave.empty());
+    EXPECT_EQ(record().downPressed, !c.leave.empty());
     if (opensAsCloseUp() && c.leave.empty()) {
         // A door that opens ends its own close-up: the view's arrows are back and it stays open.
         EXPECT_FALSE(shown("Down_btn"));
@@ -175,7 +175,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
     leaveAndComeBack();
     expectAsLeft("come back");
     homeAndContinue(std::string(view.label));
-    EXPECT_EQ(liveRecord().downPressed, !c.leave.empty()) << "the close-up comes back open";
+    EXPECT_EQ(record().downPressed, !c.leave.empty()) << "the close-up comes back open";
     expectAsLeft("continued");
 
     for (std::size_t k = 0; k < c.pickups.size(); ++k) {
