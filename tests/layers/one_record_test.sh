@@ -4,6 +4,7 @@
 # Usage: one_record_test.sh CHECK
 set -uo pipefail
 check=$1
+source "$(dirname "$0")/planted_lines.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,28 +31,4 @@ fresh_tree() {
     printf '#include "state/my_var.hpp"\n' >"$work/src/shell/ads.cpp"
 }
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-fresh_tree
-out=$("$check" "$work/src" 2>&1)
-[ $? -eq 0 ] && [ -z "$out" ] || fail "a clean tree is refused: $out"
-
-for row in "${cases[@]}"; do
-    IFS='|' read -r file expect line <<<"$row"
-    fresh_tree
-    echo "$line" >>"$work/src/$file"
-    where="$work/src/$file:$(wc -l <"$work/src/$file"):"
-    out=$("$check" "$work/src" 2>&1)
-    rc=$?
-    case $expect in
-        refused) [ $rc -eq 1 ] && [[ $out == *"$where"* ]] || fail "not refused at $where: $line ($out)" ;;
-        allowed) [ $rc -eq 0 ] || fail "refused: $line ($out)" ;;
-    esac
-done
-
-[ $failures -eq 0 ] && echo "${#cases[@]} planted lines judged as expected"
-exit $((failures > 0))
+judge_planted_lines lines
