@@ -9,6 +9,11 @@ namespace lv {
 using FlagArr = std::vector<bool>;  // index 0 unused, then one flag per entry ("true"/"false" in the store)
 using ItemTable = std::vector<int>;        // 0 (stored as the empty text) at index 0, then item numbers
 
+// The item tables a record holds, the same in every game: the paper strips, the diamonds, the coins.
+inline const ItemTable kPaperItems{0, 21, 22, 27, 28, 29};
+inline const ItemTable kDiamondItems{0, 8, 10, 11, 12};
+inline const ItemTable kCoinItems{0, 32, 33, 34};
+
 // The entries of OpenArr the rooms read. FrmArr is read by hotspot number.
 inline constexpr int kTowerUnitSwitched = 1;  // the way up and back through the junction is open
 inline constexpr int kFrontDoorOpen = 10;     // the game is won: Continue leads to the escape screen

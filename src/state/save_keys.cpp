@@ -147,15 +147,15 @@ SaveKeys buildKeys() {
     k.push_back(flags("CutterTakeArr", &MyVar::CutterTakeArr, 2));
     k.push_back(flags("ScrewdriverTakeArr", &MyVar::ScrewdriverTakeArr, 2));
     k.push_back(flags("ScrewdriverHitArr", &MyVar::ScrewdriverHitArr, 3));
-    k.push_back(items("PaperArr", &MyVar::PaperArr, {0, 21, 22, 27, 28, 29}));
+    k.push_back(items("PaperArr", &MyVar::PaperArr, kPaperItems));
     k.push_back(flags("PaperTakeArr", &MyVar::PaperTakeArr, 5));
     k.push_back(flags("PaperHitArr", &MyVar::PaperHitArr, 6));
     k.push_back(flags("CardTakeArr", &MyVar::CardTakeArr, 1));
-    k.push_back(items("DiamondArr", &MyVar::DiamondArr, {0, 8, 10, 11, 12}));
+    k.push_back(items("DiamondArr", &MyVar::DiamondArr, kDiamondItems));
     k.push_back(flags("DiamondTakeArr", &MyVar::DiamondTakeArr, 4));
     k.push_back(flags("DiamondHitArr", &MyVar::DiamondHitArr, 4));
     k.push_back(flags("DiamondFixArr", &MyVar::DiamondFixArr, 3));
-    k.push_back(items("CoinArr", &MyVar::CoinArr, {0, 32, 33, 34}));
+    k.push_back(items("CoinArr", &MyVar::CoinArr, kCoinItems));
     k.push_back(flags("CoinTakeArr", &MyVar::CoinTakeArr, 3));
     k.push_back(flags("CoinHitArr", &MyVar::CoinHitArr, 3));
     k.push_back(flags("KeyTakeArr", &MyVar::KeyTakeArr, 2));

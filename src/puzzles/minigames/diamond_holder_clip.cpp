@@ -72,9 +72,8 @@ void DiamondHolderClip::armBack() {
 PuzzleGate minigames::diamondHolderGate() {
     PuzzleGate g{.symbol = "ffhfhfcopy_62", .solved = flagOf(&MyVar::DiamondFixDone), .gives = {flagOf(&MyVar::BoxNumberClue)},
                  .standsOpen = true};
-    const ItemTable diamonds = MyVar{}.DiamondArr;  // constant: a new game's table
-    for (std::size_t k = 1; k < diamonds.size(); ++k)
-        g.items.push_back({diamonds[k], entryOf(&MyVar::DiamondHitArr, static_cast<int>(k))});
+    for (std::size_t k = 1; k < kDiamondItems.size(); ++k)
+        g.items.push_back({kDiamondItems[k], entryOf(&MyVar::DiamondHitArr, static_cast<int>(k))});
     return g;
 }
 

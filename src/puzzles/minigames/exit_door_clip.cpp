@@ -183,9 +183,8 @@ void ExitDoorClip::fadeIn(Clip& c, std::function<void()> then) {
 PuzzleGate minigames::exitDoorGate() {
     PuzzleGate g{.symbol = "Symbol111copy_332", .items = {{kUnlockItem, entryOf(&MyVar::PaperHitArr, kUnlockFlag)}},
                  .solved = entryOf(&MyVar::OpenArr, kFrontDoorOpen)};
-    const ItemTable strips = MyVar{}.PaperArr;  // constant: a new game's table
-    for (std::size_t k = 1; k < strips.size() && k <= kStrips; ++k)
-        g.items.push_back({strips[k], entryOf(&MyVar::PaperHitArr, static_cast<int>(k))});
+    for (std::size_t k = 1; k < kPaperItems.size() && k <= kStrips; ++k)
+        g.items.push_back({kPaperItems[k], entryOf(&MyVar::PaperHitArr, static_cast<int>(k))});
     return g;
 }
 
