@@ -102,6 +102,13 @@ void setKnownRecord(MyVar& r, AdsFields& a, HeldItems& h) {
     h.array = {36, 14, 40};
 }
 
+// The same format mark and the same keys, in the same order, with the same values.
+void expectSameSave(const Store& written, const Store& expected) {
+    EXPECT_EQ(written.meta(), expected.meta());
+    ASSERT_EQ(written.keys(), expected.keys());
+    for (const std::string& key : written.keys()) EXPECT_EQ(written.get(key), expected.get(key)) << key;
+}
+
 class SavedRecordTest : public ::testing::Test {
 protected:
     TempDir folder{"larkvane-record"};
@@ -145,9 +152,7 @@ TEST_F(SavedRecordTest, SavingTheKnownRecordWritesTheHandWrittenSave) {
     setKnownRecord(record, a, h);
     MemoryStore saved;
     putGame(saved, record, a, h);
-    EXPECT_EQ(saved.meta(), handWritten->meta());
-    ASSERT_EQ(saved.keys(), handWritten->keys());
-    for (const std::string& key : saved.keys()) EXPECT_EQ(saved.get(key), handWritten->get(key)) << key;
+    expectSameSave(saved, *handWritten);
 }
 
 // Fields that hold the same value in the file (every flag true, every taken 1) could trade keys
@@ -175,6 +180,28 @@ TEST_F(SavedRecordTest, EachFieldIsSavedUnderItsOwnKeyAlone) {
 
 TEST_F(SavedRecordTest, ResetGivesEveryFlagArrayItsLength) {
     for (const FlagField& f : kFlags) EXPECT_EQ(record.*f.field, flagsTrueAt(f.count, {})) << f.key;
+}
+
+}  // namespace
+
+namespace {
+
+// Flags are booleans in the record and texts in the store: a load and a save of the hand-written
+// file, through the file store, give back every key in its order with its value.
+TEST_F(SavedRecordTest, TheHandWrittenSaveLoadsAndIsWrittenBackUnchanged) {
+    AdsFields a;
+    HeldItems h;
+    StoredGame game = readGame(*handWritten);
+    ASSERT_TRUE(game.ok()) << game.problem;
+    applyGame(game, record, a, h);
+    TempDir out{"larkvane-record-out"};
+    {
+        FileStore written(out.path(), "Larkvane");
+        putGame(written, record, a, h);
+        ASSERT_TRUE(written.flush());
+    }
+    const FileStore back(out.path(), "Larkvane");
+    expectSameSave(back, *handWritten);
 }
 
 }  // namespace
