@@ -85,10 +85,10 @@ void Rooms::hintNearbyPictures(const ViewInfo& view) const {
     // Most wanted first: what an open close-up's boxes, doors and locks show on their next frame,
     // then the views the arrows shown now lead to (a view brings the most pictures), then the
     // view's close-ups, opening on their second frame.
-    if (Clip* open = MClip(); open && MyVar::downPressed) addNextFrames(*library, *open, 0, add);
+    if (Clip* open = MClip(); open && record_.downPressed) addNextFrames(*library, *open, 0, add);
     for (const Passage& p : viewPassages())
         if (int frame = main.frameOfLabel(p.to);
-            p.from == view.label && frame > 0 && wayOpen(p.by, p.from) && arrowShown(main, p.by))
+            p.from == view.label && frame > 0 && wayOpen(p.by, p.from, record_) && arrowShown(main, p.by))
             addArrival(*library, *main.symbol(), frame, main.currentFrame(), add);
     for (int n = view.firstHotspot; n <= view.lastHotspot; ++n)
         if (Clip* h = hotspot(view, n); h && h->symbol() && h->currentFrame() != 2)
