@@ -57,8 +57,8 @@ public:
     void coomonremo() override;
     void Paper1TakeFun() { takeAway(13); }
     void IconTakeFun() override { takeAway(kCountedItem); }
-    void DiamondHitChkFun() override;
-    void PaperHitChkFun() override;
+    bool DiamondHitChkFun() override;
+    bool PaperHitChkFun() override;
     void btncloserfuns();
     void panel_close();
     void reset_close();

@@ -195,7 +195,8 @@ void LockClip::standOpen(const LockState& s) {
 void LockClip::useOn(std::size_t state, Clip& target, int spot) {
     const LockState& s = member_.states[state];
     ProgressFlag used = spot ? entryOf(*s.spots->used, spot) : s.used;
-    if (!selected(s.item) || used.isSet()) return;
+    if (used.isSet()) return;
+    if (!selected(s.item)) return host_.refuse(target);
     hold_.lock();
     host_.bar().RemFun();
     used.set();

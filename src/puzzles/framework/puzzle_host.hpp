@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/stage.hpp"
+#include "puzzles/framework/refusal.hpp"
 #include "state/item_bar.hpp"
 #include "state/view_arrows.hpp"
 
@@ -31,11 +32,19 @@ public:
     virtual void playSound(const std::string& name) = 0;
     // The record changed: saved shortly after.
     virtual void progressChanged() = 0;
+    // A tap turned down: a rattle, and `tapped` shakes a little. Every refusal of the content is
+    // this one, so none goes unheard.
+    void refuse(Clip& tapped) {
+        playSound("rattle");
+        refusal_.shake(tapped);
+    }
+    const Refusal& refusal() const { return refusal_; }
 
 private:
     Stage& stage_;
     ItemBar& bar_;
     ViewArrows& arrows_;
+    Refusal refusal_{stage_};
 };
 
 }  // namespace lv

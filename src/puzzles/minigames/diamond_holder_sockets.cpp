@@ -25,7 +25,9 @@ void DiamondHolderClip::setUpSockets() {
         s->setAlpha(MyVar::isTrue(MyVar::DiamondHitArr, k) ? 1 : 0);
         s->setTabEnabled(false);
     }
-    armControl(*holder, true, [this] { host_.bar().DiamondHitChkFun(); });
+    armControl(*holder, true, [this, holder] {
+        if (!host_.bar().DiamondHitChkFun()) host_.refuse(*holder);
+    });
 }
 
 // The record is written first: leaving during the fade keeps the diamond in its socket.

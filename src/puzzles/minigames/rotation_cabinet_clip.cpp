@@ -47,7 +47,8 @@ void RotationCabinetClip::placeSlide() {
     Clip* slide = host_.bar().icon(kSlide);
     Clip* slot = child("box1");
     Clip* handle = child("handle1");
-    if (!slide || !slot || !handle || slide->currentFrame() != 2 || MyVar::slide1_hitted || hold_.held()) return;
+    if (!slot || !handle || MyVar::slide1_hitted || hold_.held()) return;
+    if (!slide || slide->currentFrame() != 2) return host_.refuse(*slot);
     hold_.lock();
     host_.bar().RemFun();
     MyVar::slide1_hitted = true;

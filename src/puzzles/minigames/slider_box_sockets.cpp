@@ -32,8 +32,8 @@ void SliderBoxClip::placeIcon() {
     Clip* star = host_.bar().icon(kIconItem);
     Clip* sockets = child("box1");
     const int k = MyVar::IconHitCount + 1;
-    if (!star || !sockets || star->currentFrame() != 2 || MyVar::IconCount < 1) return;
-    if (k < 1 || k > kSockets || socketNum_ == 0 || MyVar::isTrue(MyVar::IconHitArr, socketNum_)) return;
+    if (!sockets || k < 1 || k > kSockets || socketNum_ == 0 || MyVar::isTrue(MyVar::IconHitArr, socketNum_)) return;
+    if (!star || star->currentFrame() != 2 || MyVar::IconCount < 1) return host_.refuse(*sockets);
     star->gotoAndStop(1);
     host_.bar().RemFun();
     --MyVar::IconCount;

@@ -42,7 +42,8 @@ void TileSwapCabinetClip::showSlot() {
 void TileSwapCabinetClip::placeRound() {
     Clip* icon = host_.bar().icon(kGreenRound);
     Clip* slot = child("box1");
-    if (!icon || !slot || icon->currentFrame() != 2 || MyVar::greenround_hitted) return;
+    if (!slot || MyVar::greenround_hitted) return;
+    if (!icon || icon->currentFrame() != 2) return host_.refuse(*slot);
     hold_.lock();
     host_.bar().RemFun();
     MyVar::greenround_hitted = true;

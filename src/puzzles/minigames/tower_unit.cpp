@@ -103,7 +103,11 @@ void TowerUnit::linePlay() {
 
 void TowerUnit::useRemote() {
     Clip* icon = host_.bar().icon(kRemote);
-    if (!icon || icon->currentFrame() != 2 || MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return;
+    if (MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return;
+    if (!icon || icon->currentFrame() != 2) {
+        if (Clip* slot = child("box1")) host_.refuse(*slot);
+        return;
+    }
     hold_.lock();
     MyVar::setFlag(MyVar::RemoteHitArr, kRemote, true);
     host_.progressChanged();
