@@ -78,19 +78,20 @@ protected:
             if (e.name == name) return true;
         return false;
     }
-    // A tap the game turns down: a rattle, and what was tapped shakes, then stands where it stood.
-    void expectRefused(const std::string& path) {
-        Clip* c = find(path);
-        ASSERT_TRUE(c) << path;
+    // A tap on `path` the game turns down: a rattle, and `shaken` (what the player sees of the thing
+    // tapped) shakes, then stands where it stood.
+    void expectRefused(const std::string& path, const std::string& shaken) {
+        Clip* c = find(shaken);
+        ASSERT_TRUE(c) << shaken;
         const double rest = c->x();
         sound().clear();
         std::string error;
         ASSERT_TRUE(h->tapClip(path, &error)) << path << ": " << error;
         h->wait(Stage::kFrameMs * 1.5);
         EXPECT_TRUE(played("rattle")) << path;
-        EXPECT_NE(c->x(), rest) << path << " shakes";
+        EXPECT_NE(c->x(), rest) << shaken << " shakes";
         h->wait(kShakeMs);
-        EXPECT_DOUBLE_EQ(c->x(), rest) << path << " comes back to rest";
+        EXPECT_DOUBLE_EQ(c->x(), rest) << shaken << " comes back to rest";
     }
     static constexpr double kShakeMs = 400;
     bool shown(const std::string& path) {

@@ -196,7 +196,7 @@ void LockClip::useOn(std::size_t state, Clip& target, int spot) {
     const LockState& s = member_.states[state];
     ProgressFlag used = spot ? entryOf(*s.spots->used, spot) : s.used;
     if (used.isSet()) return;
-    if (!selected(s.item)) return host_.refuse(target);
+    if (!selected(s.item)) return host_.refuse(*this);
     hold_.lock();
     host_.bar().RemFun();
     used.set();

@@ -32,11 +32,12 @@ public:
     virtual void playSound(const std::string& name) = 0;
     // The record changed: saved shortly after.
     virtual void progressChanged() = 0;
-    // A tap turned down: a rattle, and `tapped` shakes a little. Every refusal of the content is
-    // this one, so none goes unheard.
-    void refuse(Clip& tapped) {
+    // A tap turned down: a rattle, and the thing tapped shakes a little: the lock or the puzzle as
+    // drawn (its tap areas are all but clear), or a key. Every refusal of the content is this one,
+    // so none goes unheard.
+    void refuse(Clip& shaken) {
         playSound("rattle");
-        refusal_.shake(tapped);
+        refusal_.shake(shaken);
     }
     const Refusal& refusal() const { return refusal_; }
 

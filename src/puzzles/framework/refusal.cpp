@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kShakeKey = "refusalShake";
 // Sideways, in design units, one a frame: a quick rattle that dies down in a quarter second.
-constexpr std::array<double, 8> kShake{4, -4, 3, -3, 2, -2, 1, 0};
+constexpr std::array<double, 8> kShake{6, -6, 4, -4, 3, -3, 1, 0};
 
 }  // namespace
 

@@ -25,8 +25,8 @@ void DiamondHolderClip::setUpSockets() {
         s->setAlpha(MyVar::isTrue(MyVar::DiamondHitArr, k) ? 1 : 0);
         s->setTabEnabled(false);
     }
-    armControl(*holder, true, [this, holder] {
-        if (!host_.bar().DiamondHitChkFun()) host_.refuse(*holder);
+    armControl(*holder, true, [this] {
+        if (!host_.bar().DiamondHitChkFun()) host_.refuse(*this);
     });
 }
 

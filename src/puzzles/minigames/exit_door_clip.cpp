@@ -85,7 +85,7 @@ void ExitDoorClip::atLock() {
 void ExitDoorClip::insertStrip(Clip& lock) {
     Clip* icon = host_.bar().icon(kUnlockItem);
     if (M::isTrue(M::PaperHitArr, kUnlockFlag)) return;
-    if (!icon || !icon->visible() || icon->currentFrame() != 2) return host_.refuse(lock);
+    if (!icon || !icon->visible() || icon->currentFrame() != 2) return host_.refuse(*this);
     hold_.lock();
     host_.bar().RemFun();
     M::setFlag(M::PaperHitArr, kUnlockFlag, true);
@@ -111,8 +111,8 @@ void ExitDoorClip::atStripFrame() {
     if (M::PaperHitCount >= kStrips) return doorStep();
     Clip* frame = child("box1");
     if (frame)
-        armControl(*frame, true, [this, frame] {
-            if (!host_.bar().PaperHitChkFun()) host_.refuse(*frame);
+        armControl(*frame, true, [this] {
+            if (!host_.bar().PaperHitChkFun()) host_.refuse(*this);
         });
 }
 

@@ -53,7 +53,7 @@ void ImageBoxClip::fit() {
         host_.stage().tweens().to(*shown, kFadeSeconds, fade, host_.stage().nowMs());
         return;
     }
-    host_.refuse(*fitting);
+    host_.refuse(*this);
 }
 
 void ImageBoxClip::fitted() {

@@ -48,7 +48,7 @@ void RotationCabinetClip::placeSlide() {
     Clip* slot = child("box1");
     Clip* handle = child("handle1");
     if (!slot || !handle || MyVar::slide1_hitted || hold_.held()) return;
-    if (!slide || slide->currentFrame() != 2) return host_.refuse(*slot);
+    if (!slide || slide->currentFrame() != 2) return host_.refuse(*this);
     hold_.lock();
     host_.bar().RemFun();
     MyVar::slide1_hitted = true;

@@ -33,7 +33,7 @@ void SliderBoxClip::placeIcon() {
     Clip* sockets = child("box1");
     const int k = MyVar::IconHitCount + 1;
     if (!sockets || k < 1 || k > kSockets || socketNum_ == 0 || MyVar::isTrue(MyVar::IconHitArr, socketNum_)) return;
-    if (!star || star->currentFrame() != 2 || MyVar::IconCount < 1) return host_.refuse(*sockets);
+    if (!star || star->currentFrame() != 2 || MyVar::IconCount < 1) return host_.refuse(*this);
     star->gotoAndStop(1);
     host_.bar().RemFun();
     --MyVar::IconCount;

@@ -43,7 +43,7 @@ void TileSwapCabinetClip::placeRound() {
     Clip* icon = host_.bar().icon(kGreenRound);
     Clip* slot = child("box1");
     if (!slot || MyVar::greenround_hitted) return;
-    if (!icon || icon->currentFrame() != 2) return host_.refuse(*slot);
+    if (!icon || icon->currentFrame() != 2) return host_.refuse(*this);
     hold_.lock();
     host_.bar().RemFun();
     MyVar::greenround_hitted = true;

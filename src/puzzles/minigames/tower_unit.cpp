@@ -104,10 +104,7 @@ void TowerUnit::linePlay() {
 void TowerUnit::useRemote() {
     Clip* icon = host_.bar().icon(kRemote);
     if (MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return;
-    if (!icon || icon->currentFrame() != 2) {
-        if (Clip* slot = child("box1")) host_.refuse(*slot);
-        return;
-    }
+    if (!icon || icon->currentFrame() != 2) return host_.refuse(*this);
     hold_.lock();
     MyVar::setFlag(MyVar::RemoteHitArr, kRemote, true);
     host_.progressChanged();

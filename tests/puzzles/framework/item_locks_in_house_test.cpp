@@ -140,9 +140,9 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
     // Nothing selected, then the wrong item: each is turned down, nothing else happens and the
     // selection stays.
     const std::string first = in(c.uses.front().target);
-    expectRefused(first);
+    expectRefused(first, lock());
     tap(icon(kWrongItem));
-    expectRefused(first);
+    expectRefused(first, lock());
     EXPECT_FALSE(c.uses.front().used.isSet());
     EXPECT_TRUE(selected(kWrongItem));
     EXPECT_FALSE(h->stage().inputLocked());

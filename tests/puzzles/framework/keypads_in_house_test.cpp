@@ -56,8 +56,8 @@ TEST_P(SpentKeypadInHouse, EveryPressAnswersAndASpentKeypadShowsIt) {
             EXPECT_EQ(marksLit(), press);
         }
     }
-    expectRefused(key(c.wrong.back()));
-    expectRefused(key(c.wrong.front()));
+    expectRefused(key(c.wrong.back()), key(c.wrong.back()));
+    expectRefused(key(c.wrong.front()), key(c.wrong.front()));
     if (c.marks) {
         EXPECT_EQ(marksLit(), length) << "a spent keypad has every dot lit";
         for (const std::string& t : c.showAgain) tap(t);

@@ -18,7 +18,7 @@ struct RefusedSlot {
     const char* view;
     std::vector<std::pair<const char*, nlohmann::json>> sets;  // the record before the view is built
     std::vector<std::string> reach;                            // taps from the view to the slot
-    std::string slot;
+    std::string slot;                                          // in the puzzle, which shakes
 };
 
 void PrintTo(const RefusedSlot& c, std::ostream* os) { *os << c.name; }
@@ -40,9 +40,10 @@ TEST_P(RefusedSlotInHouse, NothingOrAnotherItemRattlesAndUsesNothing) {
         return p;
     };
     const nlohmann::json before = kept();
-    expectRefused(c.slot);
+    const std::string puzzle = c.slot.substr(0, c.slot.rfind('/'));
+    expectRefused(c.slot, puzzle);
     tap("**/md" + std::to_string(kWrongItem));
-    expectRefused(c.slot);
+    expectRefused(c.slot, puzzle);
     EXPECT_EQ(kept(), before);
     EXPECT_FALSE(h->stage().inputLocked());
 }
