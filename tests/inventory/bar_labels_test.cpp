@@ -47,6 +47,15 @@ TEST_F(BarLabels, ANewSelectionShowsItsNameForTwoSecondsOfItsOwn) {
     EXPECT_FALSE(nameShown());
 }
 
+TEST_F(BarLabels, ACombinationNamesWhatItMade) {
+    give(3);
+    give(4);
+    tapIcon(3);
+    tapIcon(4);
+    EXPECT_TRUE(nameShown());
+    EXPECT_EQ(name(), "Bolt cutter");
+}
+
 TEST_F(BarLabels, DeselectingOrScrollingTakesTheNameAwayAtOnce) {
     for (int n = 1; n <= 6; ++n) give(n);
     tapIcon(6);
