@@ -53,7 +53,7 @@ std::vector<Item> buildItems() {
         found(4, "Blue cutter arm", "cutter2", "Symbol61_433", entry(M::CutterTakeArr, 2), "", Spent::Combined),
         made(5, "Bolt cutter", "assembled cutter", 3, 4, "", Spent::Combined),
         found(6, "Keyhole plate", "keyhole", "Symbol55_352", taken(M::keyholeNum), "Symbol27_459"),
-        made(7, "Cutter and spanner", "cutter and spanner", 2, 5, "Symbol55_352", Spent::UsedUp),
+        made(7, "Cutter & spanner", "cutter and spanner", 2, 5, "Symbol55_352", Spent::UsedUp),
         found(8, "Red gem", "diamond1", "Symbol120_370", entry(M::DiamondTakeArr, 1), kDiamondHolder),
         found(9, "Iron nail", "nail", "sgsfgfg_88", taken(M::nailNum), "Symbol39_140"),
         found(10, "Blue gem", "diamond2", "Symbol45copy_556", entry(M::DiamondTakeArr, 2), kDiamondHolder),
