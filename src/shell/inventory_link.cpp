@@ -5,7 +5,7 @@
 
 namespace lv {
 
-InventoryLink::InventoryLink(Ads& ads, Stage& stage) : InventoryHost(ads, stage, ads), ads_(ads) {}
+InventoryLink::InventoryLink(Ads& ads, Stage& stage) : InventoryHost(ads, stage, ads, ads.record()), ads_(ads) {}
 void InventoryLink::playSound(const std::string& name) { ads_.playSound(name); }
 std::string InventoryLink::itemName(int n) const {
     const catalogue::Item* item = catalogue::item(n);

@@ -1,10 +1,11 @@
 #pragma once
-// What the puzzle content works with: the stage, the inventory bar and the rooms' arrows, handed
-// over directly, and the little it needs of the main game object.
+// What the puzzle content works with: the stage, the progress record, the inventory bar and the
+// rooms' arrows, handed over directly, and the little it needs of the main game object.
 #include <string>
 
 #include "engine/stage.hpp"
 #include "puzzles/framework/refusal.hpp"
+#include "state/my_var.hpp"
 #include "state/item_bar.hpp"
 #include "state/view_arrows.hpp"
 
@@ -14,13 +15,15 @@ class Clip;
 
 class PuzzleHost {
 public:
-    PuzzleHost(Stage& stage, ItemBar& bar, ViewArrows& arrows) : stage_(stage), bar_(bar), arrows_(arrows) {}
+    PuzzleHost(Stage& stage, MyVar& record, ItemBar& bar, ViewArrows& arrows)
+        : stage_(stage), record_(record), bar_(bar), arrows_(arrows) {}
     virtual ~PuzzleHost() = default;
     PuzzleHost(const PuzzleHost&) = delete;
     PuzzleHost& operator=(const PuzzleHost&) = delete;
 
     // The clock, the tweens and the timers.
     Stage& stage() { return stage_; }
+    MyVar& record() { return record_; }
     ItemBar& bar() { return bar_; }
     ViewArrows& arrows() { return arrows_; }
     // The input lock, held by `taker` until it lets go or leaves the stage.
@@ -39,10 +42,10 @@ public:
         playSound("rattle");
         refusal_.shake(shaken);
     }
-    const Refusal& refusal() const { return refusal_; }
 
 private:
     Stage& stage_;
+    MyVar& record_;
     ItemBar& bar_;
     ViewArrows& arrows_;
     Refusal refusal_{stage_};
