@@ -142,6 +142,28 @@ TEST_P(CodeLocksInHouseTest, OpensOnlyAfterItsClueAndKeepsWhatItGave) {
     }
 }
 
+// A numbered dial turns no further than its last numeral, and shows it: its end stop appears there
+// and only there, and stays under further taps.
+TEST_P(CodeLocksInHouseTest, ADialAtItsLastNumeralShowsItsEndStop) {
+    const bool numbered = c.solved != &M::ColorDone && c.code.front().control[0] == 'd';
+    if (!numbered) GTEST_SKIP() << "no numbered dials";
+    toMainView();
+    reach();
+    for (const std::string& d : c.doors) tap(in(d));
+    for (const Press& p : c.code) {
+        SCOPED_TRACE(p.control);
+        Clip* dial = find(in(p.control));
+        ASSERT_TRUE(dial);
+        const int last = dial->totalFrames();
+        for (int taps = 0; taps <= last; ++taps) {
+            EXPECT_EQ(shown(in(p.control + "/stop")), dial->currentFrame() == last) << "on " << dial->currentFrame();
+            tap(in(p.control));
+        }
+        EXPECT_EQ(dial->currentFrame(), last);
+        EXPECT_TRUE(shown(in(p.control + "/stop")));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Placed, CodeLocksInHouseTest, ::testing::ValuesIn(placedCodes()),
                          [](const ::testing::TestParamInfo<PlacedCode>& i) { return std::string(i.param.name); });
 
