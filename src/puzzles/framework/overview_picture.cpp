@@ -20,7 +20,11 @@ void showPart(Clip* part, const catalogue::Condition& shown, const std::vector<I
 
 void OverviewPictureClip::onFrame(int frame) {
     stop();
-    if (frame != 1) return;
+    if (frame == 1) showProgress();
+}
+
+void OverviewPictureClip::showProgress() {
+    if (currentFrame() != 1) return;
     hideTaken(*this, member_.standing);
     for (const OverviewPart& part : member_.parts) showPart(child(part.child), part.shown, part.items);
     Clip* box = child("box");
