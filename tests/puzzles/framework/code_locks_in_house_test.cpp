@@ -142,11 +142,19 @@ TEST_P(CodeLocksInHouseTest, OpensOnlyAfterItsClueAndKeepsWhatItGave) {
     }
 }
 
+// The locks of numbered dials: not the keypads, nor the colour lock, whose dials go round.
+std::vector<PlacedCode> numberedDialLocks() {
+    std::vector<PlacedCode> out;
+    for (const PlacedCode& c : placedCodes())
+        if (c.solved != &M::ColorDone && c.code.front().control[0] == 'd') out.push_back(c);
+    return out;
+}
+
+class DialEndStopInHouseTest : public CodeLocksInHouseTest {};
+
 // A numbered dial turns no further than its last numeral, and shows it: its end stop appears there
 // and only there, and stays under further taps.
-TEST_P(CodeLocksInHouseTest, ADialAtItsLastNumeralShowsItsEndStop) {
-    const bool numbered = c.solved != &M::ColorDone && c.code.front().control[0] == 'd';
-    if (!numbered) GTEST_SKIP() << "no numbered dials";
+TEST_P(DialEndStopInHouseTest, ADialAtItsLastNumeralShowsItsEndStop) {
     toMainView();
     reach();
     for (const std::string& d : c.doors) tap(in(d));
@@ -165,6 +173,8 @@ TEST_P(CodeLocksInHouseTest, ADialAtItsLastNumeralShowsItsEndStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placed, CodeLocksInHouseTest, ::testing::ValuesIn(placedCodes()),
+                         [](const ::testing::TestParamInfo<PlacedCode>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Placed, DialEndStopInHouseTest, ::testing::ValuesIn(numberedDialLocks()),
                          [](const ::testing::TestParamInfo<PlacedCode>& i) { return std::string(i.param.name); });
 
 }  // namespace
