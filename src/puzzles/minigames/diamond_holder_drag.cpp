@@ -18,7 +18,7 @@ constexpr double kStageChangeSeconds = 0.5;
 constexpr double kToSolvedMs = 300;
 constexpr double kSlideHomeSeconds = 0.25;
 constexpr double kFlashSeconds = 0.6;
-const Glow kTouchedGlow{.color = 0xe0452b, .alpha = 1, .blurX = 14, .blurY = 14, .strength = 3};
+const Glow kTouchedGlow{.color = 0xffc23a, .alpha = 1, .blurX = 20, .blurY = 20, .strength = 4};
 
 int firstPiece(int stage) { return (stage - 1) * DiamondHolderClip::kPiecesPerStage + 1; }
 int lastPiece(int stage) { return stage * DiamondHolderClip::kPiecesPerStage; }
