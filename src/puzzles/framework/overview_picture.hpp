@@ -37,7 +37,7 @@ const std::vector<OverviewPictureMember>& overviewPictureMembers();
 
 class OverviewPictureClip : public Clip, public ProgressPicture {
 public:
-    explicit OverviewPictureClip(const OverviewPictureMember& member) : member_(member) {}
+    OverviewPictureClip(const OverviewPictureMember& member, const MyVar& record) : member_(member), record_(record) {}
     // Frame 1 shows the record at every building of the view and every closing of the close-up;
     // the rooms ask again whenever the view is entered or any close-up in it closes.
     void onFrame(int frame) override;
@@ -45,6 +45,7 @@ public:
 
 private:
     const OverviewPictureMember& member_;
+    const MyVar& record_;
 };
 
 }  // namespace lv

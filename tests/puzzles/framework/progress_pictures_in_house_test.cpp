@@ -3,7 +3,6 @@
 // close-up, and no mask is ever drawn as a picture of its own.
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/art_catalog.hpp"
@@ -16,15 +15,9 @@ using namespace lv::test;
 
 namespace {
 
-using M = MyVar;
-
 // Makes every fact of a condition hold, as the play that leads there would.
-void makeHold(const catalogue::Condition& condition) {
-    for (const catalogue::Fact& fact : condition) {
-        if (const auto* n = std::get_if<catalogue::IntAtLeast>(&fact)) *n->field = n->least;
-        if (const auto* b = std::get_if<catalogue::BoolSet>(&fact)) *b->field = true;
-        if (const auto* f = std::get_if<catalogue::FlagSet>(&fact)) M::setFlag(*f->arr, f->index, true);
-    }
+void makeHold(const catalogue::Condition& condition, MyVar& record) {
+    for (const catalogue::Fact& fact : condition) fact.field.set(record);
 }
 
 class ProgressPicturesInHouseTest : public GameTest {
@@ -90,7 +83,8 @@ TEST_F(ProgressPicturesInHouseTest, EveryPictureShowsTheRecordWhicheverWayTheVie
         ASSERT_FALSE(opened(m, *p.picture)) << "on a new game";
         const std::string other = anotherCloseUp(*where, p.hotspot);
         ASSERT_FALSE(other.empty()) << "no other close-up to open in " << where->label;
-        makeHold(m.opened);
+        makeHold(m.opened, record());
+        ASSERT_TRUE(catalogue::holds(m.opened, record()));
         tap(other);
         tap("Down_btn");
         p = placed(*where, m.symbol);
