@@ -342,7 +342,7 @@ StereoPcm synthRattle() {
             const double noise = static_cast<double>(seed >> 8) / static_cast<double>(1u << 23) - 1.0;
             rough += 0.3 * (noise - rough);
             const double body = std::sin(kTwoPi * 310.0 * t) + 0.5 * std::sin(kTwoPi * 760.0 * t);
-            const double v = level * smoothstep(t / 0.001) * std::exp(-t / 0.009) * (0.9 * rough + 0.5 * body);
+            const double v = level * smoothstep(t / 0.001) * std::exp(-t / 0.011) * (0.9 * rough + 0.5 * body);
             bus.left[i] += static_cast<float>(v);
             bus.right[i] += static_cast<float>(v);
         }
@@ -352,7 +352,7 @@ StereoPcm synthRattle() {
         bus.left[i] *= fade;
         bus.right[i] *= fade;
     }
-    return toPcm(bus, -4.0);  // a refusal must be heard over the music as clearly as a tap
+    return toPcm(bus, -3.5);  // a refusal must be heard over the music as clearly as a tap
 }
 
 StereoPcm synthObject() {
