@@ -7,6 +7,7 @@
 #include "puzzles/framework/box_container.hpp"
 #include "puzzles/framework/catalogue.hpp"
 #include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/down_button.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
@@ -45,9 +46,8 @@ void ConveyorBoxClip::showSmall() {
 void ConveyorBoxClip::showPuzzle() {
     host_.arrows().showDownArrow(false);
     if (Clip* back = child("Down_btn1"))
-        armControl(*back, true, [this, back] {
+        armDownButton(*back, host_, [this] {
             setCellsShown(false);
-            disarmControl(*back);
             close();
         });
     if (MyVar::MoveDone) return gotoAndStop(kOpenLabel);
