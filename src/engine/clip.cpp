@@ -443,17 +443,32 @@ Rect Clip::bounds(const Clip* space) const {
 
 bool Clip::hitTestObject(const Clip& other) const { return bounds().intersects(other.bounds()); }
 
+namespace {
+// A picture is drawn smoothed about a unit past its painted pixels, whatever its scale, and that
+// edge looks part of it: a point that near its paint hits it too.
+constexpr double kPaintReach = 1;
+constexpr Point kNearPaint[] = {{-kPaintReach, 0}, {kPaintReach, 0}, {0, -kPaintReach}, {0, kPaintReach},
+                                {-kPaintReach, -kPaintReach}, {kPaintReach, -kPaintReach},
+                                {-kPaintReach, kPaintReach}, {kPaintReach, kPaintReach}};
+}  // namespace
+
+bool Clip::pictureHit(const Affine& toLocal, Point stagePt) const {
+    const Rect r{picture_->originX, picture_->originY, picture_->width, picture_->height};
+    const PictureAlpha* a = stage_ ? stage_->pictureAlpha() : nullptr;
+    auto paintedAt = [&](Point q) { return r.contains(q) && (!a || a->opaqueAt(picture_->name, q.x, q.y)); };
+    if (paintedAt(toLocal.apply(stagePt))) return true;
+    if (!a) return false;  // without its pixels a picture is its rectangle, edge and all
+    return std::any_of(std::begin(kNearPaint), std::end(kNearPaint), [&](Point d) {
+        return paintedAt(toLocal.apply({stagePt.x + d.x, stagePt.y + d.y}));
+    });
+}
+
 bool Clip::contentHit(Point stagePt) const {
     Affine w = worldTransform();
     if (!w.invertible()) return false;
-    Point local = w.inverted().apply(stagePt);
-    if (picture_) {
-        Rect r{picture_->originX, picture_->originY, picture_->width, picture_->height};
-        if (r.contains(local)) {
-            const PictureAlpha* a = stage_ ? stage_->pictureAlpha() : nullptr;
-            if (!a || a->opaqueAt(picture_->name, local.x, local.y)) return true;
-        }
-    }
+    const Affine toLocal = w.inverted();
+    Point local = toLocal.apply(stagePt);
+    if (picture_ && pictureHit(toLocal, stagePt)) return true;
     if (text_ && contentRect().contains(local)) return true;
     return lines_ && lines_->hits(local);
 }

@@ -205,6 +205,8 @@ private:
     void applyMasks();
     void applyPlacement(const Placement& p);
     void detach(Clip* c);
+    // Whether the picture is painted at, or a unit from, a stage point.
+    bool pictureHit(const Affine& toLocal, Point stagePt) const;
 
     std::string name_;
     const SymbolDef* symbol_ = nullptr;
