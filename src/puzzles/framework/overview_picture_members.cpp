@@ -39,8 +39,10 @@ std::vector<OverviewPictureMember> buildMembers() {
         {"Symbol31_621", {entry(M::OpenArr, 6)}, true},
         {"Symbol33_628", {isSet(M::BookDone)}, false,
          {{"slide1", {taken(M::slide1Num)}}, {"icon3", {entry(M::IconTakeArr, 3)}}}},
-        // The tower unit: the thread drawn on its nail board, then its cabinet open and lit.
-        {"hs5_progress", {isSet(M::Line_Done)}, false, {}, {{"cabinet", {entry(M::OpenArr, kTowerUnitSwitched)}}}},
+        // The tower unit: the thread drawn on its nail board and the side doors open beside it, then
+        // its cabinet open and lit.
+        {"hs5_progress", {isSet(M::Line_Done)}, false, {},
+         {{"doorways", {isSet(M::Line_Done)}}, {"cabinet", {entry(M::OpenArr, kTowerUnitSwitched)}}}},
         // The front door: its lock turned, the hatch open on the strip frame, each strip once placed.
         {"hotspot10", {entry(M::PaperHitArr, 6)}, false, {},
          {{"hatch", {entry(M::OpenArr, 9)}}, {"strip21", {entry(M::PaperHitArr, 1)}},
