@@ -452,25 +452,31 @@ constexpr Point kNearPaint[] = {{-kPaintReach, 0}, {kPaintReach, 0}, {0, -kPaint
                                 {-kPaintReach, kPaintReach}, {kPaintReach, kPaintReach}};
 }  // namespace
 
-bool Clip::pictureHit(const Affine& toLocal, Point stagePt) const {
+bool Clip::paintedAt(Point local) const {
     const Rect r{picture_->originX, picture_->originY, picture_->width, picture_->height};
     const PictureAlpha* a = stage_ ? stage_->pictureAlpha() : nullptr;
-    auto paintedAt = [&](Point q) { return r.contains(q) && (!a || a->opaqueAt(picture_->name, q.x, q.y)); };
-    if (paintedAt(toLocal.apply(stagePt))) return true;
-    if (!a) return false;  // without its pixels a picture is its rectangle, edge and all
-    return std::any_of(std::begin(kNearPaint), std::end(kNearPaint), [&](Point d) {
-        return paintedAt(toLocal.apply({stagePt.x + d.x, stagePt.y + d.y}));
-    });
+    return r.contains(local) && (!a || a->opaqueAt(picture_->name, local.x, local.y));
 }
 
 bool Clip::contentHit(Point stagePt) const {
     Affine w = worldTransform();
     if (!w.invertible()) return false;
-    const Affine toLocal = w.inverted();
-    Point local = toLocal.apply(stagePt);
-    if (picture_ && pictureHit(toLocal, stagePt)) return true;
+    Point local = w.inverted().apply(stagePt);
+    if (picture_ && paintedAt(local)) return true;
     if (text_ && contentRect().contains(local)) return true;
     return lines_ && lines_->hits(local);
+}
+
+bool Clip::contentNear(Point stagePt) const {
+    if (contentHit(stagePt)) return true;
+    // Without its pixels a picture is its rectangle, edge and all.
+    if (!picture_ || !stage_ || !stage_->pictureAlpha()) return false;
+    Affine w = worldTransform();
+    if (!w.invertible()) return false;
+    const Affine toLocal = w.inverted();
+    return std::any_of(std::begin(kNearPaint), std::end(kNearPaint), [&](Point d) {
+        return paintedAt(toLocal.apply({stagePt.x + d.x, stagePt.y + d.y}));
+    });
 }
 
 bool Clip::hitTestPoint(Point stagePt, bool shape) const {

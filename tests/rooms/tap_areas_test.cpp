@@ -1,4 +1,4 @@
-// Whatever the player sees of a hotspot or a pickup takes the tap: each is checked the first time the
+// Whatever the player sees of a hotspot or a pickup takes the tap: each is checked every time the
 // playthrough reaches for it, against the pixels it puts on the screen.
 #include <algorithm>
 #include <cmath>
@@ -46,6 +46,12 @@ bool ownPixel(std::uint32_t with, std::uint32_t without) {
     return changed && !onlyShaded(with, without);
 }
 
+double shownAlpha(const Clip& c) {
+    double a = 1;
+    for (const Clip* k = &c; k; k = k->parent()) a *= k->alpha();
+    return a;
+}
+
 bool isHotspot(const std::string& path) {
     const auto slash = path.find('/');
     return path.rfind("Clip", 0) == 0 && slash != std::string::npos && path.compare(slash + 1, 2, "mv") == 0 &&
@@ -76,19 +82,29 @@ int pickups() {
 
 class TapAreaTest : public GameTest {
 protected:
-    // The pixels that are the clip's own on the screen: those that change when it is hidden.
-    std::vector<Point> picture(Clip& clip) {
+    // Which pixels of the play area are the clip's own on the screen: those that change when it is hidden.
+    std::vector<bool> picture(Clip& clip) {
         const std::vector<std::uint32_t> with = h->pixels();
         clip.setVisible(false);
         const std::vector<std::uint32_t> without = h->pixels();
         clip.setVisible(true);
-        std::vector<Point> out;
-        for (int y = 0; y < Stage::kPlayHeight; ++y)
-            for (int x = 0; x < Stage::kWidth; ++x) {
-                const auto i = static_cast<std::size_t>(y * Stage::kWidth + x);
-                if (ownPixel(with[i], without[i])) out.push_back({x + 0.5, y + 0.5});
-            }
-        return out;
+        std::vector<bool> own(static_cast<std::size_t>(Stage::kWidth * Stage::kPlayHeight));
+        for (std::size_t i = 0; i < own.size(); ++i) own[i] = ownPixel(with[i], without[i]);
+        return own;
+    }
+    static bool ownAt(const std::vector<bool>& own, int x, int y) {
+        return x >= 0 && y >= 0 && x < Stage::kWidth && y < Stage::kPlayHeight &&
+               own[static_cast<std::size_t>(y * Stage::kWidth + x)];
+    }
+    // Whether a is drawn over b: at the first parting of their roads from the root, a's is placed higher.
+    static bool drawnAbove(const Clip& a, const Clip& b) {
+        std::vector<const Clip*> ra, rb;  // root first
+        for (const Clip* c = &a; c; c = c->parent()) ra.insert(ra.begin(), c);
+        for (const Clip* c = &b; c; c = c->parent()) rb.insert(rb.begin(), c);
+        std::size_t i = 0;
+        while (i < ra.size() && i < rb.size() && ra[i] == rb[i]) ++i;
+        if (i == 0 || i == ra.size() || i == rb.size()) return false;
+        return ra[i - 1]->childIndex(ra[i]) > ra[i - 1]->childIndex(rb[i]);
     }
     bool hits(Clip& clip, Point p) {
         Clip* t = h->stage().hitTarget(p);
@@ -105,13 +121,17 @@ protected:
     void expectWholeTapArea(const std::string& path) {
         Clip* clip = find(path);
         ASSERT_TRUE(clip) << path;
-        const std::vector<Point> seen = picture(*clip);
+        const std::vector<bool> own = picture(*clip);
+        std::vector<Point> seen;
+        Point low{Stage::kWidth, Stage::kPlayHeight}, high{0, 0};
+        for (int y = 0; y < Stage::kPlayHeight; ++y)
+            for (int x = 0; x < Stage::kWidth; ++x) {
+                if (!ownAt(own, x, y)) continue;
+                seen.push_back({x + 0.5, y + 0.5});
+                low = {std::min(low.x, x + 0.5), std::min(low.y, y + 0.5)};
+                high = {std::max(high.x, x + 0.5), std::max(high.y, y + 0.5)};
+            }
         ASSERT_FALSE(seen.empty()) << path << " shows nothing";
-        Point low = seen[0], high = seen[0];
-        for (Point p : seen) {
-            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-        }
         const Point centre{(low.x + high.x) / 2, (low.y + high.y) / 2};
         EXPECT_TRUE(hits(*clip, centre)) << path << ": the centre of its picture (" << centre.x << ", " << centre.y
                                          << ") hits " << nameOf(h->stage().hitTarget(centre));
@@ -120,7 +140,11 @@ protected:
         for (Point p : seen) {
             if (p.x < kEdge || p.x > Stage::kWidth - kEdge || p.y < kEdge || p.y > Stage::kPlayHeight - kEdge) continue;
             if (hits(*clip, p)) continue;
-            if (missed++ < 3) first << " (" << p.x << ", " << p.y << ") hits " << nameOf(h->stage().hitTarget(p)) << ";";
+            // Where a neighbour is drawn over its edge, the pixels both show in are the neighbour's; a
+            // clear piece over it must not take them.
+            Clip* other = h->stage().hitTarget(p);
+            if (other && other->contentHit(p) && shownAlpha(*other) >= 0.5 && drawnAbove(*other, *clip)) continue;
+            if (missed++ < 3) first << " (" << p.x << ", " << p.y << ") hits " << nameOf(other) << ";";
         }
         EXPECT_EQ(missed, 0) << path << ": " << missed << " of its " << seen.size() << " pixels miss it:" << first.str();
     }
@@ -133,7 +157,10 @@ TEST_F(TapAreaTest, EveryPixelOfEveryHotspotAndPickupTakesTheTap) {
         std::string line;
         for (int n = 0; std::getline(lines, line); ++n) {
             const std::string path = tappedClip(line);
-            if ((isHotspot(path) || isPickup(find(path))) && checked.insert(path).second) expectWholeTapArea(path);
+            if ((isHotspot(path) || isPickup(find(path)))) {
+                checked.insert(path);
+                expectWholeTapArea(path);
+            }
             ASSERT_TRUE(playStep(*h, {step.comment, step.line + n, line + "\n"}));
         }
     }
