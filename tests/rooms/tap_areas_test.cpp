@@ -89,6 +89,10 @@ protected:
         const std::vector<std::uint32_t> without = h->pixels();
         clip.setVisible(true);
         std::vector<bool> own(static_cast<std::size_t>(Stage::kWidth * Stage::kPlayHeight));
+        if (with.size() < own.size() || without.size() < own.size()) {
+            ADD_FAILURE() << "the screen cannot be read";
+            return own;
+        }
         for (std::size_t i = 0; i < own.size(); ++i) own[i] = ownPixel(with[i], without[i]);
         return own;
     }

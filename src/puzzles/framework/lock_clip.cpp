@@ -5,8 +5,8 @@
 #include "puzzles/framework/box_container.hpp"
 #include "puzzles/framework/catalogue.hpp"
 #include "puzzles/framework/control_arming.hpp"
-#include "puzzles/framework/down_button.hpp"
 #include "puzzles/framework/door.hpp"
+#include "puzzles/framework/down_button.hpp"
 
 namespace lv {
 

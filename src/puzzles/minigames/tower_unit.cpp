@@ -5,8 +5,8 @@
 #include "engine/stage.hpp"
 #include "engine/tween_sequence.hpp"
 #include "puzzles/framework/control_arming.hpp"
-#include "puzzles/framework/down_button.hpp"
 #include "puzzles/framework/door.hpp"
+#include "puzzles/framework/down_button.hpp"
 #include "state/my_var.hpp"
 #include "state/views.hpp"
 
