@@ -23,7 +23,7 @@ constexpr double kMoveSeconds = 0.4;
 const Glow kMoveGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10};
 
 const Pickup& nail() {
-    static const Pickup p{.child = "nail", .item = 9, .taken = flagOf(MyVar::nailNum), .completesHotspot = 1};
+    static const Pickup p{.child = "nail", .item = 9, .taken = flagOf(&MyVar::nailNum), .completesHotspot = 1};
     return p;
 }
 
@@ -39,7 +39,7 @@ void ConveyorBoxClip::onFrame(int frame) {
 
 void ConveyorBoxClip::showSmall() {
     host_.arrows().showDownArrow(true);
-    if (MyVar::MoveDone) gotoAndStop(kOpenLabel);
+    if (host_.record().MoveDone) gotoAndStop(kOpenLabel);
 }
 
 // Every visit starts afresh: the start layout, the slider on its first frame.
@@ -50,7 +50,7 @@ void ConveyorBoxClip::showPuzzle() {
             setCellsShown(false);
             close();
         });
-    if (MyVar::MoveDone) return gotoAndStop(kOpenLabel);
+    if (host_.record().MoveDone) return gotoAndStop(kOpenLabel);
     for (int n = 1; n <= conveyor::kCells; ++n) {
         Clip* c = cell(n);
         if (!c) continue;
@@ -62,7 +62,7 @@ void ConveyorBoxClip::showPuzzle() {
 }
 
 void ConveyorBoxClip::showOpen() {
-    catalogue::finishBoxIfDone(kBox);
+    catalogue::finishBoxIfDone(kBox, host_.record());
     host_.progressChanged();
     host_.arrows().showDownArrow(true);
     if (Clip* c = child(nail().child)) armPickup(host_, nail(), *c);
@@ -169,7 +169,7 @@ void ConveyorBoxClip::endMove() {
 // The box then stands open in the cabinet. It closes through its container, as its back button
 // would, so the other box there can be opened again at once.
 void ConveyorBoxClip::win() {
-    MyVar::MoveDone = true;
+    host_.record().MoveDone = true;
     host_.progressChanged();
     disarmPuzzle();
     setCellsShown(false);
@@ -179,7 +179,7 @@ void ConveyorBoxClip::win() {
 
 
 PuzzleGate minigames::conveyorBoxGate() {
-    return {.symbol = "sgsfgfg_88", .solved = flagOf(MyVar::MoveDone), .pickups = {nail()},
+    return {.symbol = "sgsfgfg_88", .solved = flagOf(&MyVar::MoveDone), .pickups = {nail()},
             .standsOpen = true};
 }
 

@@ -11,12 +11,12 @@ namespace lv {
 namespace {
 
 const Pickup kDiamond{
-    .child = "diamond1", .item = 8, .taken = entryOf(MyVar::DiamondTakeArr, 1), .completesHotspot = 12};
+    .child = "diamond1", .item = 8, .taken = entryOf(&MyVar::DiamondTakeArr, 1), .completesHotspot = 12};
 
 }  // namespace
 
 const DoorCabinet& PointerDialClip::cabinet() {
-    static const DoorCabinet c{.solved = flagOf(MyVar::BottleDone), .openLabel = "a3", .holds = {kDiamond}};
+    static const DoorCabinet c{.solved = flagOf(&MyVar::BottleDone), .openLabel = "a3", .holds = {kDiamond}};
     return c;
 }
 
@@ -34,7 +34,7 @@ void PointerDialClip::showInside(int frame) {
     if (Clip* centre = child("centerbtn")) centre->setTabEnabled(false);
     // The bottle window tells whether the clue that makes the marks count is known yet, and until it
     // is the dial stands dark, as a gauge without power does; it swings and takes presses all the same.
-    const bool powered = MyVar::BottleClue;
+    const bool powered = host_.record().BottleClue;
     if (Clip* bottle = child("bottle")) bottle->gotoAndStop(powered ? 2 : 1);
     if (Clip* dark = child("unpowered")) dark->setVisible(!powered);
 }
@@ -44,7 +44,7 @@ void PointerDialClip::showOpen() { pairs_.showSolved(); }
 
 PuzzleGate minigames::pointerDialGate() {
     const DoorCabinet& c = PointerDialClip::cabinet();
-    return {.symbol = "Symbol120_370", .needs = {catalogue::isSet(MyVar::BottleClue)}, .solved = c.solved,
+    return {.symbol = "Symbol120_370", .needs = {catalogue::isSet(&MyVar::BottleClue)}, .solved = c.solved,
             .pickups = c.holds};
 }
 
