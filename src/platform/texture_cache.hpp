@@ -103,9 +103,11 @@ public:
     std::size_t pictureBudgetBytes() const;
 
     // Pictures to make ready off the main thread before they are drawn (the newest list wins),
-    // within a budget of kScreensPrepared screens at the output size.
+    // within a budget of kScreensPrepared screens at the output size. Each screen prepared costs
+    // about 3 MB at 1.5x; a fourth took 20 slow frames off the playthrough but put a room with
+    // music 6 MB further over its memory budget.
     void prepareAhead(const std::vector<std::string>& pictures);
-    static constexpr double kScreensPrepared = 4;
+    static constexpr double kScreensPrepared = 3;
     // Gives the preparing up to `ms` to finish; true when nothing is left to prepare.
     bool settle(double ms);
 
