@@ -105,6 +105,46 @@ bool WinnabilityCheck::reachable(const Progress& p, const Handout& h) const {
     return p.step[static_cast<std::size_t>(h.step)] && placeOpen(p, h.step);
 }
 
+WinnabilityCheck::Progress WinnabilityCheck::asItStands(const HeldItems& held) const {
+    Progress p;
+    for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
+        const reach::Place& at = graph_.places[s];
+        p.done.push_back(doneNow(graph_.steps[s]));
+        p.shut.push_back(!at.known || hotspotShut(at) || boxShut(graph_.steps[s], at, p.done.back()));
+    }
+    p.step = p.done;
+    for (int n : held.array)
+        if (n >= 1 && n <= kItems) p.item[static_cast<std::size_t>(n)] = 1;
+    p.view[static_cast<std::size_t>(viewIndex("main"))] = 1;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < graph_.passages.size(); ++i) {
+            const auto [from, to] = passageViews_[i];
+            if (from < 0 || to < 0 || p.view[static_cast<std::size_t>(to)] || !p.view[static_cast<std::size_t>(from)]) continue;
+            if (!have(p, graph_.passages[i].needs, passageProducers_[i])) continue;
+            p.view[static_cast<std::size_t>(to)] = 1;
+            changed = true;
+        }
+    }
+    return p;
+}
+
+std::vector<WinnabilityCheck::Next> WinnabilityCheck::takeableNow(const HeldItems& held) const {
+    const Progress p = asItStands(held);
+    std::vector<Next> out;
+    for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
+        const int step = static_cast<int>(s);
+        if (!p.done[s]) {
+            if (stepOpen(p, step)) out.push_back({step});
+            continue;
+        }
+        if (!placeOpen(p, step)) continue;
+        for (const Pickup& k : graph_.steps[s].pickups)
+            if (!k.taken.isSet()) out.push_back({step, &k});
+    }
+    return out;
+}
+
 // Grows what can still be reached until nothing more can: the views, the steps, the items.
 WinnabilityCheck::Progress WinnabilityCheck::settle(const HeldItems& held, int without) const {
     Progress p;

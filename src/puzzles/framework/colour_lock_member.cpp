@@ -13,7 +13,7 @@ std::vector<LockMember> buildMembers() {
                     .code = Code{.kind = Code::Kind::ColourDials, .answer = {5, 6, 3},
                                  .clue = {catalogue::isSet(M::ColorClue)}, .releasesBox = 7},
                     .end = {.unlock = false, .delayMs = 300}};
-    return {{.symbol = "Symbol148_366",
+    return {{.symbol = "Symbol148_366", .thing = "the colour lock",
              .states = {dials, reward("a2", {{.child = "greenround", .item = 39, .taken = flagOf(M::greenroundNum),
                                               .completesHotspot = 12}})}}};
 }

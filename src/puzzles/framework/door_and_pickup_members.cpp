@@ -15,19 +15,19 @@ LockMember openingBox(const char* symbol) {
 
 std::vector<LockMember> buildMembers() {
     std::vector<LockMember> m;
-    m.push_back({.symbol = "Symbol153_492",  // the ball clue, behind a door shut again at every visit
+    m.push_back({.symbol = "Symbol153_492", .thing = "the small box on the tile cabinet",  // the ball clue, behind a door shut again at every visit
                  .states = {closedDoor({}), clue("a2", M::BallClue)}});
     {
         // The shape clue's door is gone once the shape lock is open: the place shows empty.
         LockState door = closedDoor({});
         door.doorGone = {catalogue::isSet(M::ShapeDone)};
-        m.push_back({.symbol = "Symbol37_397", .states = {door, clue("a2", M::ShapeClue)}});
+        m.push_back({.symbol = "Symbol37_397", .thing = "the little door carved with shapes", .states = {door, clue("a2", M::ShapeClue)}});
     }
-    m.push_back({.symbol = "Symbol36copy_364", .states = {closedDoor({}), LockState{.label = "a2", .frame = 2}}});
-    m.push_back({.symbol = "Symbol34copy_639",
+    m.push_back({.symbol = "Symbol36copy_364", .thing = "the little door on the shelf", .states = {closedDoor({}), LockState{.label = "a2", .frame = 2}}});
+    m.push_back({.symbol = "Symbol34copy_639", .thing = "the shelf",
                  .states = {overview(), onFrame2(reward(nullptr, {{.child = "spray", .item = 19,
                                                                    .taken = flagOf(M::sprayNum), .completesHotspot = 32}}))}});
-    m.push_back({.symbol = "Symbol11_395",  // the icon is taken on the press itself
+    m.push_back({.symbol = "Symbol11_395", .thing = "the shelf",  // the icon is taken on the press itself
                  .states = {overview(), onFrame2(reward(nullptr, {{.child = "icon4", .item = 40,
                                                                    .taken = entryOf(M::IconTakeArr, 4),
                                                                    .completesHotspot = 14, .counted = true,

@@ -21,13 +21,13 @@ std::vector<LockMember> buildMembers() {
         // Box 4: behind its door (open already once the slider box is solved), the number keypad.
         LockState keys = deeper(keypad("a3", 10, {{8, 5, 4, 1, 9}}, M::BoxNumberClue, M::BoxNumberDone));
         keys.code->releasesHotspot = 1;
-        m.push_back({.symbol = "Symbol68_510",
+        m.push_back({.symbol = "Symbol68_510", .thing = "the number keypad",
                      .states = {smallBox(), deeper(onFrame2(closedDoor({isSet(M::DragDone)}))), keys,
                                 deeper(reward("a4", {{.child = "bowl", .item = 14, .taken = flagOf(M::bowlNum),
                                                       .finishesBox = 4}}))},
                      .back = BackButton::ToContainer});
     }
-    m.push_back({.symbol = "Symbol71_642",  // the black keypad: keys 1 and 2, in either order
+    m.push_back({.symbol = "Symbol71_642", .thing = "the black keypad",  // the black keypad: keys 1 and 2, in either order
                  .states = {keypad(nullptr, 4, {{1, 2}, {2, 1}}, M::BlackClue, M::BlackDone),
                             reward("a2", {{.child = "knob", .item = 31, .taken = flagOf(M::knobNum),
                                            .completesHotspot = 31}})}});
