@@ -56,6 +56,7 @@ void Rooms::openCloseUp(Clip& hs, int n, const ViewInfo& view) {
     setMClip(&hs);
     hs.off(PointerKind::Tap, openHandlerKey(view));
     hs.setButtonMode(false);
+    hs.setGlow(std::nullopt);  // a glow that pointed the hotspot out is not the close-up's
     if (Clip* v = hs.parent()) v->raiseToTop(&hs);
     if (hs.currentFrame() == 1) {
         MyVar::cframe = host_.mainClip().currentFrame();

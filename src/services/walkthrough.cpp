@@ -43,7 +43,7 @@ void Walkthrough::registerBehaviours(SymbolLibrary& library) {
 }
 
 void Walkthrough::walk_fun() {
-    if (MyVar::screenDismiss) return host_.openWalkthroughPage();
+    if (MyVar::screenDismiss) return openUnlocked();
     Clip* prompt = host_.prompt();
     // The prompt is placed on the room views only; with nothing to answer, the music must stay on.
     if (!prompt) return;
@@ -77,7 +77,13 @@ void Walkthrough::rewardedVideoClosed() {
     if (MyVar::screenDismiss) return;
     playnofun();
     MyVar::screenDismiss = true;
+    openUnlocked();
+}
+
+// The page, and over the game, for when the player comes back from it, the hint card.
+void Walkthrough::openUnlocked() {
     host_.openWalkthroughPage();
+    host_.showHint();
 }
 
 }  // namespace lv

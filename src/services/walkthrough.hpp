@@ -24,6 +24,8 @@ public:
     void rewardedVideoClosed();
 
 private:
+    void openUnlocked();
+
     WalkthroughHost& host_;
     AdCalls& ads_;
 };

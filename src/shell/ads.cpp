@@ -37,7 +37,18 @@ void Ads::onFrame(int frame) {
     if (frame == frameOfLabel(kTitleScreen)) return titleEntry();
     if (frame == frameOfLabel(kInstructionsScreen)) return instructionsEntry();
     if (frame == kEscapeFrame) return escapeEntry();
-    if (const ViewInfo* view = viewAtFrame(frame)) rooms_.viewEntry(*view);
+    if (const ViewInfo* view = viewAtFrame(frame)) {
+        rooms_.viewEntry(*view);
+        hintGuide_.viewShown(*view);
+    }
+}
+
+void Ads::showHint() {
+    if (Clip* panel = child(HintGuide::kPanel)) {
+        arm(panel->child("hintNext_btn"), PointerKind::Tap, "hintNext", &Ads::hintNext);
+        arm(panel->child("hintClose_btn"), PointerKind::Tap, "hintClose", &Ads::hintClose);
+    }
+    hintGuide_.open();
 }
 
 // The splash placed on this frame asks for the first ads and leads on to the title.

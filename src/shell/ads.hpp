@@ -21,6 +21,7 @@
 #include "services/walkthrough.hpp"
 #include "shell/advertising_link.hpp"
 #include "shell/developer_tools.hpp"
+#include "shell/hint_guide.hpp"
 #include "shell/inventory_link.hpp"
 #include "shell/puzzle_link.hpp"
 #include "shell/room_link.hpp"
@@ -96,6 +97,12 @@ public:
     // The walkthrough's button and the prompt's answer, by the names the game set-up and the back
     // key call them.
     void walk_fun() { walkthrough_.walk_fun(); }
+    // The hint card: opened afresh by the unlocked walkthrough button, its parts shown one a tap.
+    void showHint();
+    void hintNext() { hintGuide_.next(); }
+    void hintClose() { hintGuide_.close(); }
+    HintGuide& hintGuide() { return hintGuide_; }
+    const WinnabilityCheck& winnability() const { return *winnability_; }
     void playVideo() { walkthrough_.playVideo(); }
 
     // Input lock: `taker` holds it until it lets go or leaves the stage; input is free once no
@@ -177,6 +184,7 @@ private:
     WalkthroughLink walkthroughLink_{*this};
     Walkthrough walkthrough_{walkthroughLink_, advertising_};
     DeveloperTools developerTools_{*this};
+    HintGuide hintGuide_{*this};
     Rating rating_{services_.rating, services_.log};
     void applyStoredLevels();
 

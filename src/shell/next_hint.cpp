@@ -129,7 +129,7 @@ std::string whereToGo(const Hint& hint, Whereabouts at) {
 std::string whatToTap(const Hint& hint, Whereabouts at) {
     if (hint.view.empty()) return "Look at what you hold in the bar.";
     if (hint.view == at.view && at.hotspot == hint.hotspot) return "It is here, in this close-up.";
-    return "Tap what glows there.";
+    return hint.view == at.view ? "Tap what glows in this room." : "There, tap what glows.";
 }
 
 }  // namespace lv

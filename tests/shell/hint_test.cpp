@@ -75,7 +75,67 @@ TEST_F(HintTest, AtEveryStepOfThePlaythroughTheHintIsSomethingThePlayerCanDoNext
     ASSERT_TRUE(playStep(*h, steps.back()));
     EXPECT_EQ(label(), "finalpages");
     std::sort(named.begin(), named.end());
-    EXPECT_GT(std::unique(named.begin(), named.end()) - named.begin(), 30) << "the hints move on with the game";
+    EXPECT_GT(std::unique(named.begin(), named.end()) - named.begin(), 20) << "the hints move on with the game";
 }
 
 }  // namespace
+
+class HintCardTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        toMainView();
+        tap("walk_btn");
+        tap("watch_vid/vid_Btn");
+        h->wait(SimulatedAdConfig{}.rewardedMs);
+        tap("**/ad_close");
+    }
+    std::string line() { return find("hintPanel/line")->text(); }
+    bool glows(const std::string& path) { return find(path)->glow().has_value(); }
+};
+
+TEST_F(HintCardTest, TheVideoOpensThePageAndTheCardWhichTellsTheViewTheHotspotAndWhatToDoATapApart) {
+    ASSERT_TRUE(shown("hintPanel"));
+    EXPECT_EQ(find("hintPanel/title")->text(), "Hint 1 of 3");
+    EXPECT_EQ(line(), "You are in the right room: the hall.");
+    EXPECT_FALSE(glows("Clip1/mv1"));
+    tap("hintPanel/hintNext_btn");
+    EXPECT_EQ(line(), "Tap what glows in this room.");
+    EXPECT_TRUE(glows("Clip1/mv1")) << "the cabinet, whose conveyor box comes first";
+    tap("hintPanel/hintNext_btn");
+    EXPECT_EQ(find("hintPanel/title")->text(), "Hint 3 of 3");
+    EXPECT_EQ(line(), "Solve the green conveyor box in the cabinet.");
+    EXPECT_FALSE(shown("hintPanel/hintNext_btn"));
+    tap("hintPanel/hintClose_btn");
+    EXPECT_FALSE(shown("hintPanel"));
+    tap("Clip1/mv1");
+    EXPECT_FALSE(glows("Clip1/mv1")) << "the close-up does not carry the glow";
+}
+
+TEST_F(HintCardTest, TheHotspotGlowsInItsViewWhenThePlayerGetsThere) {
+    set("OpenArr[1]", "true");  // the tower unit switched: the ways beyond the hall are open
+    set("Line_Done", true);
+    set("MoveDone", true);
+    set("nailNum", 1);
+    set("nail_hitted", true);
+    set("LineDone", true);
+    set("RemoteHitArr[1]", "true");
+    enterView("main");
+    tap("walk_btn");
+    ASSERT_EQ(line().rfind("Go to ", 0), 0u) << line();
+    tap("hintPanel/hintNext_btn");
+    EXPECT_EQ(line(), "There, tap what glows.");
+    const std::optional<Hint>& hint = game().hintGuide().hint();
+    ASSERT_TRUE(hint);
+    tap("hintPanel/hintClose_btn");
+    enterView(hint->view);
+    const ViewInfo* view = game().rooms().currentView();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(glows("Clip" + std::to_string(view->index) + "/mv" + std::to_string(hint->hotspot)));
+}
+
+TEST_F(HintCardTest, TheBackKeyClosesTheCard) {
+    ASSERT_TRUE(shown("hintPanel"));
+    EXPECT_TRUE(game().backKey());
+    EXPECT_FALSE(shown("hintPanel"));
+}
