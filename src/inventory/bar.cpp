@@ -49,6 +49,7 @@ void Inventory::funloop() {
         Clip* m = marker(static_cast<int>(k));
         if (i && m) i->setPosition(m->x(), m->y());
     }
+    showReadMarks();
 }
 
 void Inventory::loopFun() {

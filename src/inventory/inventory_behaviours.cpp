@@ -36,6 +36,7 @@ public:
         *page_.clue = true;
         host_.progressChanged();
         markRead(inventory_, page_.item);
+        inventory_.showReadMarks();
     }
 
 private:

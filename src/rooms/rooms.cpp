@@ -38,6 +38,7 @@ void Rooms::Bg_Fun(const ViewInfo& view) {
             if (e.currentTarget) openCloseUp(*e.currentTarget, n, view);
         });
     }
+    showDoneTicks(view);
 }
 
 void Rooms::rememberSlot(Clip& hs, int n) {

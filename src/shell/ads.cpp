@@ -25,6 +25,7 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     Splash::registerBehaviour(library, ads->advertising_, [game = ads.get()] { game->gotoAndStop("playpage"); });
     if (!library.build(*ads, kSymbol)) return nullptr;
     ads->winnability_.emplace(library);
+    ads->tappableReveal_.listen(services.stage, *ads);
     ads->applyStoredLevels();
     ads->advertising_.start(services.settings.bannerUnit);
     ads->rating_.start();

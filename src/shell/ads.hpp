@@ -12,6 +12,7 @@
 #include "puzzles/framework/locks.hpp"
 #include "puzzles/minigames/minigames.hpp"
 #include "rooms/rooms.hpp"
+#include "rooms/tappable_reveal.hpp"
 #include "services/ad_break.hpp"
 #include "services/ad_calls.hpp"
 #include "services/advertising.hpp"
@@ -133,6 +134,7 @@ public:
     void allremovedfuns();
 
     Rooms& rooms() { return rooms_; }
+    TappableReveal& tappableReveal() { return tappableReveal_; }
     Inventory& inventory() { return inventory_; }
     PlayClock& playClock() { return playClock_; }
     AdBreak& adBreak() { return adBreak_; }
@@ -185,6 +187,7 @@ private:
     Walkthrough walkthrough_{walkthroughLink_, advertising_};
     DeveloperTools developerTools_{*this};
     HintGuide hintGuide_{*this};
+    TappableReveal tappableReveal_{rooms_};
     Rating rating_{services_.rating, services_.log};
     void applyStoredLevels();
 
