@@ -105,26 +105,36 @@ bool WinnabilityCheck::reachable(const Progress& p, const Handout& h) const {
     return p.step[static_cast<std::size_t>(h.step)] && placeOpen(p, h.step);
 }
 
-WinnabilityCheck::Progress WinnabilityCheck::asItStands(const HeldItems& held) const {
+WinnabilityCheck::Progress WinnabilityCheck::start(const HeldItems& held) const {
     Progress p;
     for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
         const reach::Place& at = graph_.places[s];
         p.done.push_back(doneNow(graph_.steps[s]));
         p.shut.push_back(!at.known || hotspotShut(at) || boxShut(graph_.steps[s], at, p.done.back()));
     }
-    p.step = p.done;
+    p.step.assign(graph_.steps.size(), 0);
     for (int n : held.array)
         if (n >= 1 && n <= kItems) p.item[static_cast<std::size_t>(n)] = 1;
     p.view[static_cast<std::size_t>(viewIndex("main"))] = 1;
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t i = 0; i < graph_.passages.size(); ++i) {
-            const auto [from, to] = passageViews_[i];
-            if (from < 0 || to < 0 || p.view[static_cast<std::size_t>(to)] || !p.view[static_cast<std::size_t>(from)]) continue;
-            if (!have(p, graph_.passages[i].needs, passageProducers_[i])) continue;
-            p.view[static_cast<std::size_t>(to)] = 1;
-            changed = true;
-        }
+    return p;
+}
+
+bool WinnabilityCheck::openWays(Progress& p) const {
+    bool changed = false;
+    for (std::size_t i = 0; i < graph_.passages.size(); ++i) {
+        const auto [from, to] = passageViews_[i];
+        if (from < 0 || to < 0 || p.view[static_cast<std::size_t>(to)] || !p.view[static_cast<std::size_t>(from)]) continue;
+        if (!have(p, graph_.passages[i].needs, passageProducers_[i])) continue;
+        p.view[static_cast<std::size_t>(to)] = 1;
+        changed = true;
+    }
+    return changed;
+}
+
+WinnabilityCheck::Progress WinnabilityCheck::asItStands(const HeldItems& held) const {
+    Progress p = start(held);
+    p.step = p.done;
+    while (openWays(p)) {
     }
     return p;
 }
@@ -147,26 +157,9 @@ std::vector<WinnabilityCheck::Next> WinnabilityCheck::takeableNow(const HeldItem
 
 // Grows what can still be reached until nothing more can: the views, the steps, the items.
 WinnabilityCheck::Progress WinnabilityCheck::settle(const HeldItems& held, int without) const {
-    Progress p;
-    p.step.assign(graph_.steps.size(), 0);
-    for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
-        const reach::Place& at = graph_.places[s];
-        p.done.push_back(doneNow(graph_.steps[s]));
-        p.shut.push_back(!at.known || hotspotShut(at) || boxShut(graph_.steps[s], at, p.done.back()));
-    }
-    for (int n : held.array)
-        if (n >= 1 && n <= kItems) p.item[static_cast<std::size_t>(n)] = 1;
-    p.view[static_cast<std::size_t>(viewIndex("main"))] = 1;
+    Progress p = start(held);
     for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t i = 0; i < graph_.passages.size(); ++i) {
-            const Passage& w = graph_.passages[i];
-            const auto [from, to] = passageViews_[i];
-            if (from < 0 || to < 0 || p.view[static_cast<std::size_t>(to)] || !p.view[static_cast<std::size_t>(from)]) continue;
-            if (!have(p, w.needs, passageProducers_[i])) continue;
-            p.view[static_cast<std::size_t>(to)] = 1;
-            changed = true;
-        }
+        changed = openWays(p);
         for (std::size_t s = 0; s < graph_.steps.size(); ++s)
             if (!p.step[s] && static_cast<int>(s) != without && stepOpen(p, static_cast<int>(s)))
                 p.step[s] = 1, changed = true;

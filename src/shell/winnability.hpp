@@ -55,6 +55,10 @@ private:
     };
     // What can still be reached; `without` is a step taken to be impossible, to see what needs it.
     Progress settle(const HeldItems& held, int without = -1) const;
+    // What the record fixes, the bar and the hall, where every game begins.
+    Progress start(const HeldItems& held) const;
+    // One round over the ways between the views; true when it reached a view more.
+    bool openWays(Progress& p) const;
     // What is reached already: the steps behind the player, the views open now, the bar.
     Progress asItStands(const HeldItems& held) const;
     bool producible(const Progress& p, const catalogue::Fact& fact) const;
