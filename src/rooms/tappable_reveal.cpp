@@ -25,8 +25,9 @@ bool shown(const Clip& c) {
     return true;
 }
 
+// A glow is drawn outside a mask: what a mask cuts (a belt seen through a slot) is left unlit.
 void collectArmed(Clip& c, std::vector<Clip*>& out) {
-    if (!c.visible()) return;
+    if (!c.visible() || c.mask()) return;
     if (armed(c)) out.push_back(&c);
     for (int i = 0; i < c.numChildren(); ++i) collectArmed(*c.childAt(i), out);
 }
