@@ -46,6 +46,8 @@ Whereabouts HintGuide::here() const { return {game_.currentLabel(), MyVar::downP
 void HintGuide::open() {
     Clip* p = panel();
     if (!p) return;
+    // The hotspot the last hint pointed at no longer glows for it.
+    if (Clip* hs = hintedHotspot()) hs->setGlow(std::nullopt);
     const Whereabouts at = here();
     askedIn_ = std::string(at.view);
     askedAt_ = at.hotspot;
@@ -90,11 +92,14 @@ void HintGuide::viewShown(const ViewInfo&) {
     if (glowing_) glow();
 }
 
-void HintGuide::glow() {
-    if (!hint_ || !hint_->hotspot) return;
+Clip* HintGuide::hintedHotspot() const {
+    if (!glowing_ || !hint_ || !hint_->hotspot) return nullptr;
     const ViewInfo* view = game_.rooms().currentView();
-    if (!view || view->label != hint_->view) return;
-    Clip* hs = game_.rooms().hotspot(*view, hint_->hotspot);
+    return view && view->label == hint_->view ? game_.rooms().hotspot(*view, hint_->hotspot) : nullptr;
+}
+
+void HintGuide::glow() {
+    Clip* hs = hintedHotspot();
     // Not once it is done, nor as the close-up it has become.
     if (hs && hs->currentFrame() == 1 && !MyVar::isTrue(MyVar::FrmArr, hint_->hotspot)) hs->setGlow(kGlow);
 }

@@ -37,6 +37,8 @@ private:
     Clip* panel() const;
     void show();
     void glow();
+    // The hotspot the hint glows on, in the view shown; null when it is elsewhere or not yet told.
+    Clip* hintedHotspot() const;
     // The view shown and the hotspot whose close-up is open, 0 for none.
     Whereabouts here() const;
 

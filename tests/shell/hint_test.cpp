@@ -102,12 +102,17 @@ TEST_F(HintCardTest, TheVideoOpensThePageAndTheCardWhichTellsTheViewTheHotspotAn
     tap("hintPanel/hintNext_btn");
     EXPECT_EQ(line(), "Tap what glows in this room.");
     EXPECT_TRUE(glows("Clip1/mv1")) << "the cabinet, whose conveyor box comes first";
+    tap("walk_btn");
+    EXPECT_EQ(find("hintPanel/title")->text(), "Hint 1 of 3") << "asked again, a hint starts over";
+    EXPECT_FALSE(glows("Clip1/mv1"));
+    tap("hintPanel/hintNext_btn");
     tap("hintPanel/hintNext_btn");
     EXPECT_EQ(find("hintPanel/title")->text(), "Hint 3 of 3");
     EXPECT_EQ(line(), "Solve the green conveyor box in the cabinet.");
     EXPECT_FALSE(shown("hintPanel/hintNext_btn"));
     tap("hintPanel/hintClose_btn");
     EXPECT_FALSE(shown("hintPanel"));
+    EXPECT_TRUE(glows("Clip1/mv1")) << "the glow outlasts the card";
     tap("Clip1/mv1");
     EXPECT_FALSE(glows("Clip1/mv1")) << "the close-up does not carry the glow";
 }
