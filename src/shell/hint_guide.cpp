@@ -46,8 +46,11 @@ Whereabouts HintGuide::here() const { return {game_.currentLabel(), MyVar::downP
 void HintGuide::open() {
     Clip* p = panel();
     if (!p) return;
-    // The hotspot the last hint pointed at no longer glows for it.
+    // What the last hint pointed at no longer glows for it.
     if (Clip* hs = hintedHotspot()) hs->setGlow(std::nullopt);
+    if (hint_ && glowing_)
+        for (int item : hint_->inBar)
+            if (Clip* icon = game_.inventory().icon(item)) icon->setGlow(std::nullopt);
     const Whereabouts at = here();
     askedIn_ = std::string(at.view);
     askedAt_ = at.hotspot;
@@ -99,6 +102,9 @@ Clip* HintGuide::hintedHotspot() const {
 }
 
 void HintGuide::glow() {
+    if (hint_)
+        for (int item : hint_->inBar)
+            if (Clip* icon = game_.inventory().icon(item)) icon->setGlow(kGlow);
     Clip* hs = hintedHotspot();
     // Not once it is done, nor as the close-up it has become.
     if (hs && hs->currentFrame() == 1 && !MyVar::isTrue(MyVar::FrmArr, hint_->hotspot)) hs->setGlow(kGlow);

@@ -89,7 +89,7 @@ std::optional<Hint> combination(const HeldItems& bar) {
         const auto [a, b] = it.madeFrom;
         if (!a || held(bar, it.number) || !held(bar, a) || !held(bar, b)) continue;
         return Hint{.view = "", .hotspot = 0, .words = "Put " + itemNoun(a) + " and " + itemNoun(b) + " together: select one in the bar, then tap the other.",
-                    .step = -1, .made = it.number};
+                    .step = -1, .made = it.number, .inBar = {a, b}};
     }
     return std::nullopt;
 }
@@ -109,7 +109,9 @@ std::optional<Hint> nextHint(const WinnabilityCheck& check, const HeldItems& bar
         if (place.view == at.view) rank = (at.hotspot && place.hotspot == at.hotspot) ? 0 : 1;
         if (place.pageOf) rank = 1;
         if (best && rank >= bestRank) continue;
-        best = Hint{.view = place.view, .hotspot = place.hotspot, .words = wordsFor(g, next), .step = next.step, .made = 0};
+        best = Hint{.view = place.view, .hotspot = place.hotspot, .words = wordsFor(g, next), .step = next.step, .made = 0,
+                    .inBar = {}};
+        if (place.pageOf) best->inBar = {place.pageOf};
         bestRank = rank;
         if (rank == 0) break;
     }
@@ -127,7 +129,7 @@ std::string whereToGo(const Hint& hint, Whereabouts at) {
 }
 
 std::string whatToTap(const Hint& hint, Whereabouts at) {
-    if (hint.view.empty()) return "Look at what you hold in the bar.";
+    if (hint.view.empty()) return "It is in the bar: look at what glows there.";
     if (hint.view == at.view && at.hotspot == hint.hotspot) return "It is here, in this close-up.";
     return hint.view == at.view ? "Tap what glows in this room." : "There, tap what glows.";
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/winnability.hpp"
 #include "state/held_items.hpp"
@@ -16,6 +17,7 @@ struct Hint {
     std::string words;  // what to do there: "Use the spanner on the nut on the pipe."
     int step = -1;      // the step of the check's graph it names; -1 for two items to put together
     int made = 0;       // the item two held ones make, when that is the hint
+    std::vector<int> inBar{};  // in the bar: the items to look at there
 };
 
 // Where the player stands: a view's label and the hotspot whose close-up is open (0 for none).
@@ -30,7 +32,7 @@ std::optional<Hint> nextHint(const WinnabilityCheck& check, const HeldItems& hel
 
 // "Go to the study." or, already there, "It is here, in the study."
 std::string whereToGo(const Hint& hint, Whereabouts at);
-// "Tap what glows." or, in the bar, "It is in the bar."
+// "Tap what glows in this room." or, for a hint in the bar, to look at what glows there.
 std::string whatToTap(const Hint& hint, Whereabouts at);
 
 }  // namespace lv

@@ -77,7 +77,7 @@ TEST_F(TappableTest, AFingerHeldStillOnAnEmptySpotLightsThemAndNothingElseDoes) 
         h->wait(50);
         h->move(c.movedTo);
         h->wait(c.heldMs - 50);
-        EXPECT_EQ(!glowing(hall).empty(), c.lit);
+        EXPECT_EQ(glowing(hall), c.lit ? armedByTable(hall) : std::set<std::string>{});
         h->release(c.movedTo);
         h->wait(TappableReveal::kLitMs + 50);
         if (shown("watch_vid")) tap("watch_vid/vidNo_Btn");

@@ -139,6 +139,20 @@ TEST_F(HintCardTest, TheHotspotGlowsInItsViewWhenThePlayerGetsThere) {
     EXPECT_TRUE(glows("Clip" + std::to_string(view->index) + "/mv" + std::to_string(hint->hotspot)));
 }
 
+TEST_F(HintCardTest, TwoItemsThatGoTogetherGlowInTheBar) {
+    tap("hintPanel/hintClose_btn");
+    std::string error;
+    for (int arm : {3, 4}) ASSERT_TRUE(h->hooks().give(arm, &error)) << error;  // the two cutter arms
+    h->wait(kPickupMs);
+    tap("walk_btn");
+    EXPECT_EQ(line(), "No need to go anywhere: it is in the bar.");
+    tap("hintPanel/hintNext_btn");
+    EXPECT_TRUE(glows("pannals/content/md3"));
+    EXPECT_TRUE(glows("pannals/content/md4"));
+    tap("hintPanel/hintNext_btn");
+    EXPECT_EQ(line().rfind("Put ", 0), 0u) << line();
+}
+
 TEST_F(HintCardTest, TheBackKeyClosesTheCard) {
     ASSERT_TRUE(shown("hintPanel"));
     EXPECT_TRUE(game().backKey());
