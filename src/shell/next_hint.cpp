@@ -88,10 +88,25 @@ std::optional<Hint> combination(const HeldItems& bar) {
     for (const catalogue::Item& it : catalogue::items()) {
         const auto [a, b] = it.madeFrom;
         if (!a || held(bar, it.number) || !held(bar, a) || !held(bar, b)) continue;
-        return Hint{.view = "", .hotspot = 0, .words = "Put " + itemNoun(a) + " and " + itemNoun(b) + " together: select one in the bar, then tap the other.",
-                    .step = -1, .made = it.number, .inBar = {a, b}};
+        const std::string words = "Put " + itemNoun(a) + " and " + itemNoun(b) + " together: select one in the bar, then tap the other.";
+        return Hint{.view = "", .hotspot = 0, .words = words, .step = -1, .made = it.number, .inBar = {a, b}};
     }
     return std::nullopt;
+}
+
+Hint hintFor(const reach::Graph& g, const WinnabilityCheck::Next& next) {
+    const reach::Place& place = g.places[static_cast<std::size_t>(next.step)];
+    return {.view = place.view, .hotspot = place.hotspot, .words = wordsFor(g, next), .step = next.step, .made = 0,
+            .inBar = place.pageOf ? std::vector<int>{place.pageOf} : std::vector<int>{}};
+}
+
+// How near it stands: 0 in the open close-up, 1 in the view shown or in the bar, then 2 and one more
+// for every arrow away.
+int nearness(const reach::Place& place, Whereabouts at, const std::vector<int>& distance) {
+    if (place.pageOf) return 1;
+    if (place.view == at.view) return at.hotspot && place.hotspot == at.hotspot ? 0 : 1;
+    const int v = reach::viewIndex(place.view);
+    return 2 + (v < 0 ? 0 : std::max(distance[static_cast<std::size_t>(v)], 0));
 }
 
 }  // namespace
@@ -102,16 +117,9 @@ std::optional<Hint> nextHint(const WinnabilityCheck& check, const HeldItems& bar
     std::optional<Hint> best = combination(bar);
     int bestRank = best ? 1 : 0;
     for (const WinnabilityCheck::Next& next : check.takeableNow(bar)) {
-        const reach::Place& place = g.places[static_cast<std::size_t>(next.step)];
-        const int v = reach::viewIndex(place.view);
-        const int away = v < 0 ? 0 : distance[static_cast<std::size_t>(v)];
-        int rank = 2 + std::max(away, 0);
-        if (place.view == at.view) rank = (at.hotspot && place.hotspot == at.hotspot) ? 0 : 1;
-        if (place.pageOf) rank = 1;
+        const int rank = nearness(g.places[static_cast<std::size_t>(next.step)], at, distance);
         if (best && rank >= bestRank) continue;
-        best = Hint{.view = place.view, .hotspot = place.hotspot, .words = wordsFor(g, next), .step = next.step, .made = 0,
-                    .inBar = {}};
-        if (place.pageOf) best->inBar = {place.pageOf};
+        best = hintFor(g, next);
         bestRank = rank;
         if (rank == 0) break;
     }

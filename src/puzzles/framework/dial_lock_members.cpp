@@ -36,12 +36,14 @@ Pickup icon(const char* child, int k) {
 
 std::vector<LockMember> buildMembers() {
     std::vector<LockMember> m;
-    m.push_back({.symbol = "Symbol123_593", .thing = "the ball lock in the brass case",  // the ball lock in box 8: a door, then a played opening
+    // the ball lock in box 8: a door, then a played opening
+    m.push_back({.symbol = "Symbol123_593", .thing = "the ball lock in the brass case",
                  .states = {closedDoor({}),
                             releasing(playingFrom(dials("a2", {4, 5, 8}, {isSet(M::BallClue)}, M::BallDone), "a3"), 19),
                             reward("a4", {icon("icon1", 1), icon("icon2", 2)})},
                  .openings = {{3, 9}}});
-    m.push_back({.symbol = "Symbol106_604", .thing = "the flower chest",  // the flower lock: three clue pages, all needed
+    // the flower lock: three clue pages, all needed
+    m.push_back({.symbol = "Symbol106_604", .thing = "the flower chest",
                  .states = {dials(nullptr, {8, 5, 7},
                                   {isSet(M::FlowerClue1), isSet(M::FlowerClue2), isSet(M::FlowerClue3)}, M::FlowerDone),
                             reward("a2", {{.child = "bottle1", .item = 30, .taken = flagOf(M::bottle1Num),
@@ -66,7 +68,8 @@ std::vector<LockMember> buildMembers() {
                      .states = {lock, reward("a2", {{.child = "screwdriver1", .item = 17,
                                                      .taken = entryOf(M::ScrewdriverTakeArr, 1), .completesHotspot = 7}})}});
     }
-    m.push_back({.symbol = "Symbol57_355", .thing = "the card lock",  // the card lock: two inner doors, shut again at every visit
+    // the card lock: two inner doors, shut again at every visit
+    m.push_back({.symbol = "Symbol57_355", .thing = "the card lock",
                  .states = {closedDoor({}, "door"), dials("a2", {8, 7, 2, 9, 10}, {isSet(M::CardClue)}, M::CardDone),
                             closedDoor({}, "door1", "a3"), closedDoor({}, "door2", "a4"),
                             reward("a5", {{.child = "paper4", .item = 29, .taken = entryOf(M::PaperTakeArr, 4),

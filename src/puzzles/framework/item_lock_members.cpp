@@ -105,7 +105,8 @@ Pickup coin(int k) {
 
 std::vector<LockMember> buildMembers() {
     std::vector<LockMember> m;
-    m.push_back({.symbol = "Symbol92_536", .thing = "the knife box",  // the knife box: the plain lock behind a plain door
+    // the knife box: the plain lock behind a plain door
+    m.push_back({.symbol = "Symbol92_536", .thing = "the knife box",
                  .states = {closedDoor({catalogue::entry(M::KeyHitArr, 2)}),
                             plainLock("a2", 36, entryOf(M::KeyHitArr, 2), 0.4),
                             reward("a3", {{.child = "knife", .item = 37, .taken = flagOf(M::knifeNum),
@@ -120,16 +121,19 @@ std::vector<LockMember> buildMembers() {
                      .states = {lock, reward("a2", {{.child = "screw", .item = 26, .taken = flagOf(M::screwNum),
                                                      .completesHotspot = 13}})}});
     }
-    m.push_back({.symbol = "Symbol108_130", .thing = "the dark smudge on the wall",  // the black-clue spot, used in the view itself
+    // the black-clue spot, used in the view itself
+    m.push_back({.symbol = "Symbol108_130", .thing = "the dark smudge on the wall",
                  .states = {crossFadeLock(30, flagOf(M::bottle1_hitted)), clue("a2", M::BlackClue, 3)}});
     {
         LockState lock = crossFadeLock(31, flagOf(M::knob_hitted));
         lock.end.playFrom = "a2";
-        m.push_back({.symbol = "Symbol109copy_615", .thing = "the drawer without a knob",  // the knob drawer: a played opening, then three coins
+        // the knob drawer: a played opening, then three coins
+        m.push_back({.symbol = "Symbol109copy_615", .thing = "the drawer without a knob",
                      .states = {lock, reward("a3", {coin(1), coin(2), coin(3)})},
                      .openings = {{2, 16}}});
     }
-    m.push_back({.symbol = "Symbol110_591", .thing = "the coin slots in the brass case",  // three coin slots, one after the other
+    // three coin slots, one after the other
+    m.push_back({.symbol = "Symbol110_591", .thing = "the coin slots in the brass case",
                  .states = {coinSlot(nullptr, "box1", 1, "a2"), coinSlot("a3", "box2", 2, "a4"),
                             coinSlot("a5", "box3", 3, "a6"),
                             reward("a7", {{.child = "tap", .item = 35, .taken = flagOf(M::tapNum), .finishesBox = 8}})},
@@ -198,12 +202,14 @@ std::vector<LockMember> buildMembers() {
                                 tray, deeper(clue("a3", M::DvdClue))},
                      .back = BackButton::ToContainer});
     }
-    m.push_back({.symbol = "Symbol77_623", .thing = "the tap fitting",  // the tap fitting: two remembered doors before the key
+    // the tap fitting: two remembered doors before the key
+    m.push_back({.symbol = "Symbol77_623", .thing = "the tap fitting",
                  .states = {plainLock(nullptr, 35, flagOf(M::tap_hitted), 0.4), rememberedDoor("a2", "open5door", 5),
                             rememberedDoor("a3", "open6door", 6),
                             reward("a4", {{.child = "key2", .item = 36, .taken = entryOf(M::KeyTakeArr, 2),
                                            .completesHotspot = 30}})}});
-    m.push_back({.symbol = "Symbol90_389", .thing = "the bowl stand",  // the bowl stand: the diamond stands free beside the lock
+    // the bowl stand: the diamond stands free beside the lock
+    m.push_back({.symbol = "Symbol90_389", .thing = "the bowl stand",
                  .states = {plainLock(nullptr, 14, flagOf(M::bowl_hitted), 0.4),
                             reward("a2", {{.child = "key1", .item = 15, .taken = entryOf(M::KeyTakeArr, 1),
                                            .completesHotspot = 11}})},

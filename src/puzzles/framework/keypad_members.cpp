@@ -27,7 +27,8 @@ std::vector<LockMember> buildMembers() {
                                                       .finishesBox = 4}}))},
                      .back = BackButton::ToContainer});
     }
-    m.push_back({.symbol = "Symbol71_642", .thing = "the black keypad",  // the black keypad: keys 1 and 2, in either order
+    // the black keypad: keys 1 and 2, in either order
+    m.push_back({.symbol = "Symbol71_642", .thing = "the black keypad",
                  .states = {keypad(nullptr, 4, {{1, 2}, {2, 1}}, M::BlackClue, M::BlackDone),
                             reward("a2", {{.child = "knob", .item = 31, .taken = flagOf(M::knobNum),
                                            .completesHotspot = 31}})}});

@@ -181,7 +181,8 @@ void ExitDoorClip::fadeIn(Clip& c, std::function<void()> then) {
 
 
 PuzzleGate minigames::exitDoorGate() {
-    PuzzleGate g{.symbol = "Symbol111copy_332", .thing = "the front door", .items = {{kUnlockItem, entryOf(M::PaperHitArr, kUnlockFlag)}},
+    PuzzleGate g{.symbol = "Symbol111copy_332", .thing = "the front door",
+                 .items = {{kUnlockItem, entryOf(M::PaperHitArr, kUnlockFlag)}},
                  .solved = entryOf(M::OpenArr, kFrontDoorOpen)};
     for (std::size_t k = 1; k < M::PaperArr.size() && k <= kStrips; ++k)
         g.items.push_back({M::PaperArr[k], entryOf(M::PaperHitArr, static_cast<int>(k))});
