@@ -7,7 +7,7 @@ namespace lv {
 void Inventory::showReadMarks() {
     for (const ExaminePage& page : kExaminePages) {
         Clip* i = page.clue ? icon(page.item) : nullptr;
-        if (Clip* mark = i ? i->child("readMark") : nullptr) mark->setVisible(*page.clue);
+        if (Clip* mark = i ? i->child("readMark") : nullptr) mark->setVisible(host_.record().*page.clue);
     }
 }
 

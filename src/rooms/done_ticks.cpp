@@ -19,7 +19,7 @@ void Rooms::showDoneTicks(const ViewInfo& view) {
     if (!v || !library_) return;
     for (int n = view.firstHotspot; n <= view.lastHotspot; ++n) {
         Clip* hs = hotspot(view, n);
-        if (!hs || !hs->visible() || !MyVar::isTrue(MyVar::FrmArr, n) || v->child(tickName(n))) continue;
+        if (!hs || !hs->visible() || !MyVar::isTrue(record_.FrmArr, n) || v->child(tickName(n))) continue;
         std::shared_ptr<Clip> tick = library_->create(kDoneTickSymbol);
         if (!tick) return;
         tick->setName(tickName(n));

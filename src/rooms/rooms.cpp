@@ -30,7 +30,7 @@ void Rooms::Bg_Fun(const ViewInfo& view) {
     if (!v) return;
     for (int n = view.firstHotspot; n <= view.lastHotspot; ++n) {
         Clip* hs = v->child(hotspotName(n));
-        if (!hs || hs->currentFrame() != 1 || MyVar::isTrue(MyVar::FrmArr, n) || !opensAsCloseUp(view, n)) continue;
+        if (!hs || hs->currentFrame() != 1 || MyVar::isTrue(record_.FrmArr, n) || !opensAsCloseUp(view, n)) continue;
         rememberSlot(*hs, n);
         hs->setTabEnabled(false);
         hs->setButtonMode(true);
@@ -60,9 +60,9 @@ void Rooms::openCloseUp(Clip& hs, int n, const ViewInfo& view) {
     hs.setGlow(std::nullopt);  // a glow that pointed the hotspot out is not the close-up's
     if (Clip* v = hs.parent()) v->raiseToTop(&hs);
     if (hs.currentFrame() == 1) {
-        MyVar::cframe = host_.mainClip().currentFrame();
-        MyVar::downPressed = true;
-        MyVar::TopCount = n;
+        record_.cframe = host_.mainClip().currentFrame();
+        record_.downPressed = true;
+        record_.TopCount = n;
         host_.progressChanged();
         BlackTweenFun1();
     }
@@ -76,9 +76,9 @@ void Rooms::BlackTweenFun1() {
 void Rooms::Down_btnFun() {
     host_.playSound("Button");
     bar_.RemFun();
-    MyVar::TopCount = 0;
-    MyVar::downPressed = false;
-    MyVar::NextbtnPressed = false;
+    record_.TopCount = 0;
+    record_.downPressed = false;
+    record_.NextbtnPressed = false;
     host_.progressChanged();
     BtnVisible_Fun();
     const ViewInfo* view = currentView();
@@ -97,29 +97,29 @@ void Rooms::Down_btnFun() {
     BlackTweenFun();
 }
 
-void Rooms::BlackTweenFun() { host_.mainClip().gotoAndStop(MyVar::cframe); }
+void Rooms::BlackTweenFun() { host_.mainClip().gotoAndStop(record_.cframe); }
 
 void Rooms::viewEntry(const ViewInfo& view) {
     if (view.index == 1) host_.mainViewSetup();
     BtnVisible_Fun();
-    if (MyVar::downPressed && MyVar::TopCount >= 1) {
-        Clip* hs = hotspot(view, MyVar::TopCount);
+    if (record_.downPressed && record_.TopCount >= 1) {
+        Clip* hs = hotspot(view, record_.TopCount);
         if (hs) {
             setMClip(hs);
             hs->gotoAndStop(2);
-            rememberSlot(*hs, MyVar::TopCount);
+            rememberSlot(*hs, record_.TopCount);
             if (Clip* v = hs->parent()) v->raiseToTop(hs);
         } else {
             // A stored close-up that is not in this view: show the view with nothing open.
-            MyVar::downPressed = false;
-            MyVar::TopCount = 0;
+            record_.downPressed = false;
+            record_.TopCount = 0;
             BtnVisible_Fun();
         }
     }
-    if (!MyVar::downPressed) MyVar::TopCount = 0;
+    if (!record_.downPressed) record_.TopCount = 0;
     host_.recordLastFrame(view.frame);
     host_.coomonfunscalls();
-    if (view.index != 1 || !MyVar::NextbtnPressed) Bg_Fun(view);
+    if (view.index != 1 || !record_.NextbtnPressed) Bg_Fun(view);
 }
 
 }  // namespace lv

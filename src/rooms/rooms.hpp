@@ -8,6 +8,7 @@
 
 #include "rooms/room_host.hpp"
 #include "state/item_bar.hpp"
+#include "state/my_var.hpp"
 #include "state/passages.hpp"
 #include "state/view_arrows.hpp"
 #include "state/views.hpp"
@@ -19,7 +20,9 @@ class SymbolLibrary;
 
 class Rooms final : public ViewArrows {
 public:
-    Rooms(RoomHost& host, ItemBar& bar) : host_(host), bar_(bar) {}
+    Rooms(RoomHost& host, MyVar& record, ItemBar& bar) : host_(host), record_(record), bar_(bar) {}
+    // The progress record: which close-up is open, and what the arrows wait for.
+    MyVar& record() { return record_; }
     // Binds the behaviours of the inner arrows.
     void registerBehaviours(SymbolLibrary& library);
 
@@ -75,6 +78,7 @@ private:
     void hintNearbyPictures(const ViewInfo& view) const;
 
     RoomHost& host_;
+    MyVar& record_;
     ItemBar& bar_;
     const SymbolLibrary* library_ = nullptr;  // makes the ticks
     std::weak_ptr<Clip> mclip_;

@@ -54,7 +54,7 @@ std::vector<Clip*> TappableReveal::tappable() const {
     std::vector<Clip*> out;
     const ViewInfo* view = rooms_.currentView();
     if (!view) return out;
-    if (Clip* open = MyVar::downPressed ? rooms_.MClip() : nullptr) {
+    if (Clip* open = rooms_.record().downPressed ? rooms_.MClip() : nullptr) {
         for (int i = 0; i < open->numChildren(); ++i) collectArmed(*open->childAt(i), out);
         return out;
     }

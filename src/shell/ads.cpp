@@ -92,7 +92,7 @@ void Ads::setPanelY(const char* panel, double y) {
 }
 
 void Ads::recordLastFrame(int frame) {
-    MyVar::lastFrame = frame;
+    record().lastFrame = frame;
     services_.store.set("lastFrame", Value(frame));
     progressChanged();
 }

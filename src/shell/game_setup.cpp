@@ -31,7 +31,7 @@ void Ads::coomonfunscalls() {
     if (Clip* bar = child("pannals")) bar->setButtonMode(true);
     advertising_.showSmartBanner();
     inventory_.loopFun();
-    if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop(kEscapeScreen);
+    if (MyVar::isTrue(record().OpenArr, kFrontDoorOpen)) gotoAndStop(kEscapeScreen);
     inventory_.ItextFun();
     inventory_.inventrys();
 }

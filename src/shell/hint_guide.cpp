@@ -41,7 +41,10 @@ bool HintGuide::isOpen() const {
     return p && p->visible();
 }
 
-Whereabouts HintGuide::here() const { return {game_.currentLabel(), MyVar::downPressed ? MyVar::TopCount : 0}; }
+Whereabouts HintGuide::here() const {
+    const MyVar& r = game_.record();
+    return {game_.currentLabel(), r.downPressed ? r.TopCount : 0};
+}
 
 void HintGuide::open() {
     Clip* p = panel();
@@ -54,7 +57,7 @@ void HintGuide::open() {
     const Whereabouts at = here();
     askedIn_ = std::string(at.view);
     askedAt_ = at.hotspot;
-    hint_ = nextHint(game_.winnability(), game_.inventory().held(), at);
+    hint_ = nextHint(game_.winnability(), game_.record(), game_.inventory().held(), at);
     glowing_ = false;
     part_ = 1;
     p->setVisible(true);
@@ -107,7 +110,7 @@ void HintGuide::glow() {
             if (Clip* icon = game_.inventory().icon(item)) icon->setGlow(kGlow);
     Clip* hs = hintedHotspot();
     // Not once it is done, nor as the close-up it has become.
-    if (hs && hs->currentFrame() == 1 && !MyVar::isTrue(MyVar::FrmArr, hint_->hotspot)) hs->setGlow(kGlow);
+    if (hs && hs->currentFrame() == 1 && !MyVar::isTrue(game_.record().FrmArr, hint_->hotspot)) hs->setGlow(kGlow);
 }
 
 }  // namespace lv

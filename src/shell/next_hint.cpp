@@ -28,40 +28,40 @@ std::string itemNoun(int item) {
 bool held(const HeldItems& bar, int item) { return std::find(bar.array.begin(), bar.array.end(), item) != bar.array.end(); }
 
 // The first item the step still takes, or 0.
-int itemStillTaken(const Step& s) {
+int itemStillTaken(const Step& s, const MyVar& record) {
     for (const ItemNeed& n : s.items)
-        if (!n.used.isSet()) return n.item;
+        if (!n.used.isSet(record)) return n.item;
     return 0;
 }
 
-const Pickup* firstUntaken(const Step& s) {
+const Pickup* firstUntaken(const Step& s, const MyVar& record) {
     for (const Pickup& p : s.pickups)
-        if (!p.taken.isSet()) return &p;
+        if (!p.taken.isSet(record)) return &p;
     return nullptr;
 }
 
 std::string takeWords(const Pickup& p, const std::string& from) { return "Take " + itemNoun(p.item) + " from " + from + "."; }
 
-std::string wordsFor(const reach::Graph& g, const WinnabilityCheck::Next& next) {
+std::string wordsFor(const reach::Graph& g, const MyVar& record, const WinnabilityCheck::Next& next) {
     const Step& s = g.steps[static_cast<std::size_t>(next.step)];
     const std::string thing = s.thing;
     if (next.pickup) return takeWords(*next.pickup, thing);
     switch (s.does) {
-        case Does::Use: return "Use " + itemNoun(itemStillTaken(s)) + " on " + thing + ".";
+        case Does::Use: return "Use " + itemNoun(itemStillTaken(s, record)) + " on " + thing + ".";
         case Does::EnterCode: return "Open " + thing + " with the code its clue shows.";
         case Does::Open: return "Open " + thing + ".";
         case Does::See: return "Look closely at " + thing + ": it shows a clue.";
         case Does::Solve:
-            if (const int item = itemStillTaken(s)) return "Use " + itemNoun(item) + " on " + thing + ".";
+            if (const int item = itemStillTaken(s, record)) return "Use " + itemNoun(item) + " on " + thing + ".";
             return "Solve " + thing + ".";
         case Does::Read: {
             const std::string page = itemNoun(g.places[static_cast<std::size_t>(next.step)].pageOf);
-            if (const Pickup* p = firstUntaken(s)) return "Open " + page + " from the bar and take " + itemNoun(p->item) + " from it.";
+            if (const Pickup* p = firstUntaken(s, record)) return "Open " + page + " from the bar and take " + itemNoun(p->item) + " from it.";
             return "Open " + page + " from the bar and read it.";
         }
         case Does::Take: break;
     }
-    const Pickup* p = firstUntaken(s);
+    const Pickup* p = firstUntaken(s, record);
     return p ? takeWords(*p, thing) : "Look at " + thing + ".";
 }
 
@@ -94,9 +94,9 @@ std::optional<Hint> combination(const HeldItems& bar) {
     return std::nullopt;
 }
 
-Hint hintFor(const reach::Graph& g, const WinnabilityCheck::Next& next) {
+Hint hintFor(const reach::Graph& g, const MyVar& record, const WinnabilityCheck::Next& next) {
     const reach::Place& place = g.places[static_cast<std::size_t>(next.step)];
-    return {.view = place.view, .hotspot = place.hotspot, .words = wordsFor(g, next), .step = next.step, .made = 0,
+    return {.view = place.view, .hotspot = place.hotspot, .words = wordsFor(g, record, next), .step = next.step, .made = 0,
             .inBar = place.pageOf ? std::vector<int>{place.pageOf} : std::vector<int>{}};
 }
 
@@ -111,15 +111,15 @@ int nearness(const reach::Place& place, Whereabouts at, const std::vector<int>& 
 
 }  // namespace
 
-std::optional<Hint> nextHint(const WinnabilityCheck& check, const HeldItems& bar, Whereabouts at) {
+std::optional<Hint> nextHint(const WinnabilityCheck& check, const MyVar& record, const HeldItems& bar, Whereabouts at) {
     const reach::Graph& g = check.graph();
     const std::vector<int> distance = viewDistances(at.view);
     std::optional<Hint> best = combination(bar);
     int bestRank = best ? 1 : 0;
-    for (const WinnabilityCheck::Next& next : check.takeableNow(bar)) {
+    for (const WinnabilityCheck::Next& next : check.takeableNow(record, bar)) {
         const int rank = nearness(g.places[static_cast<std::size_t>(next.step)], at, distance);
         if (best && rank >= bestRank) continue;
-        best = hintFor(g, next);
+        best = hintFor(g, record, next);
         bestRank = rank;
         if (rank == 0) break;
     }

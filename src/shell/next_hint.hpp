@@ -28,7 +28,7 @@ struct Whereabouts {
 
 // One thing to do next, the nearest first: in the open close-up, then in the view, then the fewest
 // views away. Nothing when nothing is left to do.
-std::optional<Hint> nextHint(const WinnabilityCheck& check, const HeldItems& held, Whereabouts at);
+std::optional<Hint> nextHint(const WinnabilityCheck& check, const MyVar& record, const HeldItems& held, Whereabouts at);
 
 // "Go to the study." or, already there, "It is here, in the study."
 std::string whereToGo(const Hint& hint, Whereabouts at);

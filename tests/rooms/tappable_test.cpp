@@ -21,7 +21,7 @@ protected:
     std::set<std::string> armedByTable(const ViewInfo& view) {
         std::set<std::string> out;
         for (const catalogue::Hotspot& hs : catalogue::hotspots())
-            if (hs.view == view.label && opensAsCloseUp(view, hs.number) && !MyVar::isTrue(MyVar::FrmArr, hs.number))
+            if (hs.view == view.label && opensAsCloseUp(view, hs.number) && !MyVar::isTrue(record().FrmArr, hs.number))
                 out.insert("mv" + std::to_string(hs.number));
         return out;
     }
@@ -103,7 +103,7 @@ TEST_F(TappableTest, AReadCluePageMarksItsIconInTheBar) {
     h->wait(kPickupMs);
     EXPECT_FALSE(shown("pannals/content/md21/readMark"));
     tap("pannals/content/md21");
-    EXPECT_TRUE(MyVar::BookClue);
+    EXPECT_TRUE(record().BookClue);
     tap("panel/btn");
     EXPECT_TRUE(shown("pannals/content/md21/readMark")) << "kept once the page is closed";
 }

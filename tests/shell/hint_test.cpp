@@ -17,7 +17,7 @@ namespace {
 
 class HintTest : public GameTest {
 protected:
-    Whereabouts here() { return {viewLabel_ = label(), MyVar::downPressed ? MyVar::TopCount : 0}; }
+    Whereabouts here() { return {viewLabel_ = label(), record().downPressed ? record().TopCount : 0}; }
     bool inBar(int item) {
         const std::vector<int>& bar = game().inventory().held().array;
         return std::find(bar.begin(), bar.end(), item) != bar.end();
@@ -27,7 +27,7 @@ protected:
         std::vector<std::string_view> open{"main"};
         for (std::size_t i = 0; i < open.size(); ++i)
             for (const Passage& p : viewPassages())
-                if (p.from == open[i] && wayOpen(p.by, p.from) && std::find(open.begin(), open.end(), p.to) == open.end())
+                if (p.from == open[i] && wayOpen(p.by, p.from, record()) && std::find(open.begin(), open.end(), p.to) == open.end())
                     open.push_back(p.to);
         return std::find(open.begin(), open.end(), view) != open.end();
     }
@@ -43,14 +43,14 @@ protected:
         const reach::Graph& g = winnability().graph();
         const reach::Step& s = g.steps[static_cast<std::size_t>(hint.step)];
         const reach::Place& at = g.places[static_cast<std::size_t>(hint.step)];
-        const bool pickupLeft = std::any_of(s.pickups.begin(), s.pickups.end(), [](const Pickup& p) { return !p.taken.isSet(); });
-        if (reach::doneNow(s) && !pickupLeft) return s.name + " is behind the player already";
+        const bool pickupLeft = std::any_of(s.pickups.begin(), s.pickups.end(), [this](const Pickup& p) { return !p.taken.isSet(record()); });
+        if (reach::doneNow(s, record()) && !pickupLeft) return s.name + " is behind the player already";
         if (at.pageOf ? !inBar(at.pageOf) : !reachableNow(at.view)) return s.name + " stands where the player cannot go now";
         if (hint.view != at.view || hint.hotspot != at.hotspot) return "the hint points elsewhere than " + s.name + " stands";
-        if (!reach::doneNow(s))
+        if (!reach::doneNow(s, record()))
             for (const ItemNeed& n : s.items)
-                if (!n.used.isSet() && !inBar(n.item)) return s.name + " needs " + reach::itemName(n.item) + ", not in the bar";
-        if (s.after >= 0 && !reach::doneNow(g.steps[static_cast<std::size_t>(s.after)]))
+                if (!n.used.isSet(record()) && !inBar(n.item)) return s.name + " needs " + reach::itemName(n.item) + ", not in the bar";
+        if (s.after >= 0 && !reach::doneNow(g.steps[static_cast<std::size_t>(s.after)], record()))
             return s.name + " comes after " + g.steps[static_cast<std::size_t>(s.after)].name;
         if (hint.words.find(s.thing) == std::string::npos) return "the words \"" + hint.words + "\" do not name " + s.thing;
         return "";
@@ -67,7 +67,7 @@ TEST_F(HintTest, AtEveryStepOfThePlaythroughTheHintIsSomethingThePlayerCanDoNext
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         ASSERT_TRUE(playStep(*h, steps[i]));
         SCOPED_TRACE("after the step at line " + std::to_string(steps[i].line) + ": " + steps[i].comment);
-        const std::optional<Hint> hint = nextHint(winnability(), game().inventory().held(), here());
+        const std::optional<Hint> hint = nextHint(winnability(), record(), game().inventory().held(), here());
         ASSERT_TRUE(hint) << "no hint while the game is not won";
         EXPECT_EQ(notNext(*hint), "") << hint->words;
         named.push_back(hint->words);

@@ -36,13 +36,14 @@ const std::vector<OverviewPictureMember>& overviewPictureMembers();
 
 class OverviewPictureClip : public Clip {
 public:
-    explicit OverviewPictureClip(const OverviewPictureMember& member) : member_(member) {}
+    OverviewPictureClip(const OverviewPictureMember& member, const MyVar& record) : member_(member), record_(record) {}
     // Frame 1 runs at every building of the view and every closing of the close-up, so the picture
     // always matches the record.
     void onFrame(int frame) override;
 
 private:
     const OverviewPictureMember& member_;
+    const MyVar& record_;
 };
 
 }  // namespace lv

@@ -22,7 +22,7 @@ constexpr double kMoveSeconds = 0.4;
 const Glow kMoveGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10};
 
 const Pickup& nail() {
-    static const Pickup p{.child = "nail", .item = 9, .taken = flagOf(MyVar::nailNum), .completesHotspot = 1};
+    static const Pickup p{.child = "nail", .item = 9, .taken = flagOf(&MyVar::nailNum), .completesHotspot = 1};
     return p;
 }
 
@@ -38,7 +38,7 @@ void ConveyorBoxClip::onFrame(int frame) {
 
 void ConveyorBoxClip::showSmall() {
     host_.arrows().showDownArrow(true);
-    if (MyVar::MoveDone) gotoAndStop(kOpenLabel);
+    if (host_.record().MoveDone) gotoAndStop(kOpenLabel);
 }
 
 // Every visit starts afresh: the start layout, the slider on its first frame.
@@ -50,7 +50,7 @@ void ConveyorBoxClip::showPuzzle() {
             disarmControl(*back);
             close();
         });
-    if (MyVar::MoveDone) return gotoAndStop(kOpenLabel);
+    if (host_.record().MoveDone) return gotoAndStop(kOpenLabel);
     for (int n = 1; n <= conveyor::kCells; ++n) {
         Clip* c = cell(n);
         if (!c) continue;
@@ -62,7 +62,7 @@ void ConveyorBoxClip::showPuzzle() {
 }
 
 void ConveyorBoxClip::showOpen() {
-    catalogue::finishBoxIfDone(kBox);
+    catalogue::finishBoxIfDone(kBox, host_.record());
     host_.progressChanged();
     host_.arrows().showDownArrow(true);
     if (Clip* c = child(nail().child)) armPickup(host_, nail(), *c);
@@ -169,7 +169,7 @@ void ConveyorBoxClip::endMove() {
 // The box then stands open in the cabinet. It closes through its container, as its back button
 // would, so the other box there can be opened again at once.
 void ConveyorBoxClip::win() {
-    MyVar::MoveDone = true;
+    host_.record().MoveDone = true;
     host_.progressChanged();
     disarmPuzzle();
     setCellsShown(false);
@@ -180,7 +180,7 @@ void ConveyorBoxClip::win() {
 
 PuzzleGate minigames::conveyorBoxGate() {
     return {.symbol = "sgsfgfg_88", .thing = "the green conveyor box in the cabinet",
-            .solved = flagOf(MyVar::MoveDone), .pickups = {nail()},
+            .solved = flagOf(&MyVar::MoveDone), .pickups = {nail()},
             .standsOpen = true};
 }
 

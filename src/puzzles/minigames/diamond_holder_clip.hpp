@@ -41,7 +41,7 @@ private:
 
     // The drag puzzle (diamond_holder_drag.cpp)
     // The first stage not yet complete, or 0 when all are.
-    static int currentStage();
+    int currentStage();
     void armStage();
     void press(int piece);
     void follow();

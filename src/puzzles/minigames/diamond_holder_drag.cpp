@@ -32,7 +32,7 @@ Clip* DiamondHolderClip::outline(int n) const { return child("n" + std::to_strin
 
 int DiamondHolderClip::currentStage() {
     for (int k = 1; k <= kStages; ++k)
-        if (!MyVar::isTrue(MyVar::DiamondFixArr, k)) return k;
+        if (!MyVar::isTrue(host_.record().DiamondFixArr, k)) return k;
     return 0;
 }
 
@@ -125,7 +125,7 @@ void DiamondHolderClip::stopPuzzle() {
 // The record first: a stage once complete stays complete, whenever the box is left.
 void DiamondHolderClip::stageComplete(int k) {
     hold_.lock();
-    MyVar::setFlag(MyVar::DiamondFixArr, k, true);
+    MyVar::setFlag(host_.record().DiamondFixArr, k, true);
     host_.progressChanged();
     Stage& stage = host_.stage();
     for (int n = firstPiece(k); n <= lastPiece(k); ++n) {
@@ -143,7 +143,7 @@ void DiamondHolderClip::nextStage(int k) {
         hold_.unlock();
         return armStage();
     }
-    MyVar::DiamondFixDone = true;
+    host_.record().DiamondFixDone = true;
     host_.progressChanged();
     stopPuzzle();
     host_.stage().timers().after(kToSolvedMs, [this] { lv::closeBox(*this); }, this);

@@ -79,30 +79,30 @@ TEST_F(ConveyorBoxTest, TheSolvingSequenceOpensTheBoxWithTheNail) {
     EXPECT_EQ(layout(), (Layout{1, 3, 4, 1, 1, 2, 1, 1, 1, 1}));
     EXPECT_EQ(part("slider")->currentFrame(), 5);
     move(2);
-    EXPECT_FALSE(M::MoveDone);
+    EXPECT_FALSE(record.MoveDone);
     move(3);
 
-    EXPECT_TRUE(M::MoveDone);
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 1));
+    EXPECT_TRUE(record.MoveDone);
+    EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 1));
     EXPECT_EQ(container->closes, 1) << "closed through its container, which arms its other box again";
     EXPECT_EQ(lock()->currentLabel(), "a3");
     EXPECT_TRUE(arrows.downArrowShown);
     EXPECT_FALSE(stage.inputLocked());
     ASSERT_TRUE(tap("nail"));
-    EXPECT_EQ(M::nailNum, 1);
+    EXPECT_EQ(record.nailNum, 1);
     EXPECT_EQ(bar.taken, std::vector<int>{9});
     EXPECT_FALSE(part("nail")->visible());
 }
 
 TEST_F(ConveyorBoxTest, TheNailCompletesTheHotspotOnlyWithTheBoxNumberKeypadSolved) {
     for (bool keypad : {false, true}) {
-        M::reset_fun();
-        M::MoveDone = true;
-        M::BoxNumberDone = keypad;
+        record = MyVar{};  // a new game for each case
+        record.MoveDone = true;
+        record.BoxNumberDone = keypad;
         show("sgsfgfg_88");
         ASSERT_EQ(lock()->currentLabel(), "a3") << "a solved box stands open at once";
         ASSERT_TRUE(tap("nail"));
-        EXPECT_EQ(M::isTrue(M::FrmArr, 1), keypad);
+        EXPECT_EQ(M::isTrue(record.FrmArr, 1), keypad);
         show("sgsfgfg_88");
         EXPECT_FALSE(part("nail")->visible()) << "taken";
         EXPECT_FALSE(armed("nail"));
@@ -148,7 +148,7 @@ TEST_F(ConveyorBoxTest, FiveSliderTapsRunTheBeltRightRightLeftLeftLeft) {
         EXPECT_EQ(layout(), belt[t]) << "tap " << t + 1;
     }
     EXPECT_EQ(part("slider")->currentFrame(), 5);
-    EXPECT_FALSE(M::MoveDone) << "the belt alone never wins";
+    EXPECT_FALSE(record.MoveDone) << "the belt alone never wins";
 }
 
 TEST_F(ConveyorBoxTest, OnlyABlockMoveLeavingTwoThreeFourOnTheBeltWins) {
@@ -156,16 +156,16 @@ TEST_F(ConveyorBoxTest, OnlyABlockMoveLeavingTwoThreeFourOnTheBeltWins) {
     setLayout({2, 3, 1, 1, 1, 1, 1, 4, 1, 1});
     move(8);
     EXPECT_EQ(layout(), (Layout{2, 3, 4, 1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_FALSE(M::MoveDone) << "2 3 4 in the fixed row";
+    EXPECT_FALSE(record.MoveDone) << "2 3 4 in the fixed row";
 
     setLayout({1, 1, 4, 1, 1, 3, 2, 1, 1, 1});
     move(3);
-    EXPECT_FALSE(M::MoveDone) << "out of order";
+    EXPECT_FALSE(record.MoveDone) << "out of order";
 
     openBox();
     setLayout({1, 1, 4, 1, 1, 2, 3, 1, 1, 1});
     move(3);
-    EXPECT_TRUE(M::MoveDone);
+    EXPECT_TRUE(record.MoveDone);
 }
 
 TEST_F(ConveyorBoxTest, ReopeningStartsAfresh) {
@@ -183,7 +183,7 @@ TEST_F(ConveyorBoxTest, ReopeningStartsAfresh) {
     EXPECT_EQ(layout(), conveyor::startLayout());
     EXPECT_EQ(part("slider")->currentFrame(), 1);
     EXPECT_TRUE(allHome());
-    EXPECT_FALSE(M::MoveDone);
+    EXPECT_FALSE(record.MoveDone);
 }
 
 TEST_F(ConveyorBoxTest, TapsDuringAMoveChangeNothing) {

@@ -62,10 +62,10 @@ protected:
             auto* holder = dynamic_cast<DiamondHolder*>(lock());
             if (!holder || lock()->currentLabel() != "a2") return;
             for (int k = 1; k <= 4; ++k) {
-                int item = M::DiamondArr[static_cast<std::size_t>(k)];
+                int item = record.DiamondArr[static_cast<std::size_t>(k)];
                 if (!selected(item)) continue;
-                M::DiamondCount = item;
-                M::setFlag(M::DiamondHitArr, k, true);
+                record.DiamondCount = item;
+                M::setFlag(record.DiamondHitArr, k, true);
                 return holder->DiamondHittedFun();
             }
         };
@@ -77,8 +77,8 @@ protected:
         return box;
     }
     Clip* openPuzzle() {
-        M::DiamondHitCount = 4;
-        for (int k = 1; k <= 4; ++k) M::setFlag(M::DiamondHitArr, k, true);
+        record.DiamondHitCount = 4;
+        for (int k = 1; k <= 4; ++k) M::setFlag(record.DiamondHitArr, k, true);
         return openBox();
     }
     double socketAlpha(int item) { return part("box1/" + numbered("diamond", item))->alpha(); }
@@ -131,7 +131,7 @@ TEST_F(DiamondHolderTest, DiamondsInAnyOrderFillTheirOwnSocketsAndTheFourthOpens
         EXPECT_FALSE(selected(item));
         stage.advance(kFadeMs);
         placed.push_back(item);
-        EXPECT_EQ(M::DiamondHitCount, static_cast<int>(placed.size()));
+        EXPECT_EQ(record.DiamondHitCount, static_cast<int>(placed.size()));
         EXPECT_EQ(bar.used, placed);
         if (placed.size() == order.size()) break;
         for (int other : {8, 10, 11, 12})
@@ -151,7 +151,7 @@ TEST_F(DiamondHolderTest, PlacedDiamondsAreKeptOverALeaveAndNothingElseFillsASoc
     for (int item : {0, 9}) {  // nothing selected, then an item that is no diamond
         if (item) select(item);
         ASSERT_TRUE(tap("box1"));
-        EXPECT_EQ(M::DiamondHitCount, 2) << "with item " << item;
+        EXPECT_EQ(record.DiamondHitCount, 2) << "with item " << item;
         EXPECT_FALSE(stage.inputLocked());
     }
     ASSERT_TRUE(tap("Down_btn1"));
@@ -192,7 +192,7 @@ TEST_F(DiamondHolderTest, APieceIsTakenOnlyByItsOwnOutline) {
         }
         EXPECT_TRUE(backHome()) << c.what;
         EXPECT_FALSE(stage.hasEnterFrame(Box::kFollowKey)) << c.what;
-        EXPECT_FALSE(M::isTrue(M::DiamondFixArr, 1)) << c.what;
+        EXPECT_FALSE(M::isTrue(record.DiamondFixArr, 1)) << c.what;
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(DiamondHolderTest, AStageLeftUnfinishedStartsAgainWithAllItsPieces) {
     for (int n = 5; n <= 12; ++n) EXPECT_FALSE(piece(n)->visible());
     for (int n = 1; n <= 4; ++n) dragHome(n);
     EXPECT_TRUE(stage.inputLocked()) << "the stage change runs with input off";
-    EXPECT_TRUE(M::isTrue(M::DiamondFixArr, 1)) << "kept from the start of the change";
+    EXPECT_TRUE(M::isTrue(record.DiamondFixArr, 1)) << "kept from the start of the change";
     stage.advance(kStageChangeMs);
     EXPECT_FALSE(stage.inputLocked());
     EXPECT_EQ(part("bb1")->alpha(), 1);
@@ -236,19 +236,19 @@ TEST_F(DiamondHolderTest, AStageLeftUnfinishedStartsAgainWithAllItsPieces) {
         EXPECT_EQ(outline(n)->alpha(), 0) << "outline " << n;
     }
     playStage(2);
-    EXPECT_TRUE(M::isTrue(M::DiamondFixArr, 2));
-    EXPECT_FALSE(M::isTrue(M::DiamondFixArr, 3));
+    EXPECT_TRUE(M::isTrue(record.DiamondFixArr, 2));
+    EXPECT_FALSE(M::isTrue(record.DiamondFixArr, 3));
     EXPECT_TRUE(piece(9)->visible());
 }
 
 TEST_F(DiamondHolderTest, TheThirdStageSolvesTheBoxWhichThenStandsOpenWithTheClue) {
     Clip* box = openPuzzle();
-    M::setFlag(M::DiamondFixArr, 1, true);
-    M::setFlag(M::DiamondFixArr, 2, true);
+    M::setFlag(record.DiamondFixArr, 1, true);
+    M::setFlag(record.DiamondFixArr, 2, true);
     box->gotoAndStop(1);
     box->gotoAndStop(2);
     playStage(3);
-    EXPECT_TRUE(M::DiamondFixDone);
+    EXPECT_TRUE(record.DiamondFixDone);
     EXPECT_FALSE(dragHandlers());
     EXPECT_TRUE(stage.inputLocked()) << "until the solved state";
     EXPECT_EQ(container->closes, 0);
@@ -257,8 +257,8 @@ TEST_F(DiamondHolderTest, TheThirdStageSolvesTheBoxWhichThenStandsOpenWithTheClu
 
     box->gotoAndStop(1);  // as the container does
     EXPECT_EQ(lock()->currentLabel(), "a4");
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 2));
-    EXPECT_TRUE(M::BoxNumberClue);
+    EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 2));
+    EXPECT_TRUE(record.BoxNumberClue);
     EXPECT_FALSE(stage.inputLocked());
     EXPECT_TRUE(arrows.downArrowShown);
 
@@ -270,19 +270,19 @@ TEST_F(DiamondHolderTest, TheThirdStageSolvesTheBoxWhichThenStandsOpenWithTheClu
 
 TEST_F(DiamondHolderTest, LeftDuringTheLastStageChangeTheBoxIsStillSolved) {
     openPuzzle();
-    M::setFlag(M::DiamondFixArr, 1, true);
-    M::setFlag(M::DiamondFixArr, 2, true);
+    M::setFlag(record.DiamondFixArr, 1, true);
+    M::setFlag(record.DiamondFixArr, 2, true);
     show("ffhfhfcopy_62")->gotoAndStop(2);
     for (int n = 9; n <= 12; ++n) dragHome(n);
     hide();
     stage.advance(kStageChangeMs);
-    ASSERT_FALSE(M::DiamondFixDone);
+    ASSERT_FALSE(record.DiamondFixDone);
 
     show("ffhfhfcopy_62")->gotoAndStop(2);
     EXPECT_EQ(lock()->currentLabel(), "a4") << "not a puzzle left without pieces";
-    EXPECT_TRUE(M::DiamondFixDone);
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 2));
-    EXPECT_TRUE(M::BoxNumberClue);
+    EXPECT_TRUE(record.DiamondFixDone);
+    EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 2));
+    EXPECT_TRUE(record.BoxNumberClue);
 }
 
 TEST_F(DiamondHolderTest, ClosingMidDragLeavesNoHandlerAndInputFree) {

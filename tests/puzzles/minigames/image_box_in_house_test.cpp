@@ -55,11 +55,11 @@ TEST_F(ImageBoxInHouseTest, FittedAndTurnedToTheHouseItOpensAndBothRewardsFinish
     tap(kBox);
     EXPECT_EQ(find(kBox)->currentLabel(), "a5") << "a continued game";
     EXPECT_FALSE(shown(kBox + "/card1"));
-    EXPECT_FALSE(M::isTrue(M::BoxOpenArr, 6));
+    EXPECT_FALSE(M::isTrue(record().BoxOpenArr, 6));
     tap(kBox + "/paper3");
     h->wait(kPickupMs);
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 6));
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 17)) << "box 5 and the cutter are still to come";
+    EXPECT_TRUE(M::isTrue(record().BoxOpenArr, 6));
+    EXPECT_FALSE(M::isTrue(record().FrmArr, 17)) << "box 5 and the cutter are still to come";
 
     tap(kBox + "/Down_btn1");
     h->wait(10);
