@@ -2,6 +2,7 @@
 
 #include "engine/clip.hpp"
 #include "state/my_var.hpp"
+#include "state/progress_picture.hpp"
 
 namespace lv {
 
@@ -9,6 +10,11 @@ namespace {
 
 std::string hotspotName(int n) { return "mv" + std::to_string(n); }
 std::string openHandlerKey(const ViewInfo& v) { return "bg" + std::to_string(v.index) + "_fun"; }
+
+void showProgressBelow(Clip& c) {
+    if (auto* picture = dynamic_cast<ProgressPicture*>(&c)) picture->showProgress();
+    for (int i = 0; i < c.numChildren(); ++i) showProgressBelow(*c.childAt(i));
+}
 
 }  // namespace
 
@@ -22,6 +28,10 @@ Clip* Rooms::hotspot(const ViewInfo& view, int n) const {
 }
 
 const ViewInfo* Rooms::currentView() const { return viewAtFrame(host_.mainClip().currentFrame()); }
+
+void Rooms::showProgress(const ViewInfo& view) const {
+    if (Clip* v = viewClip(view)) showProgressBelow(*v);
+}
 
 void Rooms::setMClip(Clip* c) { mclip_ = c ? c->weak_from_this() : std::weak_ptr<Clip>{}; }
 
@@ -93,7 +103,10 @@ void Rooms::Down_btnFun() {
     } else {
         putBack(m);
     }
-    if (view) Bg_Fun(*view);
+    if (view) {
+        showProgress(*view);
+        Bg_Fun(*view);
+    }
     BlackTweenFun();
 }
 
@@ -117,6 +130,7 @@ void Rooms::viewEntry(const ViewInfo& view) {
         }
     }
     if (!record_.downPressed) record_.TopCount = 0;
+    showProgress(view);
     host_.recordLastFrame(view.frame);
     host_.coomonfunscalls();
     if (view.index != 1 || !record_.NextbtnPressed) Bg_Fun(view);

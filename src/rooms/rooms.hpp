@@ -74,6 +74,8 @@ private:
     // Along the way the arrow takes from the current view, if it takes one.
     void follow(Arrow by);
     void goTo(std::string_view label);
+    // Every progress picture of the view shows the record again.
+    void showProgress(const ViewInfo& view) const;
     // Tells the stage what the views one arrow away and the view's close-ups draw.
     void hintNearbyPictures(const ViewInfo& view) const;
 

@@ -39,6 +39,8 @@ void Ads::onFrame(int frame) {
     if (frame == frameOfLabel(kInstructionsScreen)) return instructionsEntry();
     if (frame == kEscapeFrame) return escapeEntry();
     if (const ViewInfo* view = viewAtFrame(frame)) {
+        // The rate button stands in the top-right row of every view, so it answers in every one.
+        arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
         rooms_.viewEntry(*view);
         hintGuide_.viewShown(*view);
     }

@@ -8,7 +8,6 @@ namespace lv {
 
 void Ads::mainViewSetup() {
     services_.stage.setPointerVisible(true);
-    arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
     inventory_.held().zm = 0;
     coomonfunscalls();
 }

@@ -21,7 +21,11 @@ void showPart(Clip* part, const catalogue::Condition& shown, const std::vector<I
 
 void OverviewPictureClip::onFrame(int frame) {
     stop();
-    if (frame != 1) return;
+    if (frame == 1) showProgress();
+}
+
+void OverviewPictureClip::showProgress() {
+    if (currentFrame() != 1) return;
     hideTaken(*this, member_.standing, record_);
     for (const OverviewPart& part : member_.parts) showPart(child(part.child), part.shown, part.items, record_);
     Clip* box = child("box");

@@ -1,5 +1,6 @@
 #include "puzzles/minigames/conveyor_box_clip.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@ constexpr int kBox = 1;
 constexpr int kPuzzleFrame = 2;
 constexpr const char* kOpenLabel = "a3";
 constexpr double kMoveSeconds = 0.4;
+constexpr double kDropSeconds = 0.6;
 const Glow kMoveGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10};
 
 const Pickup& nail() {
@@ -58,6 +60,7 @@ void ConveyorBoxClip::showPuzzle() {
         armControl(*c, false, [this, n] { tapCell(n); });
     }
     show(conveyor::startLayout());
+    lost_ = 0;
     if (Clip* slider = child("slider")) armControl(*slider, true, [this] { tapSlider(); });
 }
 
@@ -114,6 +117,28 @@ void ConveyorBoxClip::tapSlider() {
     conveyor::Layout before = layout();
     slider->gotoAndStop(frame);
     show(conveyor::shifted(before, frame));
+    if (std::optional<conveyor::LostBlock> lost = conveyor::lostBlock(before, frame)) dropIntoTray(*lost);
+}
+
+// The block falls from its cell into the next free place of the tray, and the note says how to
+// start again: the rule stays, but the player sees why the box can no longer be won.
+void ConveyorBoxClip::dropIntoTray(const conveyor::LostBlock& lost) {
+    if (Clip* note = child("lostNote")) note->setVisible(true);
+    Clip* fallen = child("lost" + std::to_string(++lost_));
+    if (!fallen) return;
+    TweenSpec drop;
+    drop.x = fallen->x();
+    drop.y = fallen->y();
+    drop.scaleX = fallen->scaleX();
+    drop.scaleY = fallen->scaleY();
+    drop.ease = Ease::BounceOut;
+    const Point from = home_[static_cast<std::size_t>(lost.cell - 1)];
+    fallen->gotoAndStop(lost.block);
+    fallen->setPosition(from.x, from.y);
+    fallen->setScale(1);
+    fallen->setVisible(true);
+    Stage& stage = host_.stage();
+    stage.tweens().to(*fallen, kDropSeconds, std::move(drop), stage.nowMs());
 }
 
 void ConveyorBoxClip::tapCell(int n) {

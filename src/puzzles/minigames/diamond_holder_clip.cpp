@@ -37,7 +37,7 @@ void DiamondHolderClip::showHolder() {
 
 // Every visit starts its stage afresh: only completed stages are kept.
 void DiamondHolderClip::showPuzzle() {
-    stage_ = placed_ = dragged_ = 0;
+    stage_ = placed_ = dragged_ = sliding_ = 0;
     hits_.fill(false);
     if (Clip* dup = child("dup")) {
         dupHome_ = {dup->x(), dup->y()};

@@ -141,7 +141,39 @@ TEST_P(CodeLocksInHouseTest, OpensOnlyAfterItsClueAndKeepsWhatItGave) {
     }
 }
 
+// The locks of numbered dials: not the keypads, nor the colour lock, whose dials go round.
+std::vector<PlacedCode> numberedDialLocks() {
+    std::vector<PlacedCode> out;
+    for (const PlacedCode& c : placedCodes())
+        if (c.solved != &MyVar::ColorDone && c.code.front().control[0] == 'd') out.push_back(c);
+    return out;
+}
+
+class DialEndStopInHouseTest : public CodeLocksInHouseTest {};
+
+// A numbered dial turns no further than its last numeral, and shows it: its end stop appears there
+// and only there, and stays under further taps.
+TEST_P(DialEndStopInHouseTest, ADialAtItsLastNumeralShowsItsEndStop) {
+    toMainView();
+    reach();
+    for (const std::string& d : c.doors) tap(in(d));
+    for (const Press& p : c.code) {
+        SCOPED_TRACE(p.control);
+        Clip* dial = find(in(p.control));
+        ASSERT_TRUE(dial);
+        const int last = dial->totalFrames();
+        for (int taps = 0; taps <= last; ++taps) {
+            EXPECT_EQ(shown(in(p.control + "/stop")), dial->currentFrame() == last) << "on " << dial->currentFrame();
+            tap(in(p.control));
+        }
+        EXPECT_EQ(dial->currentFrame(), last);
+        EXPECT_TRUE(shown(in(p.control + "/stop")));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Placed, CodeLocksInHouseTest, ::testing::ValuesIn(placedCodes()),
+                         [](const ::testing::TestParamInfo<PlacedCode>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Placed, DialEndStopInHouseTest, ::testing::ValuesIn(numberedDialLocks()),
                          [](const ::testing::TestParamInfo<PlacedCode>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -18,6 +18,7 @@ using M = MyVar;
 using Box = DiamondHolderClip;
 constexpr double kFadeMs = 450, kStageChangeMs = 550, kToSolvedMs = 300;
 constexpr double kSettleMs = 1000;  // long enough for the copy to reach a finger held still
+constexpr double kSlideHomeMs = 300, kFlashMs = 650;
 constexpr double kPieceY = 50, kOutlineY = 300;
 const Point kBarrier{620, 50};
 
@@ -185,6 +186,7 @@ TEST_F(DiamondHolderTest, APieceIsTakenOnlyByItsOwnOutline) {
     for (const DropCase& c : cases) {
         openPuzzle();
         drag(c.piece, c.onto ? at(outline(c.onto)) : Point{500, 200});
+        stage.advance(kSlideHomeMs);
         EXPECT_EQ(outline(c.piece)->alpha(), c.placed ? 1 : 0) << c.what;
         EXPECT_EQ(piece(c.piece)->visible(), !c.placed) << c.what;
         if (c.onto) {
@@ -194,6 +196,39 @@ TEST_F(DiamondHolderTest, APieceIsTakenOnlyByItsOwnOutline) {
         EXPECT_FALSE(stage.hasEnterFrame(Box::kFollowKey)) << c.what;
         EXPECT_FALSE(M::isTrue(record.DiamondFixArr, 1)) << c.what;
     }
+}
+
+// Let go short of its outline, the copy glides back over the velvet to its piece's place, with
+// input held, and only then is the piece there again.
+TEST_F(DiamondHolderTest, APieceLetGoShortSlidesHomeInSight) {
+    openPuzzle();
+    const Point home = at(piece(3));
+    const Point dropped{500, 200};
+    drag(3, dropped);
+    Clip* dup = part("dup");
+    ASSERT_TRUE(dup->visible());
+    EXPECT_FALSE(piece(3)->visible());
+    EXPECT_TRUE(stage.inputLocked());
+    stage.advance(kSlideHomeMs / 3);
+    const Point on = at(dup);
+    EXPECT_TRUE(dup->visible());
+    EXPECT_LT(on.x, dropped.x - 10) << "on its way";
+    EXPECT_GT(on.x, home.x + 10) << "not there yet";
+    stage.advance(kSlideHomeMs);
+    EXPECT_TRUE(backHome());
+    EXPECT_TRUE(piece(3)->visible());
+    EXPECT_FALSE(stage.inputLocked());
+    dragHome(3);
+    EXPECT_EQ(outline(3)->alpha(), 1) << "the next drag is a fresh one";
+}
+
+TEST_F(DiamondHolderTest, LeavingWhileAPieceSlidesHomeLeavesNothingHeld) {
+    Clip* box = openPuzzle();
+    drag(2, {500, 200});
+    ASSERT_TRUE(stage.inputLocked());
+    box->gotoAndStop(1);
+    EXPECT_FALSE(stage.inputLocked());
+    EXPECT_FALSE(dragHandlers());
 }
 
 TEST_F(DiamondHolderTest, TouchingABarrierCancelsTheDragBeforeTheFingerLifts) {
@@ -209,6 +244,20 @@ TEST_F(DiamondHolderTest, TouchingABarrierCancelsTheDragBeforeTheFingerLifts) {
 
     dragHome(1);
     EXPECT_EQ(outline(1)->alpha(), 1) << "the next drag is a fresh one";
+}
+
+// The pole the piece ran into lights up the moment the drag ends, and fades; the others stay dark.
+TEST_F(DiamondHolderTest, TheTouchedBarrierFlashes) {
+    openPuzzle();
+    stage.pointerDown(at(piece(1)));
+    stage.pointerMove(kBarrier);
+    for (double waited = 0; waited < kSettleMs && stage.hasEnterFrame(Box::kFollowKey); waited += 33) stage.advance(33);
+    ASSERT_FALSE(stage.hasEnterFrame(Box::kFollowKey)) << "the barrier ended the drag";
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(part(numbered("hitMc/hit", k))->glow().has_value(), k == 1) << "pole " << k;
+    stage.advance(kFlashMs);
+    EXPECT_FALSE(part("hitMc/hit1")->glow().has_value()) << "the flash is over";
+    stage.pointerUp(kBarrier);
 }
 
 TEST_F(DiamondHolderTest, AStageLeftUnfinishedStartsAgainWithAllItsPieces) {

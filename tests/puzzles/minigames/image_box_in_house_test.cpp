@@ -69,4 +69,26 @@ TEST_F(ImageBoxInHouseTest, FittedAndTurnedToTheHouseItOpensAndBothRewardsFinish
     EXPECT_TRUE(canTap(kChest + "/dd/box5"));
 }
 
+// Turned past the house, the selector stops on its last picture: the picture and its counter show
+// their end stop there and only there, and the confirm button stays dead.
+TEST_F(ImageBoxInHouseTest, TheSelectorShowsItIsStoppedOnItsLastPicture) {
+    toMainView();
+    set("OpenArr[4]", "true");
+    set("rod_hitted", true);
+    set("screw_hitted", true);
+    reachChest();
+    tap(kBox);
+    ASSERT_EQ(find(kBox)->currentLabel(), "a4");
+    Clip* picture = find(kBox + "/d1");
+    const int last = picture->totalFrames();
+    for (int taps = 1; taps <= last; ++taps) {
+        for (const char* part : {"/d1/stop", "/s1/stop"})
+            EXPECT_EQ(shown(kBox + part), picture->currentFrame() == last) << part << " on " << picture->currentFrame();
+        tap(kBox + "/d1");
+    }
+    EXPECT_EQ(picture->currentFrame(), last);
+    EXPECT_TRUE(shown(kBox + "/d1/stop") && shown(kBox + "/s1/stop"));
+    EXPECT_FALSE(canTap(kBox + "/crtbtn"));
+}
+
 }  // namespace
