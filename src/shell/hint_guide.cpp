@@ -55,8 +55,7 @@ void HintGuide::open() {
         for (int item : hint_->inBar)
             if (Clip* icon = game_.inventory().icon(item)) icon->setGlow(std::nullopt);
     const Whereabouts at = here();
-    askedIn_ = std::string(at.view);
-    askedAt_ = at.hotspot;
+    asked_ = at;
     hint_ = nextHint(game_.winnability(), game_.record(), game_.inventory().held(), at);
     glowing_ = false;
     part_ = 1;
@@ -77,7 +76,7 @@ void HintGuide::close() {
 void HintGuide::show() {
     Clip* p = panel();
     if (!p) return;
-    const Whereabouts at{askedIn_, askedAt_};
+    const Whereabouts& at = asked_;
     setLine(p, "title", hint_ ? "Hint " + std::to_string(part_) + " of " + std::to_string(kParts) : "Hint");
     if (!hint_)
         setLine(p, "line", "Nothing is left to do here: every way out is open.");

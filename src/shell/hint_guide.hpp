@@ -44,8 +44,7 @@ private:
 
     Ads& game_;
     std::optional<Hint> hint_;
-    std::string askedIn_;  // the view the hint was asked in
-    int askedAt_ = 0;      // and the open close-up's hotspot
+    Whereabouts asked_;  // where the hint was asked
     int part_ = 0;
     bool glowing_ = false;
 };

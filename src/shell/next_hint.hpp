@@ -22,7 +22,7 @@ struct Hint {
 
 // Where the player stands: a view's label and the hotspot whose close-up is open (0 for none).
 struct Whereabouts {
-    std::string_view view;
+    std::string view;
     int hotspot = 0;
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 class HintTest : public GameTest {
 protected:
-    Whereabouts here() { return {viewLabel_ = label(), record().downPressed ? record().TopCount : 0}; }
+    Whereabouts here() { return {label(), record().downPressed ? record().TopCount : 0}; }
     bool inBar(int item) {
         const std::vector<int>& bar = game().inventory().held().array;
         return std::find(bar.begin(), bar.end(), item) != bar.end();
@@ -55,9 +55,6 @@ protected:
         if (hint.words.find(s.thing) == std::string::npos) return "the words \"" + hint.words + "\" do not name " + s.thing;
         return "";
     }
-
-private:
-    std::string viewLabel_;
 };
 
 TEST_F(HintTest, AtEveryStepOfThePlaythroughTheHintIsSomethingThePlayerCanDoNext) {
