@@ -161,6 +161,13 @@ void Harness::press(Point p) {
     });
 }
 
+void Harness::wheel(Point p, int notches) {
+    pendingMs_ += msTaken([&] {
+        stage().pointerMove(p);
+        stage().pointerWheel(p, notches);
+    });
+}
+
 void Harness::move(Point p) {
     pendingMs_ += msTaken([&] { stage().pointerMove(p); });
 }
@@ -224,6 +231,13 @@ bool Harness::screenshot(const std::string& file, std::string* error) {
         return false;
     }
     return true;
+}
+
+std::vector<std::uint32_t> Harness::pixels() {
+    render();
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(surface_->w) * static_cast<std::size_t>(surface_->h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), surface_->w * 4) != 0) out.clear();
+    return out;
 }
 
 }  // namespace lv

@@ -1,6 +1,7 @@
 #pragma once
 // Boots the game without a window and drives it like a player would: by design-unit coordinates
 // that go through the real hit tests, with the virtual clock advanced by hand.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -49,6 +50,8 @@ public:
     void press(Point p);
     void move(Point p);
     void release(Point p);
+    // The mouse wheel over p, `notches` toward the player (away when negative).
+    void wheel(Point p, int notches);
     void drag(Point from, Point to, double ms) { drag({from, to}, ms); }
     // Held down from the first point to the last through the others, each leg taking an equal part
     // of the time: a point given twice holds the finger still there for one part.
@@ -61,6 +64,8 @@ public:
     void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
     void resume() { runtime_->lifecycle(LifecycleEvent::Activate); }
     bool screenshot(const std::string& file, std::string* error);
+    // The stage as a window would show it: one 0xAARRGGBB value a pixel, row by row.
+    std::vector<std::uint32_t> pixels();
     // Each tapClip writes the point it taps to `out` as a `tap X Y` script line; null stops it.
     void traceTaps(std::ostream* out) { tapTrace_ = out; }
     // Draws the stage into the offscreen picture, as a window would show it.

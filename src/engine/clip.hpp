@@ -17,12 +17,13 @@ class Stage;
 class Clip;
 class SymbolLibrary;
 
-enum class PointerKind { Press, Tap, Move, Release };
+enum class PointerKind { Press, Tap, Move, Release, Wheel };
 
 struct PointerEvent {
     Point stage;                  // pointer position in design units
     Clip* target = nullptr;       // deepest clip hit
     Clip* currentTarget = nullptr;  // clip whose handler runs
+    int wheel = 0;                // Wheel: one notch, +1 turned toward the player, -1 away
 };
 using PointerHandler = std::function<void(const PointerEvent&)>;
 
@@ -168,6 +169,8 @@ public:
     bool hitTestPoint(Point stagePt, bool shape) const;
     bool hitTestShapes(const Clip& other) const;     // visible pixels overlap
     bool contentHit(Point stagePt) const;           // this clip's own content, pixel accurate
+    // Or within a unit of its picture's paint: drawing smooths a picture's edge that far at any scale.
+    bool contentNear(Point stagePt) const;
 
     // ---- input
     void on(PointerKind kind, const std::string& key, PointerHandler fn);  // same key again: no effect
@@ -205,6 +208,7 @@ private:
     void applyMasks();
     void applyPlacement(const Placement& p);
     void detach(Clip* c);
+    bool paintedAt(Point local) const;  // the picture's own pixels
 
     std::string name_;
     const SymbolDef* symbol_ = nullptr;

@@ -16,12 +16,13 @@ namespace {
 using reach::Step;
 using Does = Step::Does;
 
-// The item as the player knows it from the bar: its pickup's name without the number that tells
-// the copies apart ("diamond2" is a diamond).
+// The item by the name the bar shows beside it, inside a sentence: "Red gem" is "the red gem",
+// while "TV remote 1" keeps its capitals.
 std::string itemNoun(int item) {
     const catalogue::Item* it = catalogue::item(item);
-    std::string name = it ? std::string(it->name) : "item";
-    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+    std::string name = it ? std::string(it->shown) : "item";
+    if (name.size() > 1 && std::islower(static_cast<unsigned char>(name[1])))
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
     return "the " + name;
 }
 

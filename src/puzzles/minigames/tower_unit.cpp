@@ -6,6 +6,7 @@
 #include "engine/tween_sequence.hpp"
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/framework/door.hpp"
+#include "puzzles/framework/down_button.hpp"
 #include "state/my_var.hpp"
 #include "state/views.hpp"
 
@@ -66,9 +67,8 @@ void TowerUnit::armDoor1() {
 void TowerUnit::armBack(const char* button) {
     Clip* back = child(button);
     if (!back) return;
-    armControl(*back, true, [this, back] {
+    armDownButton(*back, host_, [this] {
         host_.stage().offEnterFrame(kSignalKey);
-        disarmControl(*back);
         gotoAndStop(1);
     });
 }
@@ -103,7 +103,8 @@ void TowerUnit::linePlay() {
 
 void TowerUnit::useRemote() {
     Clip* icon = host_.bar().icon(kRemote);
-    if (!icon || icon->currentFrame() != 2 || MyVar::isTrue(host_.record().RemoteHitArr, kRemote)) return;
+    if (MyVar::isTrue(host_.record().RemoteHitArr, kRemote)) return;
+    if (!icon || icon->currentFrame() != 2) return host_.refuse(*this);
     hold_.lock();
     MyVar::setFlag(host_.record().RemoteHitArr, kRemote, true);
     host_.progressChanged();
