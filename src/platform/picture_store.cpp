@@ -93,18 +93,13 @@ SDL_Surface* PictureStore::surface(const std::string& name, std::string* error) 
     return surfaces_.emplace(name, std::move(loaded)).first->second.get();
 }
 
-const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
+const PictureStore::AlphaMask* PictureStore::cachedMask(const std::string& name) {
+    std::lock_guard lock(masksMutex_);
     auto cached = masks_.find(name);
-    if (cached != masks_.end()) return &cached->second;
-    SurfacePtr ownLoad;
-    SDL_Surface* pixels = nullptr;
-    if (density_ == 1) {
-        pixels = surface(name);
-    } else {
-        ownLoad = load(name, 1, nullptr);  // only the alpha is kept; the pixels go at scope end
-        pixels = ownLoad.get();
-    }
-    if (!pixels) return nullptr;
+    return cached == masks_.end() ? nullptr : &cached->second;
+}
+
+const PictureStore::AlphaMask* PictureStore::keepMask(const std::string& name, SDL_Surface* pixels) {
     AlphaMask m;
     m.width = pixels->w;
     m.height = pixels->h;
@@ -118,7 +113,27 @@ const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
         for (int x = 0; x < m.width; ++x)
             m.opaque[size_t(y) * size_t(m.width) + size_t(x)] = bytes[y * pixels->pitch + x * 4 + 3] >= kOpaqueAlpha;  // RGBA32
     SDL_UnlockSurface(pixels);
-    return &masks_.emplace(name, std::move(m)).first->second;
+    std::lock_guard lock(masksMutex_);
+    return &masks_.emplace(name, std::move(m)).first->second;  // a mask made meanwhile is the same
+}
+
+void PictureStore::prepareMask(const std::string& name) {
+    if (cachedMask(name)) return;
+    std::string reason;
+    if (SurfacePtr pixels = read(pathOf(name, 1), name, 1, &reason)) keepMask(name, pixels.get());
+}
+
+const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
+    if (const AlphaMask* cached = cachedMask(name)) return cached;
+    SurfacePtr ownLoad;
+    SDL_Surface* pixels = nullptr;
+    if (density_ == 1) {
+        pixels = surface(name);
+    } else {
+        ownLoad = load(name, 1, nullptr);  // only the alpha is kept; the pixels go at scope end
+        pixels = ownLoad.get();
+    }
+    return pixels ? keepMask(name, pixels) : nullptr;
 }
 
 bool PictureStore::opaqueAt(const std::string& name, double localX, double localY) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     // touches nothing the store keeps. Null when it cannot be loaded (surface() says why).
     SDL_Surface* decode(const std::string& name) const;
 
+    // Makes the hit mask opaqueAt() reads, if it is not made yet; safe on any thread, so the
+    // picture loader can spare the tap that first tests the picture a decode. Silent on failure:
+    // opaqueAt() tries again and says why.
+    void prepareMask(const std::string& name);
+
     // Drops the cached pixels of a picture (its hit mask stays); surface() loads them again.
     void release(const std::string& name) { surfaces_.erase(name); }
 
@@ -51,12 +57,15 @@ private:
     std::string pathOf(const std::string& name, int density) const;
     SurfacePtr read(const std::string& path, const std::string& name, int density, std::string* reason) const;
     const AlphaMask* mask(const std::string& name);
+    const AlphaMask* cachedMask(const std::string& name);
+    const AlphaMask* keepMask(const std::string& name, SDL_Surface* pixels);
 
     std::string artDir_;
     const ArtCatalog& catalog_;
     int density_;
     std::map<std::string, SurfacePtr> surfaces_;
-    std::map<std::string, AlphaMask> masks_;
+    std::mutex masksMutex_;  // the loader's thread adds masks while the game reads them
+    std::map<std::string, AlphaMask> masks_;  // never erased, so a found mask stays put
     std::map<std::string, std::string> failures_;  // file -> message, so a broken file is logged once
 };
 

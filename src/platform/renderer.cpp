@@ -23,6 +23,7 @@ public:
     int density() const override { return store_.density(); }
     void release(const std::string& picture) override { store_.release(picture); }
     SurfacePtr decode(const std::string& picture) const override { return SurfacePtr{store_.decode(picture)}; }
+    void prepareHitMask(const std::string& picture) override { store_.prepareMask(picture); }
 
 private:
     PictureStore& store_;

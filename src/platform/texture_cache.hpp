@@ -37,6 +37,9 @@ public:
     // A fresh copy of the picture's pixels, as surface() gives them, safe to call from any thread
     // and owned by the caller; null when it cannot be loaded (surface() then says why).
     virtual SurfacePtr decode(const std::string& picture) const;
+    // Makes ahead whatever a tap needs to test the picture, safe to call from any thread; taps
+    // that come first make it themselves.
+    virtual void prepareHitMask(const std::string& picture);
 };
 
 struct TextureDeleter {
