@@ -43,6 +43,8 @@ EMSCRIPTEN_KEEPALIVE void lv_wake() { emscripten_resume_main_loop(); }
 EMSCRIPTEN_KEEPALIVE int lv_back(lv::WindowLoop* loop) { return loop->back() ? 1 : 0; }
 // Another tab took the game over: this one stops for good, its save already written.
 EMSCRIPTEN_KEEPALIVE void lv_stop() { emscripten_cancel_main_loop(); }
+// The art fetched after the first frame is in place.
+EMSCRIPTEN_KEEPALIVE void lv_art_arrived(lv::WindowLoop* loop) { loop->artArrived(); }
 
 #ifdef LARKVANE_WEB_TESTING
 // The developer state as JSON, for the browser test, after the touches that already arrived;

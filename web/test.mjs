@@ -43,6 +43,8 @@ const stateOf = (page) => page.evaluate(() => {
 });
 const booted = (page) =>
   page.waitForFunction(() => typeof Module !== 'undefined' && Module.firstFrameMs !== undefined, null, { timeout: 30000 });
+// The art the first screens do not show arrives after the first frame.
+const allArt = (page) => page.waitForFunction(() => Module.artComplete === true, null, { timeout: 30000 });
 // Design units to page pixels through the canvas as the page stretched it.
 const pixelsOf = async (page) => {
   const box = await page.locator('#canvas').boundingBox();
@@ -75,6 +77,7 @@ async function playWalkthrough(browser, url, failures) {
     page.on('pageerror', (e) => failures.push(`page error in the walkthrough: ${e.message}`));
     await page.goto(`${url}?clock=held`);
     await booted(page);
+    await allArt(page);
     // Nobody looks at the page meanwhile, and the picture stretched ten times over would cost the
     // browser a third of a second a touch: the canvas goes on drawing and taking touches unseen.
     await page.addStyleTag({ content: '#canvas { opacity: 0; }' });
@@ -226,6 +229,7 @@ try {
   await context.setOffline(true);
   await page.reload();
   await boot();
+  await allArt(page).catch(() => failures.push('the rest of the art did not arrive offline'));
   await pastTheSplash('the title offline');
   await click(CONTINUE);  // the mouse, this time: both are the one pointer
   const back = await until('the hall after Continue', (s) => s.frame === HALL);

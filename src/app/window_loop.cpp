@@ -175,6 +175,12 @@ bool WindowLoop::handle(const SDL_Event& e) {
     return !runtime_->quitRequested();
 }
 
+void WindowLoop::artArrived() {
+    runtime_->pictures().forgetFailures();
+    draw_->forgetMissingPictures();
+    runtime_->stage().markDirty();
+}
+
 void WindowLoop::draw() {
     draw_->draw(runtime_->stage());
     SDL_RenderPresent(renderer_);

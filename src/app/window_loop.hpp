@@ -57,6 +57,9 @@ public:
     void foreground() { runtime_->lifecycle(LifecycleEvent::Activate); }
     // The page's back gesture: false when the game had nothing to close, so the page goes back.
     bool back() { return runtime_->back(); }
+    // Art that was missing has arrived (a page fetches most of it after its first frame): the
+    // pictures that could not be opened are tried again, and the screen drawn anew.
+    void artArrived();
     Runtime& runtime() { return *runtime_; }
 
 private:

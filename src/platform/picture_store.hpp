@@ -36,6 +36,9 @@ public:
     // Drops the cached pixels of a picture (its hit mask stays); surface() loads them again.
     void release(const std::string& name) { surfaces_.erase(name); }
 
+    // Files that could not be opened are opened again when next asked for (more art arrived).
+    void forgetFailures() { failures_.clear(); }
+
 private:
     struct FreeSurface {
         void operator()(SDL_Surface* surface) const;

@@ -236,6 +236,14 @@ const TextTexture* TextureCache::text(const std::string& text, const TextStyle& 
     return found->second.texture ? &found->second : nullptr;
 }
 
+void TextureCache::forgetMissing() {
+    std::erase_if(pictureTextures_, [this](const auto& p) {
+        if (p.second.texture) return false;
+        pictureBytes_ -= p.second.bytes;
+        return true;
+    });
+}
+
 void TextureCache::sweep(std::uint64_t frame) {
     std::erase_if(textTextures_, [frame](const auto& t) { return frame - t.second.lastUsed > kTextKeepFrames; });
 }

@@ -108,6 +108,9 @@ public:
     // when the font is missing. `frame` marks it as used now.
     const TextTexture* text(const std::string& text, const TextStyle& style, double pxPerUnit, std::uint64_t frame);
 
+    // Forgets the pictures that had no pixels, so the next draw asks the source again.
+    void forgetMissing();
+
     // Frees text not shown for a while, so changing labels do not pile up.
     void sweep(std::uint64_t frame);
 
