@@ -13,7 +13,8 @@ target_link_libraries(larkvane_web PRIVATE ${LARKVANE_GAME_LAYERS}
 set_target_properties(larkvane_web PROPERTIES OUTPUT_NAME index SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${LARKVANE_WEB_OUT})
 
-set(exported _main _lv_page_hidden _lv_page_shown _lv_wake _lv_back _lv_stop _lv_art_arrived _malloc _free)
+set(exported _main _lv_page_hidden _lv_page_shown _lv_wake _lv_back _lv_stop _lv_art_arrived
+  _lv_picture_pixels _lv_picture_ready _lv_picture_failed _malloc _free)
 if(LARKVANE_WEB_TESTING)
   target_compile_definitions(larkvane_web PRIVATE LARKVANE_WEB_TESTING)
   list(APPEND exported _lv_state _lv_advance)

@@ -25,7 +25,7 @@ cmake --build "$dir" -j "$(nproc)"
 
 # The page's own files beside the game's.
 mkdir -p "$out/page"
-cp "$root"/web/page/{loading,saves,screen}.js "$root/build-web/fonts/Comfortaa-Bold.ttf" "$out/page/"
+cp "$root"/web/page/{loading,saves,screen,pictures,decoder}.js "$root/build-web/fonts/Comfortaa-Bold.ttf" "$out/page/"
 cp "$root"/build-web/page-art/*.png "$out/page/"
 cp "$root/web/page/manifest.webmanifest" "$out/"
 # The art the first screens do not show, fetched after the first frame: the files' bytes one after
@@ -43,7 +43,7 @@ picture="data:image/webp;base64,$(base64 -w0 "$root/build-web/page-art/loading.w
 sed -i -e "s|@LOADING_PICTURE@|$picture|g" -e "s|@PAGE_BYTES@|{ \"total\": $bytes }|" "$out/index.html"
 
 # The offline copy: every file the page needs, named by a hash of them all.
-files=(./ index.js index.wasm index.data rest.data rest.json manifest.webmanifest page/loading.js page/saves.js page/screen.js
+files=(./ index.js index.wasm index.data rest.data rest.json manifest.webmanifest page/loading.js page/saves.js page/screen.js page/pictures.js page/decoder.js
        page/Comfortaa-Bold.ttf page/favicon.png page/touch-icon.png page/icon-192.png)
 version=$(cd "$out" && cat index.html "${files[@]:1}" | sha256sum | cut -c1-16)
 list=$(printf '"%s",' "${files[@]}")

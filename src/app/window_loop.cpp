@@ -238,14 +238,16 @@ bool WindowLoop::finishStep() {
     return true;
 }
 
-bool WindowLoop::step() {
+bool WindowLoop::update() {
     if (!takeEvents()) return false;
     Uint64 now = SDL_GetTicks64();
     if (!clockHeld_) runtime_->advance(clockStepMs(static_cast<double>(now - lastTicks_), plannedSleepMs_));
     lastTicks_ = now;
     plannedSleepMs_ = 0;
-    return finishStep();
+    return true;
 }
+
+bool WindowLoop::step() { return update() && finishStep(); }
 
 bool WindowLoop::advance(double ms) {
     if (!takeEvents()) return false;

@@ -37,6 +37,10 @@ public:
     // One iteration: takes the waiting events, moves the clock on and draws when something changed.
     // Never waits, so a browser's frame callback can drive it. False once the game should end.
     bool step();
+    // step() in two halves, for a driver that draws in its next frame when the input and the clock
+    // took long: update() takes the events and moves the clock, present() draws what changed.
+    bool update();
+    bool present() { return finishStep(); }
     // The desktop driver's sleep between steps: until input arrives or work falls due.
     void waitForWork();
     // How long the loop may sleep before its next step unless input arrives; 0 to draw now.

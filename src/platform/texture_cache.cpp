@@ -7,6 +7,7 @@
 
 #include "engine/stage.hpp"
 #include "platform/picture_loader.hpp"
+#include "platform/picture_loader_page.hpp"
 #include "platform/text_renderer.hpp"
 
 namespace lv {
@@ -121,16 +122,14 @@ std::size_t TextureCache::screenBytes() const {
 std::size_t TextureCache::pictureBudgetBytes() const { return static_cast<std::size_t>(kScreensKept * screenBytes()); }
 
 void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    // A page built without threads could not start the loader's: it decodes when it draws.
-    (void)pictures;
-    return;
-#endif
     std::vector<std::string> missing;
     for (const std::string& p : pictures)
         if (!pictureTextures_.count(p)) missing.push_back(p);
     if (!loader_) {
         if (missing.empty()) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        loader_ = pagePictureLoader(pictures_, format_, static_cast<std::size_t>(kScreensPrepared * screenBytes()));
+#else
         // The loader's thread reads only what does not change under it: the source's files and
         // the format, fixed for the renderer's life.
         loader_ = std::make_unique<PictureLoader>(
@@ -142,6 +141,7 @@ void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
                 return made;
             },
             static_cast<std::size_t>(kScreensPrepared * screenBytes()));
+#endif
     }
     loader_->want(missing, pixelsPerUnit_);
 }
