@@ -184,12 +184,16 @@ try {
   // The game saves half a second after the close-up opens, then copies the save to IndexedDB.
   await untilSaved('the close-up', (saved) => saved.TopCount === HALL_CLOSEUP && saved.lastFrame === HALL);
 
-  // The countdown to the next ad break (timeCnt, in seconds) holds while the phone is upright.
+  // The countdown to the next ad break (timeCnt, in seconds) holds while the phone is upright, as
+  // in the background; the play clock (timerunss) runs on there as it does in the background.
   await page.setViewportSize(UPRIGHT);
   await expectCard('turn', true, 'when the phone is turned upright');
-  const heldAt = (await state()).timeCnt;
+  const upright = await state();
+  const heldAt = upright.timeCnt;
   await page.waitForTimeout(2500);
-  if ((await state()).timeCnt !== heldAt) failures.push('the countdown ran on while the phone was upright');
+  const later = await state();
+  if (later.timeCnt !== heldAt) failures.push('the countdown ran on while the phone was upright');
+  if (later.timerunss <= upright.timerunss) failures.push('the play clock stood still while the phone was upright');
   await page.setViewportSize(PHONE);
   await expectCard('turn', false, 'when the phone is turned back');
   await until('the countdown after turning the phone back', (s) => s.timeCnt < heldAt);

@@ -128,7 +128,9 @@ void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
     if (!loader_) {
         if (missing.empty()) return;
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        loader_ = pagePictureLoader(pictures_, format_, static_cast<std::size_t>(kScreensPrepared * screenBytes()));
+        // A page draws its 1x pictures unscaled: twice the screens still hold half a 2x window's bytes,
+        // and reach past the rooms one arrow away to the close-ups of this one.
+        loader_ = pagePictureLoader(pictures_, format_, static_cast<std::size_t>(2 * kScreensPrepared * screenBytes()));
 #else
         // The loader's thread reads only what does not change under it: the source's files and
         // the format, fixed for the renderer's life.
