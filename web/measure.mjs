@@ -16,7 +16,8 @@ const seconds = Number(process.env.SECONDS_TO_MEASURE ?? 20);
 const ticks = Number(execFileSync('getconf', ['CLK_TCK']).toString());
 const SLOW_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
 const TITLE = 2, INSTRUCTIONS = 3, HALL = 4;
-const MARKER_BYTES = 64 * 1048576;  // held by the page for a moment, to tell its renderer process
+const MARKER_BYTES = 64 * 1048576;
+const STILL_AFTER_MS = 10000;  // from the ad's close to the idle window  // held by the page for a moment, to tell its renderer process
 // Where the taps land, in design units, and what each leads to.
 const AD_CLOSE = [760, 40], AD_CLOSABLE_MS = 2500;
 const taps = [
@@ -92,6 +93,7 @@ try {
     const page = await context.newPage();
     await page.goto(`${base}/test/`);
     await until(page, 'the title', (s) => s.frame === TITLE);
+    print('local link: game\'s first frame (splash)', `${(await page.evaluate(() => Module.firstFrameMs) / 1000).toFixed(2)} s`);
     await page.waitForTimeout(AD_CLOSABLE_MS);
     await tapAt(page, AD_CLOSE);
     await page.waitForTimeout(500);
@@ -127,7 +129,9 @@ try {
       const box = await page.locator('#canvas').boundingBox();
       return [box.x + AD_CLOSE[0] * box.width / 800, box.y + AD_CLOSE[1] * box.height / 530];
     })());
-    await page.waitForTimeout(3000);
+    // From well after the load: what the browser tidies once after it (its script engine's
+    // collections of the start's garbage) is not what a still title costs.
+    await page.waitForTimeout(STILL_AFTER_MS);
     const browserPid = chromiumServer.process().pid;
     const ofThisBrowser = (pid) => {
       const status = readFileSync(`/proc/${pid}/status`, 'utf8');
