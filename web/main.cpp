@@ -101,6 +101,7 @@ int main() {
     options.saveDir = "/saves";  // the page mounts its IndexedDB folder here before main runs
     lv::WindowHost host;
     host.designSizeCanvas = true;
+    host.showsFrameAfterStep = true;
     host.afterSave = [] { EM_ASM(Module.larkvaneSaved()); };
     std::string error;
     auto loop = lv::WindowLoop::open(options, &error, std::move(host));

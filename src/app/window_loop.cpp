@@ -59,6 +59,7 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     rs.mute = options.mute;
     rs.outputScale = fitStage(ow, oh).scale;
     rs.afterSave = std::move(host.afterSave);
+    w->deferFirstFrameWork_ = host.showsFrameAfterStep;
     w->runtime_ = Runtime::boot(rs, error);
     if (!w->runtime_) return nullptr;
     w->draw_ = std::make_unique<Renderer>(w->renderer_, w->runtime_->pictures(), w->runtime_->text());
@@ -188,8 +189,15 @@ void WindowLoop::draw() {
     if (firstFrameMs_ < 0) {
         firstFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened_).count();
         if (SDL_getenv("LARKVANE_TIMING")) SDL_Log("first frame after %.0f ms", firstFrameMs_);
-        runtime_->afterFirstFrame();
+        if (deferFirstFrameWork_) firstFrameWorkDue_ = true;
+        else runtime_->afterFirstFrame();
     }
+}
+
+void WindowLoop::firstFrameWork() {
+    if (!firstFrameWorkDue_) return;
+    firstFrameWorkDue_ = false;
+    runtime_->afterFirstFrame();
 }
 
 void WindowLoop::updateCursor() {
@@ -239,6 +247,7 @@ bool WindowLoop::finishStep() {
 }
 
 bool WindowLoop::update() {
+    firstFrameWork();
     if (!takeEvents()) return false;
     Uint64 now = SDL_GetTicks64();
     if (!clockHeld_) runtime_->advance(clockStepMs(static_cast<double>(now - lastTicks_), plannedSleepMs_));
@@ -250,6 +259,7 @@ bool WindowLoop::update() {
 bool WindowLoop::step() { return update() && finishStep(); }
 
 bool WindowLoop::advance(double ms) {
+    firstFrameWork();
     if (!takeEvents()) return false;
     runtime_->advance(ms);
     return finishStep();

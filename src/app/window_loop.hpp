@@ -27,6 +27,9 @@ struct WindowHost {
     // A page's canvas keeps the design size in 1x pixels (the art it ships) and CSS stretches it.
     bool designSizeCanvas = false;
     std::function<void()> afterSave;  // a page copies its save folder to lasting storage
+    // A page's canvas shows a frame only once the step returns: the work that follows the first
+    // frame (making the sounds) waits for the next step, so it does not hold the first picture back.
+    bool showsFrameAfterStep = false;
 };
 
 class WindowLoop {
@@ -91,6 +94,9 @@ private:
     Uint64 lastTicks_ = 0;
     int plannedSleepMs_ = 0;  // how long the last wait meant to sleep
     bool clockHeld_ = false;
+    bool deferFirstFrameWork_ = false;  // WindowHost::showsFrameAfterStep
+    bool firstFrameWorkDue_ = false;
+    void firstFrameWork();
     std::chrono::steady_clock::time_point opened_;
     double firstFrameMs_ = -1;
     std::optional<SDL_FingerID> finger_;  // the one finger that acts as the pointer
