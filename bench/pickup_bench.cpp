@@ -11,7 +11,6 @@
 #include "services/simulated_ad_service.hpp"
 #include "services/splash.hpp"
 #include "shell/ads.hpp"
-#include "state/my_var.hpp"
 
 namespace {
 
@@ -46,7 +45,6 @@ void BM_PickupFlightFrames(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(ms.size());
     state.counters["p50_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    MyVar::reset_fun();
 }
 
 BENCHMARK(BM_PickupFlightFrames)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -27,15 +27,15 @@ std::string tempDir() {
 
 // The main object's fields and the bar's, as a game under way holds them.
 struct AGame {
+    lv::MyVar record;
     lv::AdsFields fields;
     lv::HeldItems held;
 };
 
 AGame aGame() {
-    lv::MyVar::reset_fun();
-    lv::MyVar::lastFrame = 8;
-    lv::MyVar::OpenArr[1] = "true";
     AGame g;
+    g.record.lastFrame = 8;
+    g.record.OpenArr[1] = true;
     g.held.array = {14, 9, 40, 2};
     g.fields.score = 2100;
     return g;
@@ -60,7 +60,7 @@ void BM_SaveGameVersusBareWrite(benchmark::State& state) {
     std::string dir = tempDir();
     lv::FileStore store(dir, "Larkvane");
     const AGame g = aGame();
-    lv::putGame(store, g.fields, g.held);
+    lv::putGame(store, g.record, g.fields, g.held);
     store.flush();
     std::ifstream in(dir + "/Larkvane.json");
     std::stringstream text;
@@ -69,7 +69,7 @@ void BM_SaveGameVersusBareWrite(benchmark::State& state) {
     Clock::duration saving{}, bare{};
     for (auto _ : state) {
         auto t0 = Clock::now();
-        lv::putGame(store, g.fields, g.held);
+        lv::putGame(store, g.record, g.fields, g.held);
         benchmark::DoNotOptimize(store.flush());
         auto t1 = Clock::now();
         bareWriteFsyncRename(dir, bytes);
@@ -89,7 +89,7 @@ void BM_LoadAndCheckGame(benchmark::State& state) {
     {
         lv::FileStore store(dir, "Larkvane");
         const AGame g = aGame();
-        lv::putGame(store, g.fields, g.held);
+        lv::putGame(store, g.record, g.fields, g.held);
         store.flush();
     }
     for (auto _ : state) {

@@ -18,8 +18,7 @@ void BM_OutOfReachOfANewGame(benchmark::State& state) {
     auto h = bootForBenchmark(state);
     if (!h) return;
     const WinnabilityCheck check(h->runtime().library());
-    for (auto _ : state) benchmark::DoNotOptimize(check.outOfReach(h->runtime().game().inventory().held()));
-    MyVar::reset_fun();
+    for (auto _ : state) benchmark::DoNotOptimize(check.outOfReach(h->runtime().record(), h->runtime().game().inventory().held()));
 }
 
 BENCHMARK(BM_OutOfReachOfANewGame)->Unit(benchmark::kMicrosecond);
@@ -28,7 +27,6 @@ void BM_BuildingTheCheck(benchmark::State& state) {
     auto h = bootForBenchmark(state);
     if (!h) return;
     for (auto _ : state) benchmark::DoNotOptimize(WinnabilityCheck(h->runtime().library()));
-    MyVar::reset_fun();
 }
 BENCHMARK(BM_BuildingTheCheck)->Unit(benchmark::kMillisecond);
 
@@ -36,14 +34,14 @@ void BM_ReadingAPlayableGame(benchmark::State& state) {
     auto h = bootForBenchmark(state);
     if (!h) return;
     const WinnabilityCheck check(h->runtime().library());
-    MyVar::lastFrame = 4;  // a new game in the hall
+    h->runtime().record().lastFrame = 4;  // a new game in the hall
     MemoryStore store;
-    putGame(store, h->runtime().game(), h->runtime().game().inventory().held());
+    putGame(store, h->runtime().record(), h->runtime().game(), h->runtime().game().inventory().held());
     for (auto _ : state) {
-        StoredGame game = readPlayableGame(store, check, h->runtime().game(), h->runtime().game().inventory().held());
+        StoredGame game = readPlayableGame(store, check, h->runtime().record(), h->runtime().game(),
+                                           h->runtime().game().inventory().held());
         if (!game.ok()) state.SkipWithError(game.problem.c_str());
     }
-    MyVar::reset_fun();
 }
 BENCHMARK(BM_ReadingAPlayableGame)->Unit(benchmark::kMicrosecond);
 

@@ -97,7 +97,6 @@ private:
 std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* error) {
     std::unique_ptr<Runtime> rt(new Runtime());
     rt->setup_ = setup;
-    MyVar::reset_fun();  // the record takes its start values as the process starts
     if (!loadConfig(setup.configFile, setup.artDir + "/pages", &rt->config_, error)) return nullptr;
 
     auto catalog = ArtCatalog::load(setup.artDir, error);
@@ -140,7 +139,7 @@ std::unique_ptr<Runtime> Runtime::boot(const RuntimeSetup& setup, std::string* e
     rt->openRating(folder, refused);
     rt->preferences_ = std::make_unique<FileStore>(folder, kPreferencesStoreName, setup.afterSave, refused);
     rt->services_.reset(new Services{rt->stage_, *rt->store_, *rt->preferences_, *rt->sound_, *rt->device_, *rt->pages_,
-                                     *rt->ads_, *rt->rating_, rt->config_, rt->log_});
+                                     *rt->ads_, *rt->rating_, rt->config_, rt->log_, rt->record_});
 
     rt->alpha_ = std::make_unique<StoreAlpha>(*rt->pictures_);
     rt->stage_.setPictureAlpha(rt->alpha_.get());

@@ -14,6 +14,7 @@
 #include "engine/symbol_library.hpp"
 #include "platform/picture_store.hpp"
 #include "platform/sdl_log.hpp"
+#include "state/my_var.hpp"
 
 namespace lv {
 
@@ -49,6 +50,7 @@ public:
 
     Stage& stage() { return stage_; }
     Ads& game() { return *game_; }
+    MyVar& record() { return record_; }
     const SymbolLibrary& library() const { return *library_; }
     PictureStore& pictures() { return *pictures_; }
     TextRenderer& text() { return *text_; }
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<PictureAlpha> alpha_;
     Stage stage_;
+    MyVar record_;  // the one progress record; the main object and its parts are handed it
     std::shared_ptr<Ads> game_;
 };
 

@@ -131,7 +131,8 @@ const std::map<std::string, Command>& scriptCommands() {
         // Fails while anything not yet taken or opened is out of reach, naming all of it.
         {"winnable", {.failure = Failure::GameCheck, .run = [](Harness& h, const Arguments&) {
                           std::string lost;
-                          for (const std::string& l : WinnabilityCheck(h.runtime().library()).outOfReach(h.runtime().game().inventory().held()))
+                          const WinnabilityCheck check(h.runtime().library());
+                          for (const std::string& l : check.outOfReach(h.runtime().record(), h.runtime().game().inventory().held()))
                               lost += (lost.empty() ? "out of reach: " : "; ") + l;
                           return lost;
                       }}},

@@ -69,7 +69,7 @@ void Inventory::ItextFun() {
     Clip* label = counted ? counted->child("stext") : nullptr;
     if (!label) return;
     label->setVisible(true);
-    label->setText(std::to_string(MyVar::IconCount));
+    label->setText(std::to_string(host_.record().IconCount));
 }
 
 void Inventory::inventrys() {
@@ -135,7 +135,7 @@ bool Inventory::give(int n, std::string* error) {
     if (!content()) return refuse("the inventory bar is only in the rooms");
     bool held = slotOf(n) >= 0;
     if (held && n != kCountedItem) return refuse("it is already held");
-    if (n == kCountedItem) ++MyVar::IconCount;
+    if (n == kCountedItem) ++host_.record().IconCount;
     if (!held) held_.array.insert(held_.array.begin(), n);
     RemFun();
     funloop();

@@ -8,8 +8,8 @@ struct ExaminePage {
     int frame;            // panel frame
     int item;
     const char* clip;     // the page clip's symbol
-    bool* solved;         // the page opens while this is false; null: always
-    bool* clue;           // set when the page is shown; null: the page of item 13 offers a strip instead
+    bool MyVar::*solved;        // the page opens while this is false; null: always
+    bool MyVar::*clue;          // set when the page is shown; null: the page of item 13 offers a strip instead
 };
 
 inline const ExaminePage kExaminePages[] = {

@@ -33,7 +33,7 @@ public:
         : inventory_(inventory), host_(host), page_(page) {}
     void onFrame(int) override {
         stop();
-        *page_.clue = true;
+        host_.record().*page_.clue = true;
         host_.progressChanged();
         markRead(inventory_, page_.item);
     }
@@ -47,12 +47,12 @@ private:
 // The note of item 13, which holds the strip `paper5` (item 41) until it is taken.
 class NotePage : public Clip {
 public:
-    NotePage(Inventory& inventory, int item) : inventory_(inventory), item_(item) {}
+    NotePage(Inventory& inventory, MyVar& record, int item) : inventory_(inventory), record_(record), item_(item) {}
     void onFrame(int) override {
         stop();
         Clip* strip = child("paper5");
         if (!strip) return;
-        if (MyVar::isTrue(MyVar::PaperTakeArr, kStripTaken)) {
+        if (MyVar::isTrue(record_.PaperTakeArr, kStripTaken)) {
             strip->setVisible(false);
             return;
         }
@@ -67,7 +67,7 @@ private:
     static constexpr int kStripItem = 41;
 
     void take(Clip& strip) {
-        MyVar::setFlag(MyVar::PaperTakeArr, kStripTaken, true);
+        MyVar::setFlag(record_.PaperTakeArr, kStripTaken, true);
         strip.setButtonMode(false);
         inventory_.Paper1TakeFun();
         strip.setVisible(false);
@@ -77,6 +77,7 @@ private:
     }
 
     Inventory& inventory_;
+    MyVar& record_;
     int item_;
 };
 
@@ -90,7 +91,7 @@ void Inventory::registerBehaviours(SymbolLibrary& library) {
         if (page.clue)
             library.registerFactory(page.clip, [this, &page] { return std::make_shared<CluePage>(*this, host_, page); });
         else
-            library.registerFactory(page.clip, [this, &page] { return std::make_shared<NotePage>(*this, page.item); });
+            library.registerFactory(page.clip, [this, &page] { return std::make_shared<NotePage>(*this, host_.record(), page.item); });
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the inventory works with: the main clip, the stage and the main object's fields, handed over
-// directly, and the two things it asks of the main object.
+// What the inventory works with: the main clip, the stage, the main object's fields and the progress
+// record, handed over directly, and the two things it asks of the main object.
 #include <string>
 
 #include "engine/stage.hpp"
@@ -9,10 +9,12 @@ namespace lv {
 
 class Clip;
 struct AdsFields;
+struct MyVar;
 
 class InventoryHost {
 public:
-    InventoryHost(Clip& main, Stage& stage, AdsFields& fields) : main_(main), stage_(stage), fields_(fields) {}
+    InventoryHost(Clip& main, Stage& stage, AdsFields& fields, MyVar& record)
+        : main_(main), stage_(stage), fields_(fields), record_(record) {}
     virtual ~InventoryHost() = default;
     InventoryHost(const InventoryHost&) = delete;
     InventoryHost& operator=(const InventoryHost&) = delete;
@@ -22,6 +24,7 @@ public:
     Stage& stage() { return stage_; }
     // The number of item icons, `total`, lives with the main object's fields.
     AdsFields& fields() { return fields_; }
+    MyVar& record() { return record_; }
     // The input lock, held by `taker` until it lets go or leaves the stage.
     void DisabledFunc(const Clip& taker) { stage_.holdInput(taker); }
     void EnabledFunc(const Clip& taker) { stage_.releaseInput(taker); }
@@ -34,6 +37,7 @@ private:
     Clip& main_;
     Stage& stage_;
     AdsFields& fields_;
+    MyVar& record_;
 };
 
 }  // namespace lv

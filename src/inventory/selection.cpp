@@ -32,7 +32,7 @@ void Inventory::pannalscontentclicks(Clip& tapped) {
     // A paper whose clue is still needed opens its page instead of staying selected.
     const ExaminePage* page = pageOfItem(itemOf(&tapped));
     Clip* p = panel();
-    if (!page || !p || (page->solved && *page->solved)) return;
+    if (!page || !p || (page->solved && host_.record().*page->solved)) return;
     if (p->currentFrame() != 1 && p->currentFrame() != page->frame) return;
     tapped.gotoAndStop(1);
     p->setPosition(0, 0);

@@ -43,9 +43,9 @@ const WayStep* stepOf(const Passage& way) {
 
 // Coming back to the main view reopens the junction's close-up once the way out to where the
 // player comes from is open.
-bool wayOutOpen(std::string_view to) {
+bool wayOutOpen(std::string_view to, const MyVar& record) {
     for (const Passage& p : viewPassages())
-        if (p.from == "main" && p.to == to) return wayOpen(p.by, p.from);
+        if (p.from == "main" && p.to == to) return wayOpen(p.by, p.from, record);
     return false;
 }
 
@@ -91,7 +91,7 @@ void Rooms::BtnVisible_Fun() {
     if (!view) return;
     hintNearbyPictures(*view);
     const char* shown = nullptr;
-    if (MyVar::downPressed) {
+    if (record_.downPressed) {
         shown = "Down_btn";
     } else {
         for (const ViewArrow& va : kSideArrows)
@@ -107,7 +107,7 @@ void Rooms::goTo(std::string_view label) { host_.mainClip().gotoAndStop(label); 
 void Rooms::sideArrow(Arrow side) {
     host_.playSound("Button");
     bar_.RemFun();
-    MyVar::TopCount = 0;
+    record_.TopCount = 0;
     follow(side);
 }
 
@@ -127,11 +127,11 @@ void Rooms::follow(Arrow by) {
                 setMClip(nullptr);
                 [[fallthrough]];
             case OnTheWay::ClearClose:
-                MyVar::downPressed = false;
-                MyVar::NextbtnPressed = false;
+                record_.downPressed = false;
+                record_.NextbtnPressed = false;
                 break;
             case OnTheWay::BackIntoJunction:
-                if (wayOutOpen(way->from)) MyVar::NextbtnPressed = true;
+                if (wayOutOpen(way->from, record_)) record_.NextbtnPressed = true;
                 break;
         }
     }

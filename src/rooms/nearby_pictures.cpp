@@ -37,7 +37,7 @@ void Rooms::hintNearbyPictures(const ViewInfo& view) const {
     for (const Passage& p : viewPassages())
         if (p.from == view.label)
             if (int frame = main.frameOfLabel(p.to); frame > 0) add(main, frame);
-    if (Clip* open = MClip(); open && MyVar::downPressed) addNextFrames(*open, 0, add);
+    if (Clip* open = MClip(); open && record_.downPressed) addNextFrames(*open, 0, add);
     for (int n = view.firstHotspot; n <= view.lastHotspot; ++n)
         if (Clip* h = hotspot(view, n); h && h->symbol() && h->currentFrame() != 2) add(*h, 2);
     main.stage()->hintPictures(pictures);

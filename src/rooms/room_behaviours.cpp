@@ -13,7 +13,7 @@ namespace {
 // One that waits shows its arrow only if what its way waits for is set when the clip is built.
 class InnerArrowClip : public Clip {
 public:
-    InnerArrowClip(Rooms& rooms, const char* arrowName, Arrow way, ProgressFlag needs)
+    InnerArrowClip(Rooms& rooms, const char* arrowName, Arrow way, RecordField needs)
         : rooms_(rooms), arrowName_(arrowName), way_(way), needs_(needs) {}
 
     void onFrame(int frame) override {
@@ -21,7 +21,7 @@ public:
         stop();
         Clip* arrow = child(arrowName_);
         if (!arrow) return;
-        bool open = !needs_.named() || needs_.isSet();
+        bool open = !needs_.named() || needs_.isSet(rooms_.record());
         arrow->setVisible(open);
         if (!open) return;
         arrow->setButtonMode(true);
@@ -32,7 +32,7 @@ private:
     Rooms& rooms_;
     const char* arrowName_;
     Arrow way_;
-    ProgressFlag needs_;
+    RecordField needs_;
 };
 
 }  // namespace
@@ -42,7 +42,7 @@ void Rooms::registerBehaviours(SymbolLibrary& library) {
         const char* symbol;
         const char* arrow;
         Arrow way;
-        ProgressFlag needs{};
+        RecordField needs{};
     };
     // The hall's way up is the one that waits: it shows once the tower unit has been switched.
     for (InnerClip c : {InnerClip{"gjkgjk_405", "InnerRight_btn", Arrow::InnerRight},

@@ -12,7 +12,7 @@ public:
     virtual Clip& mainClip() = 0;
     virtual void playSound(const std::string& name) = 0;
     virtual void coomonfunscalls() = 0;
-    // The main view's own first steps: pointer shown, rate buttons armed, pickup counter reset.
+    // The main view's own first steps: pointer shown, pickup counter reset.
     virtual void mainViewSetup() = 0;
     // The view's frame as the last game frame, in the record and in the store's memory.
     virtual void recordLastFrame(int frame) = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/clip.hpp"
 #include "state/my_var.hpp"
+#include "state/progress_picture.hpp"
 
 namespace lv {
 
@@ -9,6 +10,11 @@ namespace {
 
 std::string hotspotName(int n) { return "mv" + std::to_string(n); }
 std::string openHandlerKey(const ViewInfo& v) { return "bg" + std::to_string(v.index) + "_fun"; }
+
+void showProgressBelow(Clip& c) {
+    if (auto* picture = dynamic_cast<ProgressPicture*>(&c)) picture->showProgress();
+    for (int i = 0; i < c.numChildren(); ++i) showProgressBelow(*c.childAt(i));
+}
 
 }  // namespace
 
@@ -23,6 +29,10 @@ Clip* Rooms::hotspot(const ViewInfo& view, int n) const {
 
 const ViewInfo* Rooms::currentView() const { return viewAtFrame(host_.mainClip().currentFrame()); }
 
+void Rooms::showProgress(const ViewInfo& view) const {
+    if (Clip* v = viewClip(view)) showProgressBelow(*v);
+}
+
 void Rooms::setMClip(Clip* c) { mclip_ = c ? c->weak_from_this() : std::weak_ptr<Clip>{}; }
 
 void Rooms::Bg_Fun(const ViewInfo& view) {
@@ -30,7 +40,7 @@ void Rooms::Bg_Fun(const ViewInfo& view) {
     if (!v) return;
     for (int n = view.firstHotspot; n <= view.lastHotspot; ++n) {
         Clip* hs = v->child(hotspotName(n));
-        if (!hs || hs->currentFrame() != 1 || MyVar::isTrue(MyVar::FrmArr, n) || !opensAsCloseUp(view, n)) continue;
+        if (!hs || hs->currentFrame() != 1 || MyVar::isTrue(record_.FrmArr, n) || !opensAsCloseUp(view, n)) continue;
         rememberSlot(*hs, n);
         hs->setTabEnabled(false);
         hs->setButtonMode(true);
@@ -58,9 +68,9 @@ void Rooms::openCloseUp(Clip& hs, int n, const ViewInfo& view) {
     hs.setButtonMode(false);
     if (Clip* v = hs.parent()) v->raiseToTop(&hs);
     if (hs.currentFrame() == 1) {
-        MyVar::cframe = host_.mainClip().currentFrame();
-        MyVar::downPressed = true;
-        MyVar::TopCount = n;
+        record_.cframe = host_.mainClip().currentFrame();
+        record_.downPressed = true;
+        record_.TopCount = n;
         host_.progressChanged();
         BlackTweenFun1();
     }
@@ -74,9 +84,9 @@ void Rooms::BlackTweenFun1() {
 void Rooms::Down_btnFun() {
     host_.playSound("Button");
     bar_.RemFun();
-    MyVar::TopCount = 0;
-    MyVar::downPressed = false;
-    MyVar::NextbtnPressed = false;
+    record_.TopCount = 0;
+    record_.downPressed = false;
+    record_.NextbtnPressed = false;
     host_.progressChanged();
     BtnVisible_Fun();
     const ViewInfo* view = currentView();
@@ -91,33 +101,37 @@ void Rooms::Down_btnFun() {
     } else {
         putBack(m);
     }
-    if (view) Bg_Fun(*view);
+    if (view) {
+        showProgress(*view);
+        Bg_Fun(*view);
+    }
     BlackTweenFun();
 }
 
-void Rooms::BlackTweenFun() { host_.mainClip().gotoAndStop(MyVar::cframe); }
+void Rooms::BlackTweenFun() { host_.mainClip().gotoAndStop(record_.cframe); }
 
 void Rooms::viewEntry(const ViewInfo& view) {
     if (view.index == 1) host_.mainViewSetup();
     BtnVisible_Fun();
-    if (MyVar::downPressed && MyVar::TopCount >= 1) {
-        Clip* hs = hotspot(view, MyVar::TopCount);
+    if (record_.downPressed && record_.TopCount >= 1) {
+        Clip* hs = hotspot(view, record_.TopCount);
         if (hs) {
             setMClip(hs);
             hs->gotoAndStop(2);
-            rememberSlot(*hs, MyVar::TopCount);
+            rememberSlot(*hs, record_.TopCount);
             if (Clip* v = hs->parent()) v->raiseToTop(hs);
         } else {
             // A stored close-up that is not in this view: show the view with nothing open.
-            MyVar::downPressed = false;
-            MyVar::TopCount = 0;
+            record_.downPressed = false;
+            record_.TopCount = 0;
             BtnVisible_Fun();
         }
     }
-    if (!MyVar::downPressed) MyVar::TopCount = 0;
+    if (!record_.downPressed) record_.TopCount = 0;
+    showProgress(view);
     host_.recordLastFrame(view.frame);
     host_.coomonfunscalls();
-    if (view.index != 1 || !MyVar::NextbtnPressed) Bg_Fun(view);
+    if (view.index != 1 || !record_.NextbtnPressed) Bg_Fun(view);
 }
 
 }  // namespace lv

@@ -8,6 +8,7 @@
 
 #include "rooms/room_host.hpp"
 #include "state/item_bar.hpp"
+#include "state/my_var.hpp"
 #include "state/passages.hpp"
 #include "state/view_arrows.hpp"
 #include "state/views.hpp"
@@ -19,7 +20,9 @@ class SymbolLibrary;
 
 class Rooms final : public ViewArrows {
 public:
-    Rooms(RoomHost& host, ItemBar& bar) : host_(host), bar_(bar) {}
+    Rooms(RoomHost& host, MyVar& record, ItemBar& bar) : host_(host), record_(record), bar_(bar) {}
+    // The progress record: which close-up is open, and what the arrows wait for.
+    MyVar& record() { return record_; }
     // Binds the behaviours of the inner arrows.
     void registerBehaviours(SymbolLibrary& library);
 
@@ -67,10 +70,13 @@ private:
     // Along the way the arrow takes from the current view, if it takes one.
     void follow(Arrow by);
     void goTo(std::string_view label);
+    // Every progress picture of the view shows the record again.
+    void showProgress(const ViewInfo& view) const;
     // Tells the stage what the views one arrow away and the view's close-ups draw.
     void hintNearbyPictures(const ViewInfo& view) const;
 
     RoomHost& host_;
+    MyVar& record_;
     ItemBar& bar_;
     std::weak_ptr<Clip> mclip_;
     std::array<HotspotSlot, kHotspots + 1> slots_;  // by hotspot number

@@ -90,7 +90,7 @@ void AdBreak::stopCountdown() {
 
 void AdBreak::timerFun() {
     AdsFields& f = host_.fields();
-    if (!f.gametimeStart || f.timedeactive || f.gametimePause || MyVar::monVal || MyVar::Hint_clicked || onBreak())
+    if (!f.gametimeStart || f.timedeactive || f.gametimePause || host_.record().monVal || host_.record().Hint_clicked || onBreak())
         return;
     f.timeCnt -= 1;
     if (f.timeCnt > 0) return;

@@ -13,11 +13,11 @@ namespace {
 // The prompt's entry script arms its two buttons; each leaves its answer in the record.
 class WalkthroughPrompt : public Clip {
 public:
-    explicit WalkthroughPrompt(Walkthrough& walkthrough) : walkthrough_(walkthrough) {}
+    WalkthroughPrompt(Walkthrough& walkthrough, MyVar& record) : walkthrough_(walkthrough), record_(record) {}
     void onFrame(int) override {
         stop();
-        arm("vid_Btn", MyVar::yes_Clicked);
-        arm("vidNo_Btn", MyVar::no_Clicked);
+        arm("vid_Btn", record_.yes_Clicked);
+        arm("vidNo_Btn", record_.no_Clicked);
     }
 
 private:
@@ -34,31 +34,32 @@ private:
     }
 
     Walkthrough& walkthrough_;
+    MyVar& record_;
 };
 
 }  // namespace
 
 void Walkthrough::registerBehaviours(SymbolLibrary& library) {
-    library.registerFactory(kPromptSymbol, [this] { return std::make_shared<WalkthroughPrompt>(*this); });
+    library.registerFactory(kPromptSymbol, [this] { return std::make_shared<WalkthroughPrompt>(*this, record_); });
 }
 
 void Walkthrough::walk_fun() {
-    if (MyVar::screenDismiss) return host_.openWalkthroughPage();
+    if (record_.screenDismiss) return host_.openWalkthroughPage();
     Clip* prompt = host_.prompt();
     // The prompt is placed on the room views only; with nothing to answer, the music must stay on.
     if (!prompt) return;
-    MyVar::Hint_clicked = true;
+    record_.Hint_clicked = true;
     host_.stopAllSound();
     prompt->setVisible(true);
 }
 
 void Walkthrough::playVideo() {
-    if (MyVar::yes_Clicked) {
-        MyVar::yes_Clicked = false;
+    if (record_.yes_Clicked) {
+        record_.yes_Clicked = false;
         // The prompt stays open: without a video ready the player can still say no.
-        if (!MyVar::screenDismiss) ads_.showPendingRewardedVideo();
+        if (!record_.screenDismiss) ads_.showPendingRewardedVideo();
     }
-    if (MyVar::no_Clicked) {
+    if (record_.no_Clicked) {
         playnofun();
         if (!host_.effectsMuted()) {
             host_.stopAllSound();
@@ -68,15 +69,15 @@ void Walkthrough::playVideo() {
 }
 
 void Walkthrough::playnofun() {
-    MyVar::no_Clicked = false;
+    record_.no_Clicked = false;
     if (Clip* prompt = host_.prompt()) prompt->setVisible(false);
-    MyVar::Hint_clicked = false;
+    record_.Hint_clicked = false;
 }
 
 void Walkthrough::rewardedVideoClosed() {
-    if (MyVar::screenDismiss) return;
+    if (record_.screenDismiss) return;
     playnofun();
-    MyVar::screenDismiss = true;
+    record_.screenDismiss = true;
     host_.openWalkthroughPage();
 }
 

@@ -37,7 +37,11 @@ void Ads::onFrame(int frame) {
     if (frame == frameOfLabel(kTitleScreen)) return titleEntry();
     if (frame == frameOfLabel(kInstructionsScreen)) return instructionsEntry();
     if (frame == kEscapeFrame) return escapeEntry();
-    if (const ViewInfo* view = viewAtFrame(frame)) rooms_.viewEntry(*view);
+    if (const ViewInfo* view = viewAtFrame(frame)) {
+        // The rate button stands in the top-right row of every view, so it answers in every one.
+        arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
+        rooms_.viewEntry(*view);
+    }
 }
 
 // The splash placed on this frame asks for the first ads and leads on to the title.
@@ -80,7 +84,7 @@ void Ads::setPanelY(const char* panel, double y) {
 }
 
 void Ads::recordLastFrame(int frame) {
-    MyVar::lastFrame = frame;
+    record().lastFrame = frame;
     services_.store.set("lastFrame", Value(frame));
     progressChanged();
 }

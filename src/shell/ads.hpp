@@ -125,6 +125,8 @@ public:
     // items no longer answer.
     void allremovedfuns();
 
+    MyVar& record() { return services_.record; }
+    const MyVar& record() const { return services_.record; }
     Rooms& rooms() { return rooms_; }
     Inventory& inventory() { return inventory_; }
     PlayClock& playClock() { return playClock_; }
@@ -165,17 +167,17 @@ private:
     InventoryLink inventoryLink_{*this, services_.stage};
     Inventory inventory_{inventoryLink_};
     RoomLink roomLink_{*this};
-    Rooms rooms_{roomLink_, inventory_};
-    PuzzleLink puzzleLink_{*this, services_.stage, inventory_, rooms_};
+    Rooms rooms_{roomLink_, services_.record, inventory_};
+    PuzzleLink puzzleLink_{*this, services_.stage, services_.record, inventory_, rooms_};
     Locks locks_{puzzleLink_};
     Minigames minigames_{puzzleLink_};
     AdvertisingLink advertisingLink_{*this, walkthrough_};  // holds the walkthrough built below; calls it only in play
     Advertising advertising_{services_.ads, advertisingLink_};
-    ClockHost clockHost_{*this, services_.stage, *this};
+    ClockHost clockHost_{*this, services_.stage, *this, services_.record};
     PlayClock playClock_{clockHost_};
     AdBreak adBreak_{clockHost_, advertising_};
     WalkthroughLink walkthroughLink_{*this};
-    Walkthrough walkthrough_{walkthroughLink_, advertising_};
+    Walkthrough walkthrough_{walkthroughLink_, services_.record, advertising_};
     DeveloperTools developerTools_{*this};
     Rating rating_{services_.rating, services_.log};
     void applyStoredLevels();

@@ -6,7 +6,7 @@
 namespace lv {
 
 bool AdvertisingLink::gamePlayed() const { return ads_.gametimeStart; }
-bool AdvertisingLink::walkthroughUnlocked() const { return MyVar::screenDismiss; }
+bool AdvertisingLink::walkthroughUnlocked() const { return ads_.record().screenDismiss; }
 void AdvertisingLink::rewardedVideoClosed() { walkthrough_.rewardedVideoClosed(); }
 Log& AdvertisingLink::log() { return ads_.services().log; }
 

@@ -27,7 +27,7 @@ const Panel kPanels[] = {
     {"panel", inPlace, [](Ads& a) { a.inventory().btncloserfuns(); }},
     {"menubg", atTop, [](Ads& a) { a.menuTween(); }},
     {"watch_vid", shownFlag, [](Ads& a) {
-         MyVar::no_Clicked = true;
+         a.record().no_Clicked = true;
          a.playVideo();
      }},
     {"insbg", atTop, [](Ads& a) { a.showInstructionsOverlay(false); }},
@@ -98,7 +98,7 @@ bool Ads::closeTopPanel() {
 // down arrow, which closes the close-up.
 bool Ads::closeInnerPart() {
     Clip* closeUp = rooms_.MClip();
-    if (!MyVar::downPressed || !closeUp || !closeUp->onStage()) return false;
+    if (!record().downPressed || !closeUp || !closeUp->onStage()) return false;
     if (Clip* back = topBackButton(*closeUp, *closeUp)) {
         press(*back);
         playSound("Button");
@@ -111,7 +111,7 @@ bool Ads::closeInnerPart() {
 }
 
 bool Ads::openGameMenu() {
-    if (MyVar::downPressed || !rooms_.currentView()) return false;
+    if (record().downPressed || !rooms_.currentView()) return false;
     Clip* menuButton = child("menubtn");
     if (!menuButton || !menuButton->visible() || !menuButton->hasHandlers(PointerKind::Press)) return false;
     menubtnFun();

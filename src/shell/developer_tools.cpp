@@ -6,14 +6,14 @@
 namespace lv {
 
 nlohmann::json DeveloperTools::state() const {
-    nlohmann::json out = liveGame(ads_, ads_.inventory().held());
+    nlohmann::json out = liveGame(ads_.record(), ads_, ads_.inventory().held());
     out["frame"] = ads_.currentFrame();
     out["held"] = ads_.inventory().held().array;
     return out;
 }
 
 bool DeveloperTools::set(const std::string& key, const nlohmann::json& value, std::string* error) {
-    return setLiveKey(key, value, ads_, ads_.inventory().held(), error);
+    return setLiveKey(key, value, ads_.record(), ads_, ads_.inventory().held(), error);
 }
 
 bool DeveloperTools::give(int item, std::string* error) {

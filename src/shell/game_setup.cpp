@@ -8,7 +8,6 @@ namespace lv {
 
 void Ads::mainViewSetup() {
     services_.stage.setPointerVisible(true);
-    arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
     inventory_.held().zm = 0;
     coomonfunscalls();
 }
@@ -31,7 +30,7 @@ void Ads::coomonfunscalls() {
     if (Clip* bar = child("pannals")) bar->setButtonMode(true);
     advertising_.showSmartBanner();
     inventory_.loopFun();
-    if (MyVar::isTrue(MyVar::OpenArr, kFrontDoorOpen)) gotoAndStop(kEscapeScreen);
+    if (MyVar::isTrue(record().OpenArr, kFrontDoorOpen)) gotoAndStop(kEscapeScreen);
     inventory_.ItextFun();
     inventory_.inventrys();
 }

@@ -45,7 +45,7 @@ void Ads::watchNetwork() {
 // The platform tells no change of network by itself: while the watch is armed it is looked at on
 // the clock, and not at all before, so the title does not wake for it.
 void Ads::armNetworkWatch() {
-    MyVar::monopen = true;
+    record().monopen = true;
     TimerQueue& timers = services_.stage.timers();
     if (timers.active(networkPoll_)) return;
     networkPoll_ = timers.every(kNetworkPollMs, [this] { services_.device.pollNetwork(); }, this);
@@ -62,11 +62,11 @@ void Ads::isConnectionOn() {
         }
         hasWifi = hasMobile = false;
     }
-    bool watched = once || MyVar::monopen;
+    bool watched = once || record().monopen;
     if (hasWifi || hasMobile) {
         if (Clip* p = child("popUp")) p->setVisible(false);
-        if (watched && MyVar::monVal) {
-            MyVar::monVal = false;
+        if (watched && record().monVal) {
+            record().monVal = false;
             if (gametimeStart) {
                 advertising_.destroyAd();
                 advertising_.showSmartBanner();
@@ -76,10 +76,10 @@ void Ads::isConnectionOn() {
         return;
     }
     if (!watched) return;
-    MyVar::monVal = true;
+    record().monVal = true;
     services_.stage.timers().after(kPopUpDelayMs, [this] {
         // A connection back within the delay shows nothing.
-        if (!MyVar::monVal) return;
+        if (!record().monVal) return;
         services_.sound.stopAll();
         if (Clip* p = child("popUp")) p->setVisible(true);
     }, this);

@@ -5,16 +5,15 @@
 
 namespace lv {
 
-StoredGame readPlayableGame(const Store& store, const WinnabilityCheck& check, const AdsFields& live,
-                            const HeldItems& liveHeld) {
+StoredGame readPlayableGame(const Store& store, const WinnabilityCheck& check, const MyVar& live,
+                            const AdsFields& liveFields, const HeldItems& liveHeld) {
     StoredGame game = readGame(store);
     if (!game.ok()) return game;
-    const StoredGame asItWas{liveGame(live, liveHeld), {}};
-    AdsFields trial = live;
+    MyVar trial = live;
+    AdsFields trialFields = liveFields;
     HeldItems trialHeld = liveHeld;
-    applyGame(game, trial, trialHeld);
-    const std::vector<std::string> lost = check.outOfReach(trialHeld);
-    applyGame(asItWas, trial, trialHeld);
+    applyGame(game, trial, trialFields, trialHeld);
+    const std::vector<std::string> lost = check.outOfReach(trial, trialHeld);
     if (lost.empty()) return game;
     game.problem = "it can no longer be finished";
     const char* separator = ": ";

@@ -9,7 +9,7 @@ namespace lv {
 
 void Ads::saveFun() {
     if (!once) return;
-    putGame(services_.store, *this, inventory_.held());
+    putGame(services_.store, record(), *this, inventory_.held());
     // The store has logged why and what is left on disk, and the player has been told; play goes on.
     if (!services_.store.flush()) services_.log.info("Saving the game failed");
 }
@@ -24,7 +24,7 @@ void Ads::progressChanged() {
     }, this);
 }
 
-StoredGame Ads::storedGame() const { return readPlayableGame(services_.store, *winnability_, *this, inventory_.held()); }
+StoredGame Ads::storedGame() const { return readPlayableGame(services_.store, *winnability_, record(), *this, inventory_.held()); }
 
 bool Ads::storedGameOffered() {
     Store& store = services_.store;
@@ -38,7 +38,7 @@ bool Ads::storedGameOffered() {
     return game.values.value("lastFrame", 0) >= 1;
 }
 
-void Ads::loadFun(const StoredGame& game) { applyGame(game, *this, inventory_.held()); }
+void Ads::loadFun(const StoredGame& game) { applyGame(game, record(), *this, inventory_.held()); }
 
 void Ads::loadbtn_fun() {
     StoredGame game = storedGame();
@@ -52,7 +52,7 @@ void Ads::loadbtn_fun() {
     advertising_.showSmartBanner();
     loadFun(game);
     armNetworkWatch();
-    gotoAndStop(MyVar::lastFrame);
+    gotoAndStop(record().lastFrame);
 }
 
 }  // namespace lv

@@ -9,8 +9,8 @@ class Ads;
 
 class PuzzleLink final : public MinigameHost {
 public:
-    PuzzleLink(Ads& ads, Stage& stage, ItemBar& bar, ViewArrows& arrows)
-        : MinigameHost(stage, bar, arrows), ads_(ads) {}
+    PuzzleLink(Ads& ads, Stage& stage, MyVar& record, ItemBar& bar, ViewArrows& arrows)
+        : MinigameHost(stage, record, bar, arrows), ads_(ads) {}
     Clip& mainClip() override;
     void playSound(const std::string& name) override;
     void progressChanged() override;

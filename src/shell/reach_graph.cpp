@@ -54,13 +54,13 @@ struct Builder {
                 case StateKind::Lock:
                     kind = " lock";
                     if (s.spots)
-                        for (int k = 1; k <= s.spots->count; ++k) step.items.push_back({s.item, entryOf(*s.spots->used, k)});
+                        for (int k = 1; k <= s.spots->count; ++k) step.items.push_back({s.item, entryOf(s.spots->used, k)});
                     else
                         step.items.push_back({s.item, s.used});
                     break;
                 case StateKind::Code:
                     kind = " code";
-                    for (const catalogue::Fact& f : s.code->clue) step.needs.push_back(flagOfFact(f));
+                    for (const catalogue::Fact& f : s.code->clue) step.needs.push_back(f.field);
                     step.solved = s.used;
                     break;
                 case StateKind::RememberedDoor:
@@ -75,7 +75,7 @@ struct Builder {
                     break;
                 case StateKind::Clue:
                     kind = " clue";
-                    step.gives.push_back(flagOf(*s.clue));
+                    step.gives.push_back(flagOf(s.clue));
                     break;
                 case StateKind::PlainDoor:
                 case StateKind::Still:
@@ -90,7 +90,7 @@ struct Builder {
     void addGate(const PuzzleGate& p) {
         add({.name = std::string(p.symbol) + " puzzle", .symbol = p.symbol, .items = p.items, .needs = {}, .solved = p.solved, .gives = p.gives,
              .pickups = p.pickups, .standsOpen = p.standsOpen});
-        for (const catalogue::Fact& f : p.needs) g.steps.back().needs.push_back(flagOfFact(f));
+        for (const catalogue::Fact& f : p.needs) g.steps.back().needs.push_back(f.field);
     }
 
     // The pickups the catalogue says a clip offers, where no row of the clip's own hands them out.
@@ -98,15 +98,15 @@ struct Builder {
         std::vector<Pickup> out;
         for (const catalogue::Item& it : catalogue::items())
             for (const catalogue::Pickup& p : it.pickups)
-                if (p.from == clip) out.push_back({.child = p.clip.data(), .item = it.number, .taken = flagOfFact(p.taken)});
+                if (p.from == clip) out.push_back({.child = p.clip.data(), .item = it.number, .taken = p.taken.field});
         return out;
     }
 
     void addPages() {
         for (const ExaminePage& p : kExaminePages) {
             Step s{.name = std::string("the page of item ") + std::to_string(p.item), .symbol = p.clip};
-            if (p.clue) s.gives.push_back(flagOf(*p.clue));
-            if (p.solved) s.passedIf = {catalogue::isSet(*p.solved)};
+            if (p.clue) s.gives.push_back(flagOf(p.clue));
+            if (p.solved) s.passedIf = {catalogue::isSet(p.solved)};
             s.pickups = cataloguePickupsFrom(p.clip);
             if (s.gives.empty() && s.pickups.empty()) continue;
             pageOfStep[add(std::move(s))] = p.item;
@@ -159,16 +159,6 @@ struct Builder {
 };
 
 }  // namespace
-
-bool sameFlag(const ProgressFlag& a, const ProgressFlag& b) {
-    return a.boolean == b.boolean && a.number == b.number && a.entries == b.entries && a.index == b.index;
-}
-
-ProgressFlag flagOfFact(const catalogue::Fact& fact) {
-    if (const auto* f = std::get_if<catalogue::FlagSet>(&fact)) return entryOf(*f->arr, f->index);
-    if (const auto* b = std::get_if<catalogue::BoolSet>(&fact)) return flagOf(*b->field);
-    return flagOf(*std::get<catalogue::IntAtLeast>(fact).field);
-}
 
 Graph buildGraph(const SymbolLibrary& art) {
     Builder b{art, {}, {}, {}, {}};

@@ -9,7 +9,7 @@
 #include "puzzles/framework/pickup.hpp"
 #include "puzzles/framework/puzzle_gate.hpp"
 #include "state/passages.hpp"
-#include "state/progress_flag.hpp"
+#include "state/record_field.hpp"
 
 namespace lv {
 
@@ -35,10 +35,10 @@ struct Step {
     std::string symbol{};
     int after = -1;                      // the step before it in the same clip
     std::vector<ItemNeed> items{};
-    std::vector<ProgressFlag> needs{};   // flags that must be set first
+    std::vector<RecordField> needs{};   // flags that must be set first
     catalogue::Condition passedIf{};     // the record says the player is beyond it
-    ProgressFlag solved{};
-    std::vector<ProgressFlag> gives{};
+    RecordField solved{};
+    std::vector<RecordField> gives{};
     std::vector<Pickup> pickups{};
     bool standsOpen = false;             // done, it stays open in a finished box
 };
@@ -52,9 +52,6 @@ struct Graph {
 
 Graph buildGraph(const SymbolLibrary& art);
 
-bool sameFlag(const ProgressFlag& a, const ProgressFlag& b);
-// A clue or passage flag of a condition; the counters are never needed by a step.
-ProgressFlag flagOfFact(const catalogue::Fact& fact);
 
 }  // namespace reach
 

@@ -10,10 +10,10 @@
 namespace lv::reach {
 
 // Everything a step writes into the record when it is done.
-std::vector<ProgressFlag> recordsOf(const Step& s);
-bool records(const Step& s, const ProgressFlag& f);
+std::vector<RecordField> recordsOf(const Step& s);
+bool records(const Step& s, const RecordField& f);
 // The record says the step is behind the player.
-bool doneNow(const Step& s);
+bool doneNow(const Step& s, const MyVar& record);
 // The view's position in the table of views, or -1.
 int viewIndex(std::string_view label);
 // "item 36 (key2)".

@@ -84,7 +84,7 @@ void Ads::confirmNewGame() {
 void Ads::keepSavedGame() { setPanelY("newGameAsk", kHiddenPanelY); }
 
 void Ads::playNow1() {
-    MyVar::reset_fun();
+    record().reset_fun();
     disarmNetworkWatch();
     services_.store.clear();
     if (Clip* play = child("play_btn")) play->off(PointerKind::Press, "askNewGame");
@@ -109,7 +109,7 @@ void Ads::playNow() {
     resetvaribl();
     inventory_.held().reset();
     adBreak_.stopCountdown();
-    MyVar::reset_fun();
+    record().reset_fun();
     disarmNetworkWatch();
     services_.store.clear();
     gametimeStart = false;

@@ -1,5 +1,6 @@
 #pragma once
-// The platform services the main game object owns for the whole run.
+// The platform services the main game object uses for the whole run, and the progress record,
+// which the runtime owns.
 #include "engine/device.hpp"
 #include "engine/log.hpp"
 #include "engine/page_opener.hpp"
@@ -9,6 +10,7 @@
 #include "services/ad_service.hpp"
 #include "services/rating_service.hpp"
 #include "shell/settings.hpp"
+#include "state/my_var.hpp"
 
 namespace lv {
 
@@ -23,6 +25,7 @@ struct Services {
     RatingService& rating;
     const GameSettings& settings;
     Log& log;
+    MyVar& record;
 };
 
 }  // namespace lv

@@ -10,7 +10,7 @@ void Ads::playSound(const std::string& name) {
 }
 
 void Ads::soundFun_new() {
-    if (!gametimeStart || timedeactive || MyVar::monVal || MyVar::Hint_clicked || ef_mut) return;
+    if (!gametimeStart || timedeactive || record().monVal || record().Hint_clicked || ef_mut) return;
     services_.sound.stopAll();
     services_.sound.play("bgSound", kLoopForever);
 }

@@ -1,7 +1,6 @@
 #include "shell/winnability.hpp"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "puzzles/framework/catalogue_items.hpp"
 #include "shell/reach_rules.hpp"
@@ -19,42 +18,32 @@ using reach::viewIndex;
 namespace {
 
 // The save key of the field a flag reads, as the save and the developer tools name it.
-std::string flagName(const ProgressFlag& f) {
+std::string flagName(const RecordField& f) {
     for (const SaveKey& k : saveKeys()) {
         const auto* home = std::get_if<RecordField>(&k.home);
-        if (!home) continue;
-        const bool same = std::visit(
-            [&](auto* p) {
-                using T = std::remove_pointer_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, bool>) return f.boolean == p;
-                else if constexpr (std::is_same_v<T, int>) return f.number == p;
-                else if constexpr (std::is_same_v<T, FlagArr>) return f.entries == p;
-                else return false;
-            },
-            *home);
-        if (same) return f.entries ? k.key + "[" + std::to_string(f.index) + "]" : k.key;
+        if (home && home->member == f.member) return f.index ? k.key + "[" + std::to_string(f.index) + "]" : k.key;
     }
     return "an unsaved flag";
 }
 
 // A finished box no longer opens, but a won puzzle that stands open still shows what it holds.
-bool boxShut(const Step& s, const reach::Place& at, bool done) {
-    return at.box && MyVar::isTrue(MyVar::BoxOpenArr, at.box) && !(s.standsOpen && done);
+bool boxShut(const Step& s, const reach::Place& at, bool done, const MyVar& record) {
+    return at.box && MyVar::isTrue(record.BoxOpenArr, at.box) && !(s.standsOpen && done);
 }
 
-bool hotspotShut(const reach::Place& at) {
+bool hotspotShut(const reach::Place& at, const MyVar& record) {
     const ViewInfo* v = viewOfHotspot(at.hotspot);
-    return v && opensAsCloseUp(*v, at.hotspot) && MyVar::isTrue(MyVar::FrmArr, at.hotspot);
+    return v && opensAsCloseUp(*v, at.hotspot) && MyVar::isTrue(record.FrmArr, at.hotspot);
 }
 
-bool everTaken(const std::vector<Pickup>& pickups) {
-    return std::any_of(pickups.begin(), pickups.end(), [](const Pickup& p) { return p.taken.isSet(); });
+bool everTaken(const std::vector<Pickup>& pickups, const MyVar& record) {
+    return std::any_of(pickups.begin(), pickups.end(), [&](const Pickup& p) { return p.taken.isSet(record); });
 }
 
 }  // namespace
 
 WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::buildGraph(art)) {
-    const auto producersOf = [this](const ProgressFlag& f) {
+    const auto producersOf = [this](const RecordField& f) {
         std::vector<int> out;
         for (std::size_t s = 0; s < graph_.steps.size(); ++s)
             if (records(graph_.steps[s], f)) out.push_back(static_cast<int>(s));
@@ -64,7 +53,7 @@ WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::bui
     for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
         const Step& step = graph_.steps[s];
         needProducers_.emplace_back();
-        for (const ProgressFlag& n : step.needs) needProducers_.back().push_back(producersOf(n));
+        for (const RecordField& n : step.needs) needProducers_.back().push_back(producersOf(n));
         for (const Pickup& p : step.pickups)
             if (p.item >= 1 && p.item <= kItems) handouts_[static_cast<std::size_t>(p.item)].push_back({static_cast<int>(s), p});
     }
@@ -75,8 +64,8 @@ WinnabilityCheck::WinnabilityCheck(const SymbolLibrary& art) : graph_(reach::bui
     for (const reach::Place& at : graph_.places) placeViews_.push_back(viewIndex(at.view));
 }
 
-bool WinnabilityCheck::have(const Progress& p, const ProgressFlag& flag, const std::vector<int>& producers) const {
-    if (!flag.named() || flag.isSet()) return true;
+bool WinnabilityCheck::have(const Progress& p, const RecordField& flag, const std::vector<int>& producers) const {
+    if (!flag.named() || flag.isSet(*p.record)) return true;
     return std::any_of(producers.begin(), producers.end(), [&](int s) { return p.step[static_cast<std::size_t>(s)]; });
 }
 
@@ -95,7 +84,7 @@ bool WinnabilityCheck::stepOpen(const Progress& p, int step) const {
     if (p.done[static_cast<std::size_t>(step)]) return true;
     if (!placeOpen(p, step) || (s.after >= 0 && !p.step[static_cast<std::size_t>(s.after)])) return false;
     for (const ItemNeed& n : s.items)
-        if (!n.used.isSet() && !p.item[static_cast<std::size_t>(n.item)]) return false;
+        if (!n.used.isSet(*p.record) && !p.item[static_cast<std::size_t>(n.item)]) return false;
     for (std::size_t k = 0; k < s.needs.size(); ++k)
         if (!have(p, s.needs[k], needProducers_[static_cast<std::size_t>(step)][k])) return false;
     return true;
@@ -106,13 +95,14 @@ bool WinnabilityCheck::reachable(const Progress& p, const Handout& h) const {
 }
 
 // Grows what can still be reached until nothing more can: the views, the steps, the items.
-WinnabilityCheck::Progress WinnabilityCheck::settle(const HeldItems& held, int without) const {
+WinnabilityCheck::Progress WinnabilityCheck::settle(const MyVar& record, const HeldItems& held, int without) const {
     Progress p;
+    p.record = &record;
     p.step.assign(graph_.steps.size(), 0);
     for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
         const reach::Place& at = graph_.places[s];
-        p.done.push_back(doneNow(graph_.steps[s]));
-        p.shut.push_back(!at.known || hotspotShut(at) || boxShut(graph_.steps[s], at, p.done.back()));
+        p.done.push_back(doneNow(graph_.steps[s], record));
+        p.shut.push_back(!at.known || hotspotShut(at, *p.record) || boxShut(graph_.steps[s], at, p.done.back(), *p.record));
     }
     for (int n : held.array)
         if (n >= 1 && n <= kItems) p.item[static_cast<std::size_t>(n)] = 1;
@@ -135,7 +125,7 @@ WinnabilityCheck::Progress WinnabilityCheck::settle(const HeldItems& held, int w
             if (had) continue;
             const auto& outs = handouts_[static_cast<std::size_t>(it.number)];
             const bool found = std::any_of(outs.begin(), outs.end(),
-                                           [&](const Handout& h) { return !h.pickup.taken.isSet() && reachable(p, h); });
+                                           [&](const Handout& h) { return !h.pickup.taken.isSet(*p.record) && reachable(p, h); });
             const bool made = it.madeFrom[0] && p.item[static_cast<std::size_t>(it.madeFrom[0])] &&
                               p.item[static_cast<std::size_t>(it.madeFrom[1])];
             if (found || made) had = 1, changed = true;
@@ -148,8 +138,8 @@ std::string WinnabilityCheck::whyClosed(const Progress& p, int step) const {
     const reach::Place& at = graph_.places[static_cast<std::size_t>(step)];
     if (!at.known) return "it stands nowhere in the house";
     if (at.pageOf) return "it is on the page of " + itemName(at.pageOf) + ", which is not held and cannot be had";
-    if (hotspotShut(at)) return "hotspot " + std::to_string(at.hotspot) + " is done and no longer opens";
-    if (boxShut(graph_.steps[static_cast<std::size_t>(step)], at, p.done[static_cast<std::size_t>(step)]))
+    if (hotspotShut(at, *p.record)) return "hotspot " + std::to_string(at.hotspot) + " is done and no longer opens";
+    if (boxShut(graph_.steps[static_cast<std::size_t>(step)], at, p.done[static_cast<std::size_t>(step)], *p.record))
         return "box " + std::to_string(at.box) + " is finished and no longer opens";
     const int v = placeViews_[static_cast<std::size_t>(step)];
     if (v < 0 || !p.view[static_cast<std::size_t>(v)]) return "view " + at.view + " is out of reach";
@@ -162,11 +152,11 @@ std::string WinnabilityCheck::whyNot(const Progress& p, int step) const {
     if (s.after >= 0 && !p.step[static_cast<std::size_t>(s.after)])
         return "it comes after " + graph_.steps[static_cast<std::size_t>(s.after)].name + ", which is out of reach";
     for (const ItemNeed& n : s.items) {
-        if (n.used.isSet() || p.item[static_cast<std::size_t>(n.item)]) continue;
+        if (n.used.isSet(*p.record) || p.item[static_cast<std::size_t>(n.item)]) continue;
         const catalogue::Item* it = catalogue::item(n.item);
         std::vector<Pickup> outs;
         for (const Handout& h : handouts_[static_cast<std::size_t>(n.item)]) outs.push_back(h.pickup);
-        const bool gone = (it && it->madeFrom[0]) ? false : everTaken(outs);
+        const bool gone = (it && it->madeFrom[0]) ? false : everTaken(outs, *p.record);
         return "it needs " + itemName(n.item) + (gone ? ", which was taken and is no longer held" : ", which can no longer be had");
     }
     for (std::size_t k = 0; k < s.needs.size(); ++k)
@@ -175,8 +165,8 @@ std::string WinnabilityCheck::whyNot(const Progress& p, int step) const {
     return "it cannot be reached";
 }
 
-std::vector<std::string> WinnabilityCheck::outOfReach(const HeldItems& held) const {
-    const Progress p = settle(held);
+std::vector<std::string> WinnabilityCheck::outOfReach(const MyVar& record, const HeldItems& held) const {
+    const Progress p = settle(record, held);
     std::vector<std::string> out;
     for (std::size_t s = 0; s < graph_.steps.size(); ++s)
         if (!p.step[s]) out.push_back(graph_.steps[s].name + ": " + whyNot(p, static_cast<int>(s)));
@@ -186,7 +176,7 @@ std::vector<std::string> WinnabilityCheck::outOfReach(const HeldItems& held) con
         const bool inBar = std::find(held.array.begin(), held.array.end(), n) != held.array.end();
         if (inBar && outs.size() == 1) continue;
         for (const Handout& h : outs) {
-            if (h.pickup.taken.isSet() || reachable(p, h)) continue;
+            if (h.pickup.taken.isSet(*p.record) || reachable(p, h)) continue;
             const std::string& holder = graph_.steps[static_cast<std::size_t>(h.step)].name;
             const catalogue::Item* it = catalogue::item(n);
             // The counted icon is four pickups: say which.

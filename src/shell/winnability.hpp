@@ -20,7 +20,7 @@ public:
 
     // What is out of reach in the record as it stands, with the bar `held.array`, each with why;
     // empty when nothing is.
-    std::vector<std::string> outOfReach(const HeldItems& held) const;
+    std::vector<std::string> outOfReach(const MyVar& record, const HeldItems& held) const;
     // Holes in the graph itself: clips the art does not place, items no step hands out, steps that
     // give nothing anyone waits for.
     std::vector<std::string> gaps() const;
@@ -32,6 +32,7 @@ public:
 private:
     // What can still be reached, grown while the record settles.
     struct Progress {
+        const MyVar* record = nullptr;  // as it stands: what it says is done stays done
         std::vector<char> view = std::vector<char>(kViews.size(), 0);
         std::vector<char> step;                                     // can be passed
         std::vector<char> item = std::vector<char>(kItems + 1, 0);  // held, or still to be had
@@ -44,11 +45,11 @@ private:
         Pickup pickup;
     };
     // What can still be reached; `without` is a step taken to be impossible, to see what needs it.
-    Progress settle(const HeldItems& held, int without = -1) const;
+    Progress settle(const MyVar& record, const HeldItems& held, int without = -1) const;
     bool producible(const Progress& p, const catalogue::Fact& fact) const;
     bool placeOpen(const Progress& p, int step) const;
     bool stepOpen(const Progress& p, int step) const;
-    bool have(const Progress& p, const ProgressFlag& flag, const std::vector<int>& producers) const;
+    bool have(const Progress& p, const RecordField& flag, const std::vector<int>& producers) const;
     bool reachable(const Progress& p, const Handout& h) const;
     std::string whyNot(const Progress& p, int step) const;
     std::string whyClosed(const Progress& p, int step) const;

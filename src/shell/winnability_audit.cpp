@@ -17,17 +17,17 @@ using reach::recordsOf;
 using reach::Step;
 
 bool WinnabilityCheck::producible(const Progress& p, const catalogue::Fact& fact) const {
-    if (catalogue::holds(fact)) return true;
-    const auto* counter = std::get_if<catalogue::IntAtLeast>(&fact);
-    if (counter && counter->least > 1) {
+    if (fact.holds(*p.record)) return true;
+    const auto* counter = std::get_if<int MyVar::*>(&fact.field.member);
+    if (counter && fact.least > 1) {
         // A counter raised by pickups: enough of them must still be taken.
         int more = 0;
         for (std::size_t s = 0; s < graph_.steps.size(); ++s)
             for (const Pickup& k : graph_.steps[s].pickups)
-                if (k.count == counter->field && !k.taken.isSet() && p.step[s] && placeOpen(p, static_cast<int>(s))) ++more;
-        return *counter->field + more >= counter->least;
+                if (k.count == *counter && !k.taken.isSet(*p.record) && p.step[s] && placeOpen(p, static_cast<int>(s))) ++more;
+        return *p.record.*(*counter) + more >= fact.least;
     }
-    const ProgressFlag f = reach::flagOfFact(fact);
+    const RecordField f = fact.field;
     for (std::size_t s = 0; s < graph_.steps.size(); ++s)
         if (p.step[s] && records(graph_.steps[s], f)) return true;
     return false;
@@ -48,13 +48,14 @@ std::vector<std::string> WinnabilityCheck::closesTooSoon() const {
     for (const catalogue::Box& b : catalogue::boxes())
         closings.push_back({"box " + std::to_string(b.number), &b.finished, 0, b.number});
     std::vector<std::string> out;
+    const MyVar fresh;  // a new game
     const HeldItems none;
     for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
         const reach::Place& at = graph_.places[s];
         for (const Closing& c : closings) {
             if ((c.hotspot && at.hotspot != c.hotspot) || (c.box && at.box != c.box)) continue;
             if (c.box && graph_.steps[s].standsOpen) continue;
-            const Progress p = settle(none, static_cast<int>(s));
+            const Progress p = settle(fresh, none, static_cast<int>(s));
             if (std::all_of(c.done->begin(), c.done->end(), [&](const catalogue::Fact& f) { return producible(p, f); }))
                 out.push_back(c.what + " can be done while " + graph_.steps[s].name + " is still to do");
         }
@@ -62,7 +63,7 @@ std::vector<std::string> WinnabilityCheck::closesTooSoon() const {
         for (const ItemNeed& n : graph_.steps[s].items)
             for (const catalogue::Item& made : catalogue::items())
                 if (made.madeFrom[0] == n.item || made.madeFrom[1] == n.item) {
-                    const Progress p = settle(none, static_cast<int>(s));
+                    const Progress p = settle(fresh, none, static_cast<int>(s));
                     if (p.item[static_cast<std::size_t>(made.number)])
                         out.push_back(itemName(n.item) + " can go into " + itemName(made.number) + " while " +
                                       graph_.steps[s].name + " still needs it");
@@ -76,13 +77,13 @@ std::vector<std::string> WinnabilityCheck::gaps() const {
     // Every item of the catalogue is handed out by some step, or made of two that are.
     for (const catalogue::Item& it : catalogue::items())
         for (const catalogue::Pickup& cp : it.pickups) {
-            const ProgressFlag taken = reach::flagOfFact(cp.taken);
+            const RecordField taken = cp.taken.field;
             const auto& outs = handouts_[static_cast<std::size_t>(it.number)];
-            if (std::none_of(outs.begin(), outs.end(), [&](const Handout& h) { return reach::sameFlag(h.pickup.taken, taken); }))
+            if (std::none_of(outs.begin(), outs.end(), [&](const Handout& h) { return h.pickup.taken == taken; }))
                 out.push_back(itemName(it.number) + ", " + std::string(cp.clip) + ": no step hands it out");
         }
     // Every flag a step or a picture of the house reads.
-    std::vector<ProgressFlag> read;
+    std::vector<RecordField> read;
     for (const Step& s : graph_.steps) read.insert(read.end(), s.needs.begin(), s.needs.end());
     for (const Passage& w : graph_.passages) read.push_back(w.needs);
     std::vector<const catalogue::Condition*> conditions;
@@ -90,7 +91,7 @@ std::vector<std::string> WinnabilityCheck::gaps() const {
     for (const catalogue::Box& b : catalogue::boxes()) conditions.push_back(&b.finished);
     for (const OverviewPictureMember& m : overviewPictureMembers()) conditions.push_back(&m.opened);
     for (const catalogue::Condition* c : conditions)
-        for (const catalogue::Fact& f : *c) read.push_back(reach::flagOfFact(f));
+        for (const catalogue::Fact& f : *c) read.push_back(f.field);
     // Every step hands out an item, leads to a later step or a clip behind it, or records what is read.
     for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
         const Step& step = graph_.steps[s];
@@ -98,8 +99,8 @@ std::vector<std::string> WinnabilityCheck::gaps() const {
         bool leads = !step.pickups.empty();
         for (std::size_t t = 0; t < graph_.steps.size() && !leads; ++t)
             leads = graph_.steps[t].after == self || graph_.places[t].behind == self;
-        for (const ProgressFlag& f : recordsOf(step))
-            for (const ProgressFlag& r : read) leads = leads || reach::sameFlag(f, r);
+        for (const RecordField& f : recordsOf(step))
+            for (const RecordField& r : read) leads = leads || f == r;
         if (!leads) out.push_back(step.name + ": gives nothing that anything waits for");
     }
     return out;

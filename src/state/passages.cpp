@@ -14,12 +14,12 @@ const std::vector<Passage>& viewPassages() {
         {Arrow::Left, "f5", "f4"},
         {Arrow::Left, "f4", "f3"},
         {Arrow::Left, "f1", "main"},
-        {Arrow::InnerRight, "main", "f1", flagOf(MyVar::Line_Done)},
+        {Arrow::InnerRight, "main", "f1", flagOf(&MyVar::Line_Done)},
         {Arrow::InnerRight, "f4", "f5"},
         {Arrow::InnerRight, "f3", "main"},
-        {Arrow::InnerLeft, "main", "f2", flagOf(MyVar::Line_Done)},
+        {Arrow::InnerLeft, "main", "f2", flagOf(&MyVar::Line_Done)},
         {Arrow::InnerLeft, "f4", "f6"},
-        {Arrow::InnerUp, "main", "f3", entryOf(MyVar::OpenArr, kTowerUnitSwitched)},
+        {Arrow::InnerUp, "main", "f3", entryOf(&MyVar::OpenArr, kTowerUnitSwitched)},
         {Arrow::InnerDown, "f6", "f7"},
     };
     return ways;
@@ -31,14 +31,14 @@ const Passage* wayBy(Arrow by, std::string_view from) {
     return nullptr;
 }
 
-ProgressFlag wayNeeds(Arrow by, std::string_view from) {
+RecordField wayNeeds(Arrow by, std::string_view from) {
     const Passage* way = wayBy(by, from);
-    return way ? way->needs : ProgressFlag{};
+    return way ? way->needs : RecordField{};
 }
 
-bool wayOpen(Arrow by, std::string_view from) {
+bool wayOpen(Arrow by, std::string_view from, const MyVar& record) {
     const Passage* way = wayBy(by, from);
-    return way && (!way->needs.named() || way->needs.isSet());
+    return way && (!way->needs.named() || way->needs.isSet(record));
 }
 
 }  // namespace lv

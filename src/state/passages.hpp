@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/progress_flag.hpp"
+#include "state/record_field.hpp"
 
 namespace lv {
 
@@ -15,15 +15,15 @@ enum class Arrow { Right, Left, InnerRight, InnerLeft, InnerUp, InnerDown };
 struct Passage {
     Arrow by;
     std::string_view from, to;  // view labels
-    ProgressFlag needs{};       // none named: the way is always open
+    RecordField needs{};       // none named: the way is always open
 };
 
 const std::vector<Passage>& viewPassages();
 // The way an arrow takes from a view, or null: that arrow leads nowhere from there.
 const Passage* wayBy(Arrow by, std::string_view from);
 // What the way an arrow takes from a view waits for; none named if nothing (or there is no way).
-ProgressFlag wayNeeds(Arrow by, std::string_view from);
+RecordField wayNeeds(Arrow by, std::string_view from);
 // Whether that way is there and open now.
-bool wayOpen(Arrow by, std::string_view from);
+bool wayOpen(Arrow by, std::string_view from, const MyVar& record);
 
 }  // namespace lv

@@ -48,14 +48,15 @@ std::optional<Json> fromStore(const SaveKey& k, const Value& v) {
 
 }  // namespace
 
-void putGame(Store& store, const AdsFields& fields, const HeldItems& held) {
-    putGame(store, fields, held, saveKeys(), kSaveVersion);
+void putGame(Store& store, const MyVar& record, const AdsFields& fields, const HeldItems& held) {
+    putGame(store, record, fields, held, saveKeys(), kSaveVersion);
 }
 
-void putGame(Store& store, const AdsFields& fields, const HeldItems& held, const SaveKeys& keys, int version) {
+void putGame(Store& store, const MyVar& record, const AdsFields& fields, const HeldItems& held, const SaveKeys& keys,
+             int version) {
     store.setMeta(kSaveFormat, version);
     for (const SaveKey& k : keys)
-        if (k.writtenBy(version)) store.set(k.key, toStore(k, readKey(k, fields, held)));
+        if (k.writtenBy(version)) store.set(k.key, toStore(k, readKey(k, record, fields, held)));
 }
 
 StoredGame readGame(const Store& store) { return readGame(store, saveKeys(), kSaveVersion); }
@@ -103,23 +104,24 @@ StoredGame readGame(const Store& store, const SaveKeys& keys, int version) {
     return g;
 }
 
-void applyGame(const StoredGame& game, AdsFields& fields, HeldItems& held) {
-    applyGame(game, saveKeys(), fields, held);
+void applyGame(const StoredGame& game, MyVar& record, AdsFields& fields, HeldItems& held) {
+    applyGame(game, saveKeys(), record, fields, held);
 }
 
-void applyGame(const StoredGame& game, const SaveKeys& keys, AdsFields& fields, HeldItems& held) {
+void applyGame(const StoredGame& game, const SaveKeys& keys, MyVar& record, AdsFields& fields, HeldItems& held) {
     if (!game.ok()) return;
-    for (const SaveKey& k : keys) writeKey(k, game.values.at(k.key), fields, held);
+    for (const SaveKey& k : keys) writeKey(k, game.values.at(k.key), record, fields, held);
     fields.once = false;  // never stored: the set-up runs again after every load
 }
 
-Json liveGame(const AdsFields& fields, const HeldItems& held) {
+Json liveGame(const MyVar& record, const AdsFields& fields, const HeldItems& held) {
     Json out = Json::object();
-    for (const SaveKey& k : saveKeys()) out[k.key] = readKey(k, fields, held);
+    for (const SaveKey& k : saveKeys()) out[k.key] = readKey(k, record, fields, held);
     return out;
 }
 
-bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, HeldItems& held, std::string* error) {
+bool setLiveKey(const std::string& key, const Json& value, MyVar& record, AdsFields& fields, HeldItems& held,
+                std::string* error) {
     std::string name = key;
     std::optional<std::size_t> index;
     if (auto open = key.find('['); open != std::string::npos && key.back() == ']') {
@@ -140,7 +142,7 @@ bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, He
     }
     Json next = value;
     if (index) {
-        next = readKey(*k, fields, held);
+        next = readKey(*k, record, fields, held);
         if (!next.is_array() || *index >= next.size()) {
             *error = "'" + key + "' is outside the list";
             return false;
@@ -151,7 +153,7 @@ bool setLiveKey(const std::string& key, const Json& value, AdsFields& fields, He
         *error = "'" + key + "': " + why;
         return false;
     }
-    writeKey(*k, next, fields, held);
+    writeKey(*k, next, record, fields, held);
     return true;
 }
 

@@ -20,9 +20,10 @@ inline constexpr int kSaveVersion = 1;
 inline constexpr std::size_t kMaxUnknownSaveKeys = 256;
 
 // Puts every key into the store's memory, in save order. Does not write the file.
-void putGame(Store& store, const AdsFields& fields, const HeldItems& held);
+void putGame(Store& store, const MyVar& record, const AdsFields& fields, const HeldItems& held);
 // The keys of `keys` that a save of `version` holds: how the tests write formats this game has not had yet.
-void putGame(Store& store, const AdsFields& fields, const HeldItems& held, const SaveKeys& keys, int version);
+void putGame(Store& store, const MyVar& record, const AdsFields& fields, const HeldItems& held, const SaveKeys& keys,
+             int version);
 
 struct StoredGame {
     nlohmann::json values;   // key -> checked value, ready to apply
@@ -40,14 +41,14 @@ StoredGame readGame(const Store& store, const SaveKeys& keys, int version);
 
 // Takes a checked game into the record, the main object's fields ("once" reads as false) and the
 // inventory's.
-void applyGame(const StoredGame& game, AdsFields& fields, HeldItems& held);
-void applyGame(const StoredGame& game, const SaveKeys& keys, AdsFields& fields, HeldItems& held);
+void applyGame(const StoredGame& game, MyVar& record, AdsFields& fields, HeldItems& held);
+void applyGame(const StoredGame& game, const SaveKeys& keys, MyVar& record, AdsFields& fields, HeldItems& held);
 
 // The live value of every key, as the developer tools show it.
-nlohmann::json liveGame(const AdsFields& fields, const HeldItems& held);
+nlohmann::json liveGame(const MyVar& record, const AdsFields& fields, const HeldItems& held);
 
 // Sets one key ("Line_Done") or one entry of a list key ("OpenArr[1]") from JSON, checked like a load.
-bool setLiveKey(const std::string& key, const nlohmann::json& value, AdsFields& fields, HeldItems& held,
+bool setLiveKey(const std::string& key, const nlohmann::json& value, MyVar& record, AdsFields& fields, HeldItems& held,
                 std::string* error);
 
 }  // namespace lv

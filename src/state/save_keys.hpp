@@ -11,13 +11,13 @@
 #include "state/ads_fields.hpp"
 #include "state/held_items.hpp"
 #include "state/my_var.hpp"
+#include "state/record_field.hpp"
 #include "state/save_checks.hpp"
 
 namespace lv {
 
-// A field of the progress record, of the main object, of the inventory, or nowhere: a constant that
-// the stored form has always held.
-using RecordField = std::variant<int*, bool*, FlagArr*, ItemTable*>;
+// A field of the progress record (a whole flag array, for a list), of the main object, of the
+// inventory, or nowhere: a constant that the stored form has always held.
 using MainField = std::variant<int AdsFields::*, double AdsFields::*, std::string AdsFields::*>;
 using BarField = std::variant<int HeldItems::*, std::vector<int> HeldItems::*>;
 using KeyHome = std::variant<std::monostate, RecordField, MainField, BarField>;
@@ -44,10 +44,10 @@ const SaveKeys& saveKeys();
 const SaveKey* findSaveKey(const std::string& key);
 
 // The live value of a key, as JSON; a constant reads as its reset value.
-nlohmann::json readKey(const SaveKey& k, const AdsFields& fields, const HeldItems& held);
+nlohmann::json readKey(const SaveKey& k, const MyVar& record, const AdsFields& fields, const HeldItems& held);
 // Stores a checked value where the key lives; a constant has nowhere to go.
-void writeKey(const SaveKey& k, const nlohmann::json& v, AdsFields& fields, HeldItems& held);
+void writeKey(const SaveKey& k, const nlohmann::json& v, MyVar& record, AdsFields& fields, HeldItems& held);
 // Every record field of `keys` back to its reset value.
-void resetRecordFields(const SaveKeys& keys);
+void resetRecordFields(const SaveKeys& keys, MyVar& record);
 
 }  // namespace lv

@@ -93,7 +93,6 @@ protected:
     }
 
     bool saved() {
-        lv::MyVar::reset_fun();  // the constant tables a save must match
         return lv::readGame(lv::FileStore(saveDir, "Larkvane")).ok();
     }
 };

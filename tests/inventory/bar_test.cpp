@@ -191,13 +191,13 @@ TEST_F(InventoryTest, ScrollingDeselects) {
 TEST_F(InventoryTest, TheCountLabelFollowsTheCountedItem) {
     auto label = [&] { return icon(40)->child("stext")->text(); };
     auto takeIcon = [&] {  // as the content takes one of the four icons
-        bool first = MyVar::IconCount <= 0;
-        ++MyVar::IconCount;
+        bool first = record().IconCount <= 0;
+        ++record().IconCount;
         first ? game().inventory().subtakeInv(40) : game().inventory().subtakeInv1(40);
         h->wait(kPickupMs);
     };
     auto placeIcon = [&] {  // as the slider box's sockets place one
-        if (--MyVar::IconCount <= 0) return game().inventory().IconTakeFun();
+        if (--record().IconCount <= 0) return game().inventory().IconTakeFun();
         game().inventory().ItextFun();
     };
     takeIcon();
@@ -217,10 +217,10 @@ TEST_F(InventoryTest, TheCountLabelFollowsTheCountedItem) {
 }
 
 TEST_F(InventoryTest, ARePickupBouncesWhateverHoldsSlotZero) {
-    ++MyVar::IconCount;
+    ++record().IconCount;
     pickUp(40);
     pickUp(9);
-    ++MyVar::IconCount;
+    ++record().IconCount;
     game().inventory().subtakeInv1(40);
     h->wait(850);
     EXPECT_LT(icon(9)->scaleX(), 1) << "the landing bounce is on item 9";
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Bar, Give, ::testing::Values(
 TEST_F(InventoryTest, GiveCountsTheCountedItem) {
     give(40);
     give(40);
-    EXPECT_EQ(MyVar::IconCount, 2);
+    EXPECT_EQ(record().IconCount, 2);
     EXPECT_EQ(icon(40)->child("stext")->text(), "2");
 }
 

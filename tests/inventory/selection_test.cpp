@@ -91,15 +91,15 @@ TEST_F(InventoryTest, ACombinedItemGrowsWithTheLockOn) {
 struct PageCase {
     const char* name;
     int item;
-    bool* solved;
+    bool MyVar::*solved;
     int frame;     // 0: the panel stays closed and the item is selected
-    bool* clue;
+    bool MyVar::*clue;
 };
 class Examining : public InventoryTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(Examining, APaperOpensItsPageWhileItsLockIsUnsolved) {
     const PageCase& c = GetParam();
-    if (c.solved) *c.solved = true;
+    if (c.solved) record().*c.solved = true;
     give(c.item);
     tapIcon(c.item);
     Clip* bb = icon(c.item)->child("bb");
@@ -116,7 +116,7 @@ TEST_P(Examining, APaperOpensItsPageWhileItsLockIsUnsolved) {
     EXPECT_EQ(markerFrame(0), 2) << "the slot keeps its light";
     EXPECT_EQ(bb->currentFrame(), 2);
     if (c.clue) {
-        EXPECT_TRUE(*c.clue);
+        EXPECT_TRUE(record().*c.clue);
     }
     tap("panel/btn");
     EXPECT_EQ(panel()->currentFrame(), 1);
@@ -143,7 +143,7 @@ TEST_F(InventoryTest, AnOpenPageStaysWhileAnotherPaperIsTapped) {
     tapIcon(28);
     EXPECT_EQ(panel()->currentFrame(), 4);
     EXPECT_TRUE(selected(28));
-    EXPECT_FALSE(MyVar::FlowerClue2);
+    EXPECT_FALSE(record().FlowerClue2);
     tap("panel/btn");
     EXPECT_EQ(icon(22)->child("bb")->currentFrame(), 1);
 }
@@ -153,7 +153,7 @@ TEST_F(InventoryTest, TakingTheStripSwapsTheNoteForItAndClosesThePanelAfterHalfA
     give(13);
     tapIcon(13);
     tap("panel/page/paper5");  // the tap itself lasts 50 ms
-    EXPECT_TRUE(MyVar::isTrue(MyVar::PaperTakeArr, 5));
+    EXPECT_TRUE(MyVar::isTrue(record().PaperTakeArr, 5));
     EXPECT_EQ(held(), (std::vector<int>{41, 9}));
     EXPECT_EQ(icon(13)->x(), 1500);
     h->wait(400);
@@ -177,7 +177,7 @@ TEST_F(InventoryTest, TheNoteOffersTheStripUntilItIsTaken) {
     tapIcon(13);
     EXPECT_TRUE(shown("panel/page/paper5"));
     tap("panel/btn");
-    MyVar::setFlag(MyVar::PaperTakeArr, 5, true);
+    MyVar::setFlag(record().PaperTakeArr, 5, true);
     tapIcon(13);
     EXPECT_EQ(panel()->currentFrame(), 2);
     EXPECT_FALSE(shown("panel/page/paper5"));
@@ -192,10 +192,10 @@ TEST_F(InventoryTest, TheMatchingServicesDoNothingOutOfPlace) {
         game().inventory().DiamondHitChkFun();
         game().inventory().PaperHitChkFun();
     }
-    EXPECT_EQ(MyVar::DiamondCount, 0);
-    EXPECT_EQ(MyVar::PaperCount, 0);
-    EXPECT_FALSE(MyVar::isTrue(MyVar::DiamondHitArr, 1));
-    EXPECT_FALSE(MyVar::isTrue(MyVar::PaperHitArr, 1));
+    EXPECT_EQ(record().DiamondCount, 0);
+    EXPECT_EQ(record().PaperCount, 0);
+    EXPECT_FALSE(MyVar::isTrue(record().DiamondHitArr, 1));
+    EXPECT_FALSE(MyVar::isTrue(record().PaperHitArr, 1));
     EXPECT_EQ(held(), (std::vector<int>{21, 8}));
 }
 

@@ -4,6 +4,7 @@
 # Usage: include_fence_test.sh CHECK
 set -uo pipefail
 check=$1
+source "$(dirname "$0")/planted_lines.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -40,32 +41,4 @@ fresh_tree() {
     printf '#include <vector>\n' >"$work/src/engine/clip.cpp"
 }
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-fresh_tree
-out=$("$check" "$work/src" 2>&1)
-[ $? -eq 0 ] && [ -z "$out" ] || fail "a clean tree is refused: $out"
-
-for row in "${cases[@]}"; do
-    IFS='|' read -r file expect line <<<"$row"
-    fresh_tree
-    mkdir -p "$(dirname "$work/src/$file")"
-    echo "$line" >>"$work/src/$file"
-    where="$work/src/$file:$(wc -l <"$work/src/$file"):"
-    out=$("$check" "$work/src" 2>&1)
-    rc=$?
-    case $expect in
-        refused) [ $rc -eq 1 ] && grep -qF "$where" <<<"$out" || fail "not refused in $file: $line (exit $rc: $out)" ;;
-        allowed) [ $rc -eq 0 ] || fail "refused in $file: $line ($out)" ;;
-    esac
-done
-
-"$check" "$work/missing" >/dev/null 2>&1
-[ $? -eq 2 ] || fail "a missing folder is not a usage error"
-
-[ $failures -eq 0 ] && echo "${#cases[@]} planted includes judged as expected"
-exit $((failures > 0))
+judge_planted_lines includes

@@ -126,7 +126,7 @@ TEST_F(RoomsTest, AWayThatWaitsShowsItsArrowOnlyOnceOpen) {
         EXPECT_FALSE(canTap(arrowAlong(w))) << w.from << " to " << w.to << " before it opens";
     }
     EXPECT_EQ(waiting, 3);
-    for (const Passage& w : viewPassages()) w.needs.set();
+    for (const Passage& w : viewPassages()) w.needs.set(record());
     for (const Passage& w : viewPassages()) {
         if (!w.needs.named()) continue;
         tap(arrowAlong(w));
@@ -145,14 +145,14 @@ TEST_F(RoomsTest, EveryHotspotOpensAndTheDownArrowClosesIt) {
         int slot = hs->parent()->childIndex(hs);
         tap(path);
         EXPECT_EQ(hs->currentFrame(), 2) << path;
-        EXPECT_TRUE(MyVar::downPressed);
-        EXPECT_EQ(MyVar::TopCount, n);
+        EXPECT_TRUE(record().downPressed);
+        EXPECT_EQ(record().TopCount, n);
         EXPECT_EQ(hs->parent()->childIndex(hs), hs->parent()->numChildren() - 1) << "raised over the view";
         EXPECT_EQ(visibleArrows(), std::vector<std::string>{"Down_btn"}) << path;
         tap("Down_btn");
         EXPECT_EQ(hs->currentFrame(), 1) << path;
-        EXPECT_FALSE(MyVar::downPressed);
-        EXPECT_EQ(MyVar::TopCount, 0);
+        EXPECT_FALSE(record().downPressed);
+        EXPECT_EQ(record().TopCount, 0);
         EXPECT_EQ(hs->parent()->childIndex(hs), slot) << "back among the others";
         EXPECT_TRUE(canTap(path)) << path << " re-armed";
     }
@@ -163,8 +163,8 @@ TEST_F(RoomsTest, HotspotThreeNeverOpens) {
     Clip* spot = find(hotspotPath(3));
     EXPECT_FALSE(spot->hasHandlers(PointerKind::Tap));
     tap(hotspotPath(3));
-    EXPECT_FALSE(MyVar::downPressed);
-    EXPECT_EQ(MyVar::TopCount, 0);
+    EXPECT_FALSE(record().downPressed);
+    EXPECT_EQ(record().TopCount, 0);
     EXPECT_EQ(spot->currentFrame(), 1);
 }
 
@@ -185,8 +185,8 @@ TEST_F(RoomsTest, ReturningFromTheRoomsBeyondReopensTheJunction) {
     ASSERT_EQ(label(), "main");
     Clip* junction = find(hotspotPath(5));
     EXPECT_EQ(junction->currentFrame(), 2);
-    EXPECT_FALSE(MyVar::NextbtnPressed);
-    EXPECT_FALSE(MyVar::downPressed);
+    EXPECT_FALSE(record().NextbtnPressed);
+    EXPECT_FALSE(record().downPressed);
     for (int n = 1; n <= 4; ++n) EXPECT_FALSE(find(hotspotPath(n))->hasHandlers(PointerKind::Tap)) << n;
     EXPECT_TRUE(canTap("**/InnerRight_btn"));
     EXPECT_TRUE(canTap("**/InnerLeft_btn"));
@@ -201,10 +201,10 @@ TEST_F(RoomsTest, ReturningFromTheRoomsBeyondReopensTheJunction) {
 
 TEST_F(RoomsTest, StoredCloseUpThatIsNotInTheViewOpensNothing) {
     set("downPressed", true);
-    MyVar::TopCount = 3;  // a hotspot of "main", while entering "f2"
+    record().TopCount = 3;  // a hotspot of "main", while entering "f2"
     enterView("f2");
-    EXPECT_FALSE(MyVar::downPressed);
-    EXPECT_EQ(MyVar::TopCount, 0);
+    EXPECT_FALSE(record().downPressed);
+    EXPECT_EQ(record().TopCount, 0);
     EXPECT_EQ(visibleArrows(), std::vector<std::string>{"Right_btn"});
     for (int n = 11; n <= 14; ++n) EXPECT_EQ(find(hotspotPath(n))->currentFrame(), 1);
 }

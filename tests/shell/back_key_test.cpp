@@ -23,7 +23,7 @@ public:
     using GameTest::shown;
     using GameTest::tap;
     bool panelShown(const char* name) { return find(name) && find(name)->y() == 0; }
-    bool closeUpOpen() { return MyVar::downPressed && find(kCabinet)->currentFrame() == 2; }
+    bool closeUpOpen() { return record().downPressed && find(kCabinet)->currentFrame() == 2; }
     bool boxOpen() { return find(kBox) && find(kBox)->currentFrame() != 1; }
     void examine(int item) {
         std::string error;
@@ -76,7 +76,7 @@ TEST_F(BackKeyTest, ClosesEachPanelAndNothingBelowIt) {
         EXPECT_FALSE(c.shown(*this));
         EXPECT_FALSE(panelShown("menubg")) << "the key closed one thing and opened nothing";
         EXPECT_EQ(closeUpOpen(), closeUp);
-        EXPECT_FALSE(MyVar::Hint_clicked);
+        EXPECT_FALSE(record().Hint_clicked);
         EXPECT_FALSE(game().gametimePause);
     }
 }

@@ -75,8 +75,8 @@ TEST_F(ClockAndBreaksTest, TheCountdownHoldsWhileItsConditionsDoNot) {
     } holds[] = {
         {"menu open", [this] { tap("menubtn"); }, [this] { tap("menubg/sytrhujcopy2_308"); }},
         {"background", [this] { h->background(); }, [this] { h->resume(); }},
-        {"connection pop-up pending", [] { MyVar::monVal = true; }, [] { MyVar::monVal = false; }},
-        {"walkthrough prompt open", [] { MyVar::Hint_clicked = true; }, [] { MyVar::Hint_clicked = false; }},
+        {"connection pop-up pending", [this] { record().monVal = true; }, [this] { record().monVal = false; }},
+        {"walkthrough prompt open", [this] { record().Hint_clicked = true; }, [this] { record().Hint_clicked = false; }},
     };
     toMainView();
     for (const auto& hold : holds) {
@@ -264,7 +264,7 @@ TEST_F(ClockAndBreaksTest, HelpAndHintCloseTheMenuOnTheirWay) {
     EXPECT_EQ(find("menubg")->y(), -700);
     auto& pages = dynamic_cast<RecordingPageOpener&>(h->runtime().pages());
     // The walkthrough asks for a video first, or opens at once once one was watched.
-    EXPECT_TRUE(MyVar::Hint_clicked || !pages.opened().empty());
+    EXPECT_TRUE(record().Hint_clicked || !pages.opened().empty());
 }
 
 }  // namespace

@@ -35,14 +35,14 @@ TEST_F(LifecycleTest, LosingTheNetworkBeforeAnyGameChangesNothing) {
     network(false);
     h->wait(5000);
     EXPECT_FALSE(shown("popUp"));
-    EXPECT_FALSE(MyVar::monVal);
+    EXPECT_FALSE(record().monVal);
 }
 
 TEST_F(LifecycleTest, LosingTheNetworkInAGameShowsThePopUpAfterTwoSeconds) {
     toMainView();
     network(false);
     h->wait(2100);  // the change is noticed
-    EXPECT_TRUE(MyVar::monVal);
+    EXPECT_TRUE(record().monVal);
     EXPECT_FALSE(shown("popUp"));
     sound().clear();
     h->wait(2000);
@@ -53,7 +53,7 @@ TEST_F(LifecycleTest, LosingTheNetworkInAGameShowsThePopUpAfterTwoSeconds) {
     network(true);
     h->wait(2100);
     EXPECT_FALSE(shown("popUp"));
-    EXPECT_FALSE(MyVar::monVal);
+    EXPECT_FALSE(record().monVal);
     EXPECT_TRUE(musicStarted());
 }
 

@@ -61,8 +61,8 @@ TEST_F(SavedGameSafetyTest, NoKeepsTheStoredGameByteForByte) {
     EXPECT_EQ(bytesOnDisk(), before);
     tap("loadbtn");
     EXPECT_EQ(label(), "main");
-    EXPECT_TRUE(MyVar::downPressed);
-    EXPECT_EQ(MyVar::TopCount, 2);
+    EXPECT_TRUE(record().downPressed);
+    EXPECT_EQ(record().TopCount, 2);
 }
 
 TEST_F(SavedGameSafetyTest, YesClearsTheStoreAndStarts) {

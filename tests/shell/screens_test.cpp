@@ -31,7 +31,7 @@ TEST_F(ScreensTest, BootTitleInstructionsMain) {
     EXPECT_EQ(label(), "instrcutionpage");
     tap("next_btn");
     EXPECT_EQ(label(), "main");
-    EXPECT_EQ(MyVar::lastFrame, 4);
+    EXPECT_EQ(record().lastFrame, 4);
     EXPECT_TRUE(game().once);
     EXPECT_TRUE(game().gametimeStart);
 }
@@ -116,11 +116,11 @@ TEST_F(ScreensTest, PlayAgainOnTheEscapeScreenResetsEverything) {
     game().gotoAndStop("finalpages");
     EXPECT_EQ(find("total_txt")->text(), "777");
     for (const char* control : {"Right_btn", "Left_btn", "Down_btn", "menubtn"}) EXPECT_FALSE(shown(control)) << control;
-    EXPECT_EQ(MyVar::lastFrame, 12);
+    EXPECT_EQ(record().lastFrame, 12);
     tap("again_btn");
     EXPECT_EQ(label(), "playpage");
-    EXPECT_EQ(MyVar::FrmArr[2], "false");
-    EXPECT_FALSE(MyVar::Line_Done);
+    EXPECT_FALSE(record().FrmArr[2]);
+    EXPECT_FALSE(record().Line_Done);
     EXPECT_EQ(game().score, 0);
     EXPECT_EQ(h->runtime().game().services().store.sizeBytes(), 0u);
     EXPECT_FALSE(shown("loadbtn"));
@@ -133,7 +133,7 @@ TEST_F(ScreensTest, HomeSavesAndContinueRestoresTheSameCloseUp) {
     game().score = 350;
     enterView("f2");
     tap("Clip3/mv12");
-    ASSERT_TRUE(MyVar::downPressed);
+    ASSERT_TRUE(record().downPressed);
     nlohmann::json before = h->hooks().state();
 
     tap("Down_btn");  // close and reopen to make sure the view comes back as it was left

@@ -39,17 +39,18 @@ void collectTappable(Clip& clip, std::vector<Clip*>& out) {
     for (int i = 0; i < clip.numChildren(); ++i) collectTappable(*clip.childAt(i), out);
 }
 
+struct View {
+    const char* label;
+    const char* clip;
+};
+constexpr View kViews[] = {{"main", "Clip1"}, {"f1", "Clip2"}, {"f2", "Clip3"}, {"f3", "Clip4"},
+                           {"f4", "Clip5"},   {"f5", "Clip6"}, {"f6", "Clip7"}, {"f7", "Clip8"}};
+
 TEST_F(TopButtonsTest, TheClusterLeavesEveryViewsHotspotsAndArrowsFree) {
     toMainView();
-    struct View {
-        const char* label;
-        const char* clip;
-    };
-    const View views[] = {{"main", "Clip1"}, {"f1", "Clip2"}, {"f2", "Clip3"}, {"f3", "Clip4"},
-                          {"f4", "Clip5"},   {"f5", "Clip6"}, {"f6", "Clip7"}, {"f7", "Clip8"}};
     // Held for the play clock and the way up, whichever view shows them.
     const Rect clockBand{330, 0, 140, 44};
-    for (const View& v : views) {
+    for (const View& v : kViews) {
         SCOPED_TRACE(v.label);
         enterView(v.label);
         std::vector<Clip*> others;
@@ -69,6 +70,35 @@ TEST_F(TopButtonsTest, TheClusterLeavesEveryViewsHotspotsAndArrowsFree) {
                     << b->name() << " " << describe(rb) << " covers " << o->name() << " " << describe(o->bounds());
         }
     }
+}
+
+// A button is in the row on every view or on none: the same buttons at the same places, each
+// answering, in every view, with a close-up open, and in a game continued away from the hall.
+TEST_F(TopButtonsTest, EveryViewShowsTheSameRowAndEachButtonAnswers) {
+    auto row = [&] {
+        std::vector<std::string> out;
+        for (Clip* b : topButtons()) {
+            EXPECT_TRUE(canTap(b->path())) << b->name();
+            out.push_back(b->name() + " at " + std::to_string(int(b->x())));
+        }
+        return out;
+    };
+    toMainView();
+    const std::vector<std::string> hall = row();
+    EXPECT_EQ(hall.size(), 4u);
+    for (const View& v : kViews) {
+        enterView(v.label);
+        EXPECT_EQ(row(), hall) << v.label;
+    }
+    openHotspot("main", "Clip1/mv2");
+    EXPECT_EQ(row(), hall) << "with a close-up open";
+    tap("Down_btn");
+    enterView("f3");
+    tap("menubtn");
+    tap("menubg/hm_btn");
+    tap("loadbtn");
+    ASSERT_EQ(label(), "f3");
+    EXPECT_EQ(row(), hall) << "continued in the study";
 }
 
 // Every panel lies over the whole play area above the cluster: while one is open, a finger on a top

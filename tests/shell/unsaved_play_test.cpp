@@ -154,7 +154,7 @@ TEST_F(UnsavedPlayTest, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
         const Clip* under = h->stage().hitTarget({note.x + note.w / 2, note.y + note.h / 2});
         EXPECT_TRUE(under && !h->stage().inOverlay(*under));
         tap("Clip1/mv2");
-        EXPECT_TRUE(MyVar::downPressed);
+        EXPECT_TRUE(record().downPressed);
         h->wait(SaveNotice::kShownMs + 1000);
         EXPECT_FALSE(shown("saveNotice"));
         tap("Down_btn");

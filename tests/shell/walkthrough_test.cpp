@@ -37,20 +37,20 @@ TEST_F(WalkthroughTest, CostsOneVideoOncePerRun) {
     sound().clear();
     tap("walk_btn");
     EXPECT_TRUE(promptOpen());
-    EXPECT_TRUE(MyVar::Hint_clicked);
+    EXPECT_TRUE(record().Hint_clicked);
     EXPECT_EQ(sound().events(), (std::vector<SoundEvent>{{SoundEvent::Kind::StopAll, "", 0}, {SoundEvent::Kind::Play, "Button", 0}}));
     ASSERT_TRUE(ads().rewardedReady());  // preloaded by the splash
 
     watchTheVideo();
     EXPECT_FALSE(promptOpen());
-    EXPECT_FALSE(MyVar::Hint_clicked);
-    EXPECT_TRUE(MyVar::screenDismiss);
+    EXPECT_FALSE(record().Hint_clicked);
+    EXPECT_TRUE(record().screenDismiss);
     ASSERT_EQ(pages().size(), 1u);
     EXPECT_NE(pages()[0].find("walkthrough.html"), std::string::npos);
 
     tap("walk_btn");  // unlocked: straight to the page, no prompt, no second video
     EXPECT_FALSE(promptOpen());
-    EXPECT_FALSE(MyVar::Hint_clicked);
+    EXPECT_FALSE(record().Hint_clicked);
     EXPECT_EQ(pages().size(), 2u);
     EXPECT_FALSE(ads().screen().fullScreen.has_value());
 }
@@ -61,8 +61,8 @@ TEST_F(WalkthroughTest, YesWithoutAVideoLeavesThePromptOpen) {
     tap("walk_btn");
     tap("watch_vid/vid_Btn");
     EXPECT_TRUE(promptOpen());
-    EXPECT_TRUE(MyVar::Hint_clicked);
-    EXPECT_FALSE(MyVar::yes_Clicked);
+    EXPECT_TRUE(record().Hint_clicked);
+    EXPECT_FALSE(record().yes_Clicked);
     EXPECT_FALSE(ads().screen().fullScreen.has_value());
     EXPECT_TRUE(pages().empty());
     tap("watch_vid/vidNo_Btn");  // the way out stays open
@@ -81,10 +81,10 @@ TEST_F(WalkthroughTest, NoClosesThePromptAndRestartsTheMusicUnlessMuted) {
         sound().clear();
         tap("watch_vid/vidNo_Btn");
         EXPECT_FALSE(promptOpen()) << muted;
-        EXPECT_FALSE(MyVar::Hint_clicked) << muted;
-        EXPECT_FALSE(MyVar::no_Clicked) << muted;
+        EXPECT_FALSE(record().Hint_clicked) << muted;
+        EXPECT_FALSE(record().no_Clicked) << muted;
         EXPECT_EQ(sound().events(), muted ? std::vector<SoundEvent>{} : restarted) << muted;
-        EXPECT_FALSE(MyVar::screenDismiss) << muted;
+        EXPECT_FALSE(record().screenDismiss) << muted;
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(WalkthroughTest, NewGameLocksItAgain) {
     toMainView();
     tap("walk_btn");
     watchTheVideo();
-    ASSERT_TRUE(MyVar::screenDismiss);
+    ASSERT_TRUE(record().screenDismiss);
     tap("menubtn");
     tap("menubg/hm_btn");
     tap("play_btn");

@@ -102,7 +102,7 @@ TEST_F(WinnabilityTest, ARecordThatOnlyLooksShutIsStillWinnable) {
 // clue for good, with the green round left in the bar.
 TEST_F(WinnabilityTest, TheBallLockSolvedFirstLeavesTheTileSwapCabinetOpen) {
     toMainView();
-    MyVar::BallClue = true;
+    record().BallClue = true;
     enterView("f6");
     tap("Clip7/mv26");
     tap("Clip7/mv26/dd/box8");
@@ -112,8 +112,8 @@ TEST_F(WinnabilityTest, TheBallLockSolvedFirstLeavesTheTileSwapCabinetOpen) {
     for (int d = 0; d < 3; ++d)
         for (int t = 0; t < taps[d]; ++t) tap(lock + "d" + std::to_string(d + 1));
     h->wait(2000);
-    ASSERT_TRUE(MyVar::BallDone);
-    EXPECT_FALSE(MyVar::isTrue(MyVar::FrmArr, 19));
+    ASSERT_TRUE(record().BallDone);
+    EXPECT_FALSE(MyVar::isTrue(record().FrmArr, 19));
     EXPECT_EQ(outOfReach(), std::vector<std::string>{});
 }
 

@@ -44,7 +44,6 @@ lv::StoredGame storedGame(const std::string& dir) {
     const std::string copyDir = dir + "/.soak";
     fs::create_directories(copyDir);
     fs::copy_file(dir + "/Larkvane.json", copyDir + "/Larkvane.json", fs::copy_options::overwrite_existing);
-    lv::MyVar::reset_fun();  // the constant tables a save must match
     lv::StoredGame game = lv::readGame(lv::FileStore(copyDir, "Larkvane"));
     fs::remove_all(copyDir);
     return game;

@@ -25,16 +25,17 @@ protected:
         ++stepsInAGame;
         MemoryStore store;
         const HeldItems& held = game().inventory().held();
-        putGame(store, game(), held);
-        const nlohmann::json before = liveGame(game(), held);
+        putGame(store, record(), game(), held);
+        const nlohmann::json before = liveGame(record(), game(), held);
         // As the game's own load takes it: every key checked, and asked whether it can still be won.
-        StoredGame stored = readPlayableGame(store, winnability(), game(), held);
+        StoredGame stored = readPlayableGame(store, winnability(), record(), game(), held);
         ASSERT_TRUE(stored.ok()) << where << ": " << stored.problem;
-        ASSERT_EQ(liveGame(game(), held), before) << where << ": the load's check left the record changed";
+        ASSERT_EQ(liveGame(record(), game(), held), before) << where << ": the load's check left the record changed";
+        MyVar loadedRecord;
         AdsFields loaded = game();
         HeldItems loadedHeld = held;
-        applyGame(stored, loaded, loadedHeld);
-        ASSERT_EQ(liveGame(loaded, loadedHeld), before) << where;
+        applyGame(stored, loadedRecord, loaded, loadedHeld);
+        ASSERT_EQ(liveGame(loadedRecord, loaded, loadedHeld), before) << where;
         const std::vector<std::string> lost = outOfReach();
         ASSERT_TRUE(lost.empty()) << where << ": " << lost.front();
     }

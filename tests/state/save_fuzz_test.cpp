@@ -32,19 +32,19 @@ std::string readAll(const std::string& path) {
 TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
     TempDir folder("larkvane-fuzz");
     const std::string dir = folder.path();
-    MyVar::reset_fun();
-    MyVar::lastFrame = 9;
-    MyVar::TopCount = 22;
-    MyVar::cframe = 9;
-    MyVar::downPressed = true;
-    MyVar::OpenArr[3] = "true";
+    MyVar savedRecord;
+    savedRecord.lastFrame = 9;
+    savedRecord.TopCount = 22;
+    savedRecord.cframe = 9;
+    savedRecord.downPressed = true;
+    savedRecord.OpenArr[3] = true;
     AdsFields saved;
     HeldItems savedHeld;
     savedHeld.array = {36, 14, 40};
     saved.score = 1234;
     {
         FileStore store(dir, "Larkvane");
-        putGame(store, saved, savedHeld);
+        putGame(store, savedRecord, saved, savedHeld);
         ASSERT_TRUE(store.flush());
     }
     const std::string good = readAll(dir + "/Larkvane.json");
@@ -54,24 +54,23 @@ TEST(SaveFuzz, DamagedSavesNeverHalfLoad) {
     for (int i = 0; i < kMutations; ++i) {
         std::string bad = i % 2 ? mutateBytes(good, rng) : mutateValue(good, rng);
         std::ofstream(dir + "/Larkvane.json", std::ios::binary | std::ios::trunc) << bad;
-        MyVar::reset_fun();
+        MyVar record;
         AdsFields fields;
         HeldItems held;
-        const nlohmann::json before = liveGame(fields, held);
+        const nlohmann::json before = liveGame(record, fields, held);
         FileStore store(dir, "Larkvane");
         StoredGame game = readGame(store);
-        applyGame(game, fields, held);
+        applyGame(game, record, fields, held);
         if (game.ok()) {
             ++accepted;
-            EXPECT_EQ(liveGame(fields, held), game.values) << "mutation " << i;
+            EXPECT_EQ(liveGame(record, fields, held), game.values) << "mutation " << i;
         } else {
-            ASSERT_EQ(liveGame(fields, held), before) << "mutation " << i << " half-loaded: " << game.problem;
+            ASSERT_EQ(liveGame(record, fields, held), before) << "mutation " << i << " half-loaded: " << game.problem;
         }
         for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove(e.path());
     }
     EXPECT_GT(accepted, 0);  // some mutations (such as a repeated space) leave a valid game
     EXPECT_LT(accepted, kMutations / 2);
-    MyVar::reset_fun();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,14 +25,11 @@ void openCloseUp(Store& s, int lastFrame, int cframe, int topCount) {
 }
 
 struct SaveGameTest : ::testing::Test {
+    MyVar record;
     AdsFields fields;
     HeldItems held;
     MemoryStore store;
-    void SetUp() override {
-        MyVar::reset_fun();
-        MyVar::lastFrame = 6;
-    }
-    void TearDown() override { MyVar::reset_fun(); }
+    void SetUp() override { record.lastFrame = 6; }
 };
 
 TEST_F(SaveGameTest, HasAllKeysInSaveOrderOnce) {
@@ -53,23 +51,23 @@ TEST_F(SaveGameTest, RoundTripRestoresEveryKey) {
     fields.min = "07";
     fields.sec = "42";
     fields.timeCnt = 123.5;
-    MyVar::OpenArr[1] = "true";
-    MyVar::FrmArr[7] = "true";
-    MyVar::TopCount = 12;
-    MyVar::cframe = 6;
-    MyVar::downPressed = true;
-    MyVar::IconCount = 2;
-    MyVar::Line_Done = true;
-    const nlohmann::json before = liveGame(fields, held);
-    putGame(store, fields, held);
+    record.OpenArr[1] = true;
+    record.FrmArr[7] = true;
+    record.TopCount = 12;
+    record.cframe = 6;
+    record.downPressed = true;
+    record.IconCount = 2;
+    record.Line_Done = true;
+    const nlohmann::json before = liveGame(record, fields, held);
+    putGame(store, record, fields, held);
 
-    MyVar::reset_fun();
+    MyVar freshRecord;
     AdsFields fresh;
     HeldItems freshHeld;
     StoredGame game = readGame(store);
     ASSERT_TRUE(game.ok()) << game.problem;
-    applyGame(game, fresh, freshHeld);
-    EXPECT_EQ(liveGame(fresh, freshHeld), before);
+    applyGame(game, freshRecord, fresh, freshHeld);
+    EXPECT_EQ(liveGame(freshRecord, fresh, freshHeld), before);
     EXPECT_FALSE(fresh.once);
 }
 
@@ -88,12 +86,12 @@ void addUnknownKeys(Store& s, std::size_t count) {
 
 // A few keys no version of the game wrote load, and the next save keeps them.
 TEST_F(SaveGameTest, AFewUnknownKeysLoadAndAreKept) {
-    putGame(store, fields, held);
+    putGame(store, record, fields, held);
     addUnknownKeys(store, kMaxUnknownSaveKeys);
     StoredGame game = readGame(store);
     ASSERT_TRUE(game.ok()) << game.problem;
-    applyGame(game, fields, held);
-    putGame(store, fields, held);
+    applyGame(game, record, fields, held);
+    putGame(store, record, fields, held);
     EXPECT_EQ(store.get("note0"), Value(true));
     EXPECT_EQ(store.keys().size(), saveKeys().size() + kMaxUnknownSaveKeys);
 }
@@ -169,20 +167,22 @@ TEST_F(SaveGameTest, DamagedStoreIsRefusedAsAWhole) {
     };
     for (const Case& c : cases) {
         MemoryStore s;
-        putGame(s, fields, held);
+        putGame(s, record, fields, held);
         ASSERT_TRUE(readGame(s).ok()) << c.what;
         c.damage(s);
         EXPECT_EQ(readGame(s).problem, c.reason) << c.what;
     }
 }
 
-// A game whose format has gained a key since the save was written (and a field of a test's own
-// for it): an older save loads with the key at its reset value, while a key the save's own
+// A game whose format has gained a key since the save was written (homed in a field whose old key
+// it drops): an older save loads with the key at its reset value, while a key the save's own
 // version wrote is still required.
 TEST_F(SaveGameTest, KeysAddedSinceASaveTakeTheirResetValues) {
-    int lanternLit = 2;
+    // The new key takes over TopCount's field, whose own key the new format drops.
+    int& lanternLit = record.TopCount;
     SaveKeys v2 = saveKeys();
-    v2.push_back(SaveKey{"lanternLit", 2, 0, RecordField(&lanternLit), 0, intIn(0, 3)});
+    v2.erase(std::find_if(v2.begin(), v2.end(), [](const SaveKey& k) { return k.key == "TopCount"; }));
+    v2.push_back(SaveKey{"lanternLit", 2, 0, RecordField{&MyVar::TopCount}, 0, intIn(0, 3)});
     struct Case {
         const char* what;
         int version;      // of the save
@@ -201,13 +201,13 @@ TEST_F(SaveGameTest, KeysAddedSinceASaveTakeTheirResetValues) {
          }) {
         lanternLit = 2;
         MemoryStore written;
-        putGame(written, fields, held);
+        putGame(written, record, fields, held);
         written.setMeta(kSaveFormat, c.version);
         if (c.lanternKey >= 0) written.set("lanternLit", Value(c.lanternKey));
         MemoryStore s = withoutKey(written, c.gone);
         StoredGame g = readGame(s, v2, 2);
         EXPECT_EQ(g.problem, c.reason) << c.what;
-        applyGame(g, v2, fields, held);
+        applyGame(g, v2, record, fields, held);
         EXPECT_EQ(lanternLit, c.loaded) << c.what;
     }
 }
@@ -218,7 +218,7 @@ TEST_F(SaveGameTest, AKeyRetiredByAFormatIsNeitherWrittenNorNeededThen) {
     SaveKeys v2 = saveKeys();
     for (SaveKey& k : v2) k.retired = k.key == "bgf" ? 2 : 0;
     MemoryStore written;
-    putGame(written, fields, held, v2, 2);
+    putGame(written, record, fields, held, v2, 2);
     EXPECT_FALSE(written.has("bgf"));
     EXPECT_TRUE(written.has("panelFrame"));
     struct Case {
@@ -235,7 +235,7 @@ TEST_F(SaveGameTest, AKeyRetiredByAFormatIsNeitherWrittenNorNeededThen) {
              {"an older save holding a bad value", 1, [](MemoryStore& s) { s.set("bgf", Value(7)); }, "key \"bgf\": must be 1"},
          }) {
         MemoryStore s;
-        putGame(s, fields, held, v2, c.version);
+        putGame(s, record, fields, held, v2, c.version);
         c.edit(s);
         StoredGame g = readGame(s, v2, 2);
         EXPECT_EQ(g.problem, c.reason) << c.what;
@@ -249,8 +249,8 @@ TEST_F(SaveGameTest, AKeyRetiredByAFormatIsNeitherWrittenNorNeededThen) {
 // saves load without them.
 TEST_F(SaveGameTest, TheNextFormatDropsTheConstants) {
     MemoryStore today, next;
-    putGame(today, fields, held);
-    putGame(next, fields, held, saveKeys(), kSaveVersion + 1);
+    putGame(today, record, fields, held);
+    putGame(next, record, fields, held, saveKeys(), kSaveVersion + 1);
     for (const SaveKey& k : saveKeys()) {
         EXPECT_TRUE(today.has(k.key)) << k.key;
         EXPECT_EQ(next.has(k.key), !std::holds_alternative<std::monostate>(k.home)) << k.key;
@@ -271,9 +271,9 @@ TEST_F(SaveGameTest, ResetValuesPassTheirChecks) {
 }
 
 TEST_F(SaveGameTest, CloseUpMustBelongToTheStoredView) {
-    MyVar::lastFrame = 6;  // "f2": hotspots 11..14
-    MyVar::TopCount = 14;
-    putGame(store, fields, held);
+    record.lastFrame = 6;  // "f2": hotspots 11..14
+    record.TopCount = 14;
+    putGame(store, record, fields, held);
     EXPECT_TRUE(readGame(store).ok());
 }
 
@@ -291,13 +291,13 @@ TEST_F(SaveGameTest, ReachableStatesLoad) {
              {"the escape screen after a closed close-up", 12, 4, 2, false, "0"},
              {"a clock past 9999 minutes", 4, 1, 0, false, "123456"},
          }) {
-        MyVar::lastFrame = c.lastFrame;
-        MyVar::cframe = c.cframe;
-        MyVar::TopCount = c.topCount;
-        MyVar::downPressed = c.open;
+        record.lastFrame = c.lastFrame;
+        record.cframe = c.cframe;
+        record.TopCount = c.topCount;
+        record.downPressed = c.open;
         fields.min = c.minutes;
         MemoryStore s;
-        putGame(s, fields, held);
+        putGame(s, record, fields, held);
         StoredGame g = readGame(s);
         EXPECT_TRUE(g.ok()) << c.what << ": " << g.problem;
     }
@@ -305,11 +305,11 @@ TEST_F(SaveGameTest, ReachableStatesLoad) {
 
 TEST_F(SaveGameTest, SetLiveKeyChecksLikeALoad) {
     std::string error;
-    EXPECT_TRUE(setLiveKey("OpenArr[1]", "true", fields, held, &error)) << error;
-    EXPECT_EQ(MyVar::OpenArr[1], "true");
-    EXPECT_TRUE(setLiveKey("Line_Done", true, fields, held, &error)) << error;
-    EXPECT_TRUE(MyVar::Line_Done);
-    EXPECT_TRUE(setLiveKey("array", {5, 7}, fields, held, &error)) << error;
+    EXPECT_TRUE(setLiveKey("OpenArr[1]", "true", record, fields, held, &error)) << error;
+    EXPECT_TRUE(record.OpenArr[1]);
+    EXPECT_TRUE(setLiveKey("Line_Done", true, record, fields, held, &error)) << error;
+    EXPECT_TRUE(record.Line_Done);
+    EXPECT_TRUE(setLiveKey("array", {5, 7}, record, fields, held, &error)) << error;
     EXPECT_EQ(held.array, (std::vector<int>{5, 7}));
     struct Bad {
         const char* key;
@@ -317,7 +317,7 @@ TEST_F(SaveGameTest, SetLiveKeyChecksLikeALoad) {
     };
     for (const Bad& b : std::vector<Bad>{{"OpenArr[11]", "true"}, {"OpenArr[1]", true}, {"NoSuchKey", 1},
                                          {"Line_Done", "true"}, {"OpenArr[x]", "true"}, {"array", {0}}}) {
-        EXPECT_FALSE(setLiveKey(b.key, b.value, fields, held, &error)) << b.key;
+        EXPECT_FALSE(setLiveKey(b.key, b.value, record, fields, held, &error)) << b.key;
         EXPECT_FALSE(error.empty());
     }
 }

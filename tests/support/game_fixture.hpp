@@ -35,13 +35,11 @@ protected:
     void TearDown() override {
         expectNoMissingLabels();
         h.reset();
-        MyVar::reset_fun();
     }
 
     void boot(const std::string& saveDir, const std::string& configFile = "") {
         expectNoMissingLabels();
         h.reset();
-        MyVar::reset_fun();
         HarnessSetup s;
         s.artDir = LARKVANE_ART_DIR;
         s.saveDir = saveDir;
@@ -52,6 +50,8 @@ protected:
     }
 
     Ads& game() { return h->runtime().game(); }
+    // The game's progress record; a new boot brings a new one.
+    MyVar& record() { return h->runtime().record(); }
     Clip* find(const std::string& path) { return h->find(path); }
     int frame() { return game().currentFrame(); }
     std::string label() { return game().currentLabel(); }
@@ -115,7 +115,7 @@ protected:
     }
     // Back in a view afresh, out of the close-up first if one is open (a continued game reopens it).
     void backInView(const std::string& viewLabel) {
-        if (MyVar::downPressed && shown("Down_btn")) tap("Down_btn");
+        if (record().downPressed && shown("Down_btn")) tap("Down_btn");
         enterView(viewLabel);
     }
     // A hotspot's close-up, opened as a player reaches it from its view.
@@ -147,7 +147,7 @@ protected:
     }
     // What the record and the bar can no longer reach, each with why; empty while every item and
     // lock still can be. The check is built once and holds nothing of a booted game.
-    std::vector<std::string> outOfReach() { return winnability().outOfReach(game().inventory().held()); }
+    std::vector<std::string> outOfReach() { return winnability().outOfReach(record(), game().inventory().held()); }
     const WinnabilityCheck& winnability() {
         if (!winnability_) winnability_.emplace(h->runtime().library());
         return *winnability_;
@@ -155,8 +155,8 @@ protected:
     // Why the game's own load would refuse a save of the game as it stands; empty when it takes it.
     std::string ownSaveRefusal() {
         MemoryStore store;
-        putGame(store, game(), game().inventory().held());
-        return readPlayableGame(store, winnability(), game(), game().inventory().held()).problem;
+        putGame(store, record(), game(), game().inventory().held());
+        return readPlayableGame(store, winnability(), record(), game(), game().inventory().held()).problem;
     }
 
 private:

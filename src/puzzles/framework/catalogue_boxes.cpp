@@ -7,18 +7,17 @@ namespace lv::catalogue {
 namespace {
 
 std::vector<Box> buildBoxes() {
-    using M = MyVar;
     return {
-        {1, 1, "Symbol1copy_59", "sgsfgfg_88", {isSet(M::MoveDone)}},
-        {2, 1, "Symbol1copy_59", "ffhfhfcopy_62", {isSet(M::DiamondFixDone)}},
-        {3, 21, "Symbol18_495", "Symbol69copy_497", {entry(M::PaperTakeArr, 1)}},
-        {4, 21, "Symbol18_495", "Symbol68_510", {taken(M::bowlNum)}},
-        {5, 17, "Symbol61_433", "Symbol63_437", {isSet(M::DvdDone)}},
-        {6, 17, "Symbol61_433", "Symbol64_441", {entry(M::CardTakeArr, 1), entry(M::PaperTakeArr, 3)}},
-        {7, 26, "Symbol23_577", "Symbol94_579", {isSet(M::ColorDone)}},
+        {1, 1, "Symbol1copy_59", "sgsfgfg_88", {isSet(&MyVar::MoveDone)}},
+        {2, 1, "Symbol1copy_59", "ffhfhfcopy_62", {isSet(&MyVar::DiamondFixDone)}},
+        {3, 21, "Symbol18_495", "Symbol69copy_497", {entry(&MyVar::PaperTakeArr, 1)}},
+        {4, 21, "Symbol18_495", "Symbol68_510", {taken(&MyVar::bowlNum)}},
+        {5, 17, "Symbol61_433", "Symbol63_437", {isSet(&MyVar::DvdDone)}},
+        {6, 17, "Symbol61_433", "Symbol64_441", {entry(&MyVar::CardTakeArr, 1), entry(&MyVar::PaperTakeArr, 3)}},
+        {7, 26, "Symbol23_577", "Symbol94_579", {isSet(&MyVar::ColorDone)}},
         // The book, paper2, the tap and both icons of the ball lock, in whatever order they come.
         {8, 26, "Symbol23_577", "Symbol95_584",
-         {taken(M::bookNum), entry(M::PaperTakeArr, 2), taken(M::tapNum), atLeast(M::IconTakeCount, 2)}},
+         {taken(&MyVar::bookNum), entry(&MyVar::PaperTakeArr, 2), taken(&MyVar::tapNum), atLeast(&MyVar::IconTakeCount, 2)}},
     };
 }
 

@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "state/my_var.hpp"
+
 namespace lv::catalogue {
 
 struct Clue {
-    bool* flag;
+    bool MyVar::*flag;
     std::string_view setBy;  // the clip that shows the clue
     std::string_view readBy;  // the lock that needs it
 };

@@ -2,20 +2,15 @@
 
 namespace lv::catalogue {
 
-bool holds(const Fact& fact) {
-    return std::visit([](const auto& f) { return f.holds(); }, fact);
-}
-
-bool holds(const Condition& condition) {
+bool holds(const Condition& condition, const MyVar& r) {
     if (condition.empty()) return false;
     for (const Fact& f : condition)
-        if (!holds(f)) return false;
+        if (!f.holds(r)) return false;
     return true;
 }
 
 int boxNamed(const Fact& fact) {
-    const FlagSet* flag = std::get_if<FlagSet>(&fact);
-    return flag && flag->arr == &MyVar::BoxOpenArr ? flag->index : 0;
+    return fact.field.member == RecordField::Member(&MyVar::BoxOpenArr) ? fact.field.index : 0;
 }
 
 }  // namespace lv::catalogue

@@ -20,7 +20,7 @@ struct Pickup {
     std::string_view clip;  // the pickup's child clip
     std::string_view from;  // the content clip that offers it
     Fact taken;             // what its taking records
-    int* countedIn;         // a counter its taking also raises toward a condition, or null
+    int MyVar::*countedIn;        // a counter its taking also raises toward a condition, or null
 };
 
 struct Item {

@@ -17,7 +17,7 @@ void ColourDialClip::onFrame(int frame) {
     if (step == 3) hold_.unlock();
     if (step != 4) return;
     stop();
-    if (MyVar::ColorDone) return;
+    if (record_.ColorDone) return;
     // The sixth rest is the same colour as the first frame, which the dial goes back to: it rests
     // there, reporting the sixth colour, before the lock reads it.
     if (frame == totalFrames()) gotoAndStop(1);

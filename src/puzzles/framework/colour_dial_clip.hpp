@@ -21,7 +21,7 @@ public:
     static constexpr int kTurns = 6;
     static constexpr int kFramesPerTurn = 5;
 
-    explicit ColourDialClip(PuzzleHost& host) : hold_(host, *this) {}
+    explicit ColourDialClip(PuzzleHost& host) : hold_(host, *this), record_(host.record()) {}
     void onFrame(int frame) override;
     // The next turn: after the sixth comes the first again.
     void turn();
@@ -31,6 +31,7 @@ public:
 
 private:
     InputHold hold_;
+    const MyVar& record_;
 };
 
 }  // namespace lv

@@ -6,15 +6,14 @@ namespace lv {
 namespace {
 
 using namespace lock_rows;
-using M = MyVar;
 
 std::vector<LockMember> buildMembers() {
-    LockState dials{.kind = StateKind::Code, .used = flagOf(M::ColorDone),
+    LockState dials{.kind = StateKind::Code, .used = flagOf(&MyVar::ColorDone),
                     .code = Code{.kind = Code::Kind::ColourDials, .answer = {5, 6, 3},
-                                 .clue = {catalogue::isSet(M::ColorClue)}, .releasesBox = 7},
+                                 .clue = {catalogue::isSet(&MyVar::ColorClue)}, .releasesBox = 7},
                     .end = {.unlock = false, .delayMs = 300}};
     return {{.symbol = "Symbol148_366",
-             .states = {dials, reward("a2", {{.child = "greenround", .item = 39, .taken = flagOf(M::greenroundNum),
+             .states = {dials, reward("a2", {{.child = "greenround", .item = 39, .taken = flagOf(&MyVar::greenroundNum),
                                               .completesHotspot = 12}})}}};
 }
 

@@ -30,7 +30,7 @@ void ContainerClip::armBoxes() {
     Clip* dd = child("dd");
     for (int n : member_.boxes) {
         Clip* b = box(n);
-        if (!b || b->currentFrame() != 1 || MyVar::isTrue(MyVar::BoxOpenArr, n)) continue;
+        if (!b || b->currentFrame() != 1 || MyVar::isTrue(host_.record().BoxOpenArr, n)) continue;
         indx[n] = dd->childIndex(b);
         armControl(*b, true, [this, n] { open(n); });
     }

@@ -7,11 +7,11 @@
 
 namespace lv {
 
-void armDoor(PuzzleHost& host, Clip& door, bool handCursor, ProgressFlag remembers, std::function<void()> goOn) {
+void armDoor(PuzzleHost& host, Clip& door, bool handCursor, RecordField remembers, std::function<void()> goOn) {
     armControl(door, handCursor, [&host, &door, remembers, goOn = std::move(goOn)] {
         host.bar().RemFun();
         if (remembers.named()) {
-            remembers.set();
+            remembers.set(host.record());
             host.progressChanged();
         }
         disarmControl(door);
@@ -19,8 +19,8 @@ void armDoor(PuzzleHost& host, Clip& door, bool handCursor, ProgressFlag remembe
     });
 }
 
-void armDoorOnto(PuzzleHost& host, Clip& owner, const char* door, const char* opensOnto, ProgressFlag remembers) {
-    if (remembers.named() && remembers.isSet()) return owner.gotoAndStop(opensOnto);
+void armDoorOnto(PuzzleHost& host, Clip& owner, const char* door, const char* opensOnto, RecordField remembers) {
+    if (remembers.named() && remembers.isSet(host.record())) return owner.gotoAndStop(opensOnto);
     Clip* d = owner.child(door);
     if (!d) return;
     armDoor(host, *d, true, remembers, [&owner, next = std::string(opensOnto)] { owner.gotoAndStop(next); });

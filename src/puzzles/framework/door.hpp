@@ -6,14 +6,14 @@
 
 #include "engine/clip.hpp"
 #include "puzzles/framework/puzzle_host.hpp"
-#include "state/progress_flag.hpp"
+#include "state/record_field.hpp"
 
 namespace lv {
 
 // Arms `door`; `remembers` names where the record keeps it open, or nothing for a plain door.
-void armDoor(PuzzleHost& host, Clip& door, bool handCursor, ProgressFlag remembers, std::function<void()> goOn);
+void armDoor(PuzzleHost& host, Clip& door, bool handCursor, RecordField remembers, std::function<void()> goOn);
 // The door child of `owner`, opening onto the frame labelled `opensOnto`; one the record remembers
 // open is passed at once.
-void armDoorOnto(PuzzleHost& host, Clip& owner, const char* door, const char* opensOnto, ProgressFlag remembers = {});
+void armDoorOnto(PuzzleHost& host, Clip& owner, const char* door, const char* opensOnto, RecordField remembers = {});
 
 }  // namespace lv

@@ -7,7 +7,6 @@ namespace lv {
 namespace {
 
 using namespace lock_rows;
-using M = MyVar;
 
 LockMember openingBox(const char* symbol) {
     return {.symbol = symbol, .states = {smallBox(), deeper(onFrame2(LockState{}))}, .back = BackButton::ToContainer};
@@ -16,20 +15,20 @@ LockMember openingBox(const char* symbol) {
 std::vector<LockMember> buildMembers() {
     std::vector<LockMember> m;
     m.push_back({.symbol = "Symbol153_492",  // the ball clue, behind a door shut again at every visit
-                 .states = {closedDoor({}), clue("a2", M::BallClue)}});
+                 .states = {closedDoor({}), clue("a2", &MyVar::BallClue)}});
     {
         // The shape clue's door is gone once the shape lock is open: the place shows empty.
         LockState door = closedDoor({});
-        door.doorGone = {catalogue::isSet(M::ShapeDone)};
-        m.push_back({.symbol = "Symbol37_397", .states = {door, clue("a2", M::ShapeClue)}});
+        door.doorGone = {catalogue::isSet(&MyVar::ShapeDone)};
+        m.push_back({.symbol = "Symbol37_397", .states = {door, clue("a2", &MyVar::ShapeClue)}});
     }
     m.push_back({.symbol = "Symbol36copy_364", .states = {closedDoor({}), LockState{.label = "a2", .frame = 2}}});
     m.push_back({.symbol = "Symbol34copy_639",
                  .states = {overview(), onFrame2(reward(nullptr, {{.child = "spray", .item = 19,
-                                                                   .taken = flagOf(M::sprayNum), .completesHotspot = 32}}))}});
+                                                                   .taken = flagOf(&MyVar::sprayNum), .completesHotspot = 32}}))}});
     m.push_back({.symbol = "Symbol11_395",  // the icon is taken on the press itself
                  .states = {overview(), onFrame2(reward(nullptr, {{.child = "icon4", .item = 40,
-                                                                   .taken = entryOf(M::IconTakeArr, 4),
+                                                                   .taken = entryOf(&MyVar::IconTakeArr, 4),
                                                                    .completesHotspot = 14, .counted = true,
                                                                    .onPress = true}}))}});
     m.push_back(openingBox("Symbol95_584"));  // box 8: its close-up holds the coin slots and two locks

@@ -15,14 +15,14 @@ void DoorCabinetClip::onFrame(int frame) {
             if (Clip* c = child(p.child)) armPickup(cabinetHost_, p, *c);
         return;
     }
-    if (cabinet_.solved.isSet()) return goOpen();
+    if (cabinet_.solved.isSet(cabinetHost_.record())) return goOpen();
     if (frame == 1) return armDoorOnto(cabinetHost_, *this, kDoor, kBehindDoor);
     showInside(frame);
 }
 
 void DoorCabinetClip::markSolved() {
     hold_.lock();
-    cabinet_.solved.set();
+    cabinet_.solved.set(cabinetHost_.record());
     cabinetHost_.progressChanged();
 }
 

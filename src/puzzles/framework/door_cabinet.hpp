@@ -9,12 +9,12 @@
 #include "puzzles/framework/input_hold.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "puzzles/framework/puzzle_host.hpp"
-#include "state/progress_flag.hpp"
+#include "state/record_field.hpp"
 
 namespace lv {
 
 struct DoorCabinet {
-    ProgressFlag solved;
+    RecordField solved;
     const char* openLabel;      // the open cabinet's frame (the art's label)
     std::vector<Pickup> holds;  // what the open cabinet hands out
 };

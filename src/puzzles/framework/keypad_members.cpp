@@ -7,9 +7,8 @@ namespace {
 
 using namespace lock_rows;
 using catalogue::isSet;
-using M = MyVar;
 
-LockState keypad(const char* label, int keys, std::vector<std::vector<int>> orders, bool& clue, bool& solved) {
+LockState keypad(const char* label, int keys, std::vector<std::vector<int>> orders, bool MyVar::*clue, bool MyVar::*solved) {
     return {.label = label, .kind = StateKind::Code, .used = flagOf(solved),
             .code = Code{.kind = Code::Kind::Keys, .sequences = std::move(orders), .keys = keys, .clue = {isSet(clue)}},
             .end = {.unlock = false, .delayMs = 300}};
@@ -19,17 +18,17 @@ std::vector<LockMember> buildMembers() {
     std::vector<LockMember> m;
     {
         // Box 4: behind its door (open already once the slider box is solved), the number keypad.
-        LockState keys = deeper(keypad("a3", 10, {{8, 5, 4, 1, 9}}, M::BoxNumberClue, M::BoxNumberDone));
+        LockState keys = deeper(keypad("a3", 10, {{8, 5, 4, 1, 9}}, &MyVar::BoxNumberClue, &MyVar::BoxNumberDone));
         keys.code->releasesHotspot = 1;
         m.push_back({.symbol = "Symbol68_510",
-                     .states = {smallBox(), deeper(onFrame2(closedDoor({isSet(M::DragDone)}))), keys,
-                                deeper(reward("a4", {{.child = "bowl", .item = 14, .taken = flagOf(M::bowlNum),
+                     .states = {smallBox(), deeper(onFrame2(closedDoor({isSet(&MyVar::DragDone)}))), keys,
+                                deeper(reward("a4", {{.child = "bowl", .item = 14, .taken = flagOf(&MyVar::bowlNum),
                                                       .finishesBox = 4}}))},
                      .back = BackButton::ToContainer});
     }
     m.push_back({.symbol = "Symbol71_642",  // the black keypad: keys 1 and 2, in either order
-                 .states = {keypad(nullptr, 4, {{1, 2}, {2, 1}}, M::BlackClue, M::BlackDone),
-                            reward("a2", {{.child = "knob", .item = 31, .taken = flagOf(M::knobNum),
+                 .states = {keypad(nullptr, 4, {{1, 2}, {2, 1}}, &MyVar::BlackClue, &MyVar::BlackDone),
+                            reward("a2", {{.child = "knob", .item = 31, .taken = flagOf(&MyVar::knobNum),
                                            .completesHotspot = 31}})}});
     return m;
 }

@@ -11,9 +11,9 @@ namespace lv {
 
 namespace {
 
-bool allSpotsUsed(const Spots& spots) {
+bool allSpotsUsed(const Spots& spots, const MyVar& record) {
     for (int k = 1; k <= spots.count; ++k)
-        if (!MyVar::isTrue(*spots.used, k)) return false;
+        if (!MyVar::isTrue(record.*spots.used, k)) return false;
     return true;
 }
 
@@ -50,7 +50,7 @@ int LockClip::frameOf(const LockState& s) const {
 bool LockClip::passed(std::size_t state) const {
     const LockState& s = member_.states[state];
     // A later step of the record may prove a state passed whatever its own flag says.
-    if (catalogue::holds(s.passed)) return true;
+    if (catalogue::holds(s.passed, host_.record())) return true;
     switch (s.kind) {
         case StateKind::Still: return false;
         case StateKind::PlainDoor: {
@@ -58,9 +58,9 @@ bool LockClip::passed(std::size_t state) const {
             const bool last = state + 1 >= member_.states.size();
             return !last && member_.states[state + 1].kind == StateKind::Code && passed(state + 1);
         }
-        case StateKind::Lock: return s.spots ? allSpotsUsed(*s.spots) : s.used.isSet();
-        case StateKind::Code: return s.used.isSet();
-        case StateKind::RememberedDoor: return s.opens.isSet();
+        case StateKind::Lock: return s.spots ? allSpotsUsed(*s.spots, host_.record()) : s.used.isSet(host_.record());
+        case StateKind::Code: return s.used.isSet(host_.record());
+        case StateKind::RememberedDoor: return s.opens.isSet(host_.record());
         case StateKind::Reward:
         case StateKind::Clue:
         case StateKind::OpensInView: return false;
@@ -129,8 +129,8 @@ void LockClip::armDoor(std::size_t state) {
     if (!door) return;
     hold_.unlock();  // a door waits for the player, also right after a solving
     apply(s.look, 0);
-    if (catalogue::holds(s.doorGone)) return door->setVisible(false);
-    ProgressFlag remembers = s.kind == StateKind::RememberedDoor ? s.opens : ProgressFlag{};
+    if (catalogue::holds(s.doorGone, host_.record())) return door->setVisible(false);
+    RecordField remembers = s.kind == StateKind::RememberedDoor ? s.opens : RecordField{};
     lv::armDoor(host_, *door, s.handCursor, remembers, [this, state] { enter(state + 1); });
 }
 
@@ -145,7 +145,7 @@ void LockClip::armSpots(std::size_t state) {
     for (int k = 1; k <= spots.count; ++k) {
         Clip* spot = child(spots.prefix + std::to_string(k));
         if (!spot) continue;
-        if (MyVar::isTrue(*spots.used, k)) {
+        if (MyVar::isTrue(host_.record().*spots.used, k)) {
             apply(spots.usedLook, k);
             continue;
         }
@@ -172,19 +172,19 @@ void LockClip::armPickups(const std::vector<Pickup>& pickups) {
 
 void LockClip::showClue(const LockState& s) {
     apply(s.look, 0);
-    *s.clue = true;
-    if (s.hotspot) catalogue::completeHotspotIfDone(s.hotspot);
+    host_.record().*s.clue = true;
+    if (s.hotspot) catalogue::completeHotspotIfDone(s.hotspot, host_.record());
     host_.progressChanged();
 }
 
 // The door stands open in the view: when its close-up is the open one, that close-up is over.
 void LockClip::standOpen(const LockState& s) {
     hold_.unlock();
-    if (s.opens.named()) s.opens.set();
-    catalogue::completeHotspotIfDone(s.hotspot);
-    if (MyVar::downPressed && MyVar::TopCount == s.hotspot) {
-        MyVar::downPressed = false;
-        MyVar::TopCount = 0;
+    if (s.opens.named()) s.opens.set(host_.record());
+    catalogue::completeHotspotIfDone(s.hotspot, host_.record());
+    if (host_.record().downPressed && host_.record().TopCount == s.hotspot) {
+        host_.record().downPressed = false;
+        host_.record().TopCount = 0;
         host_.arrows().BtnVisible_Fun();
     }
     host_.progressChanged();
@@ -194,15 +194,15 @@ void LockClip::standOpen(const LockState& s) {
 // moves, so leaving at any moment keeps what the player did.
 void LockClip::useOn(std::size_t state, Clip& target, int spot) {
     const LockState& s = member_.states[state];
-    ProgressFlag used = spot ? entryOf(*s.spots->used, spot) : s.used;
-    if (!selected(s.item) || used.isSet()) return;
+    RecordField used = spot ? entryOf(s.spots->used, spot) : s.used;
+    if (!selected(s.item) || used.isSet(host_.record())) return;
     hold_.lock();
     host_.bar().RemFun();
-    used.set();
-    if (s.clue) *s.clue = true;
-    if (spot && s.spots->usedCount) ++*s.spots->usedCount;
+    used.set(host_.record());
+    if (s.clue) host_.record().*s.clue = true;
+    if (spot && s.spots->usedCount) ++(host_.record().*s.spots->usedCount);
     host_.progressChanged();
-    bool lastUse = !spot || allSpotsUsed(*s.spots);
+    bool lastUse = !spot || allSpotsUsed(*s.spots, host_.record());
     // The last use of a lent tool takes it at once, so a game saved mid-reveal never keeps it.
     if (s.use == ItemUse::UsedUp || (s.use == ItemUse::BorrowedUntilLastSpot && lastUse))
         host_.bar().coomonremo();
@@ -217,11 +217,11 @@ void LockClip::useOn(std::size_t state, Clip& target, int spot) {
 bool LockClip::tryOpen(std::size_t state) {
     const LockState& s = member_.states[state];
     const Code& code = *s.code;
-    if (s.used.isSet() || !catalogue::holds(code.clue)) return false;
+    if (s.used.isSet(host_.record()) || !catalogue::holds(code.clue, host_.record())) return false;
     if (code.locksInput) hold_.lock();
-    s.used.set();
-    if (code.releasesBox) catalogue::finishBoxIfDone(code.releasesBox);
-    if (code.releasesHotspot) catalogue::completeHotspotIfDone(code.releasesHotspot);
+    s.used.set(host_.record());
+    if (code.releasesBox) catalogue::finishBoxIfDone(code.releasesBox, host_.record());
+    if (code.releasesHotspot) catalogue::completeHotspotIfDone(code.releasesHotspot, host_.record());
     host_.progressChanged();
     if (reader_) reader_->disarm();
     reveal(state, 0);
@@ -235,7 +235,7 @@ void LockClip::revealEnded(std::size_t state, int spot) {
     bool done = true;
     if (spot) {
         apply(s.spots->usedLook, spot);
-        done = allSpotsUsed(*s.spots);
+        done = allSpotsUsed(*s.spots, host_.record());
     }
     if (s.end.unlock || !done) hold_.unlock();
     if (!done) host_.bar().RemFun();

@@ -9,7 +9,7 @@
 #include "puzzles/framework/catalogue_facts.hpp"
 #include "puzzles/framework/code.hpp"
 #include "puzzles/framework/pickup.hpp"
-#include "state/progress_flag.hpp"
+#include "state/record_field.hpp"
 
 namespace lv {
 
@@ -59,8 +59,8 @@ enum class ItemUse {
 struct Spots {
     const char* prefix;  // the spots are prefix1..prefixN
     int count;
-    FlagArr* used;       // entries 1..count
-    int* usedCount = nullptr;
+    FlagArr MyVar::*used;  // entries 1..count
+    int MyVar::*usedCount = nullptr;
     std::vector<Look> usedLook{};   // a spot already used
     std::vector<Look> freshLook{};  // a spot waiting for the tool
 };
@@ -86,7 +86,7 @@ struct LockState {
     bool handCursor = true;       // a door may be a plain tap area
     // Lock: the item and the flag its use sets; Code: the code, and `used` is the solved flag
     int item = 0;
-    ProgressFlag used{};
+    RecordField used{};
     std::optional<Code> code{};
     ItemUse use = ItemUse::UsedUp;
     std::optional<Spots> spots{};
@@ -95,11 +95,11 @@ struct LockState {
     std::vector<RevealStep> reveal{};
     RevealEnd end{};
     // RememberedDoor, OpensInView
-    ProgressFlag opens{};
+    RecordField opens{};
     // Reward
     std::vector<Pickup> pickups{};
     // Clue: the flag its showing sets; Lock: a clue its use shows, recorded with the use
-    bool* clue = nullptr;
+    bool MyVar::*clue = nullptr;
     // Clue and OpensInView: the hotspot the catalogue may complete
     int hotspot = 0;
     // Shown inside the lock's own close-up (a box's, or an inner one), with its own down button.

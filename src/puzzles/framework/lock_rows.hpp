@@ -47,8 +47,8 @@ inline LockState reward(const char* label, std::vector<Pickup> pickups) {
     return {.label = label, .kind = StateKind::Reward, .pickups = std::move(pickups)};
 }
 
-inline LockState clue(const char* label, bool& flag, int hotspot = 0) {
-    return {.label = label, .kind = StateKind::Clue, .clue = &flag, .hotspot = hotspot};
+inline LockState clue(const char* label, bool MyVar::*flag, int hotspot = 0) {
+    return {.label = label, .kind = StateKind::Clue, .clue = flag, .hotspot = hotspot};
 }
 
 // A hotspot clip's first frame is its overview picture; `passed` sends it straight to its open look.

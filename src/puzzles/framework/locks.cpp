@@ -21,7 +21,7 @@ void Locks::registerBehaviours(SymbolLibrary& library) {
         library.registerFactory(member.symbol,
                                 [this, &member] { return std::make_shared<ContainerClip>(host_, member); });
     for (const OverviewPictureMember& member : overviewPictureMembers())
-        library.registerFactory(member.symbol, [&member] { return std::make_shared<OverviewPictureClip>(member); });
+        library.registerFactory(member.symbol, [this, &member] { return std::make_shared<OverviewPictureClip>(member, host_.record()); });
     for (const InertPiece& piece : inertPieces())
         library.registerFactory(piece.symbol, [&piece] { return std::make_shared<InertPieceClip>(piece); });
 }

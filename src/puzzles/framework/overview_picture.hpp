@@ -9,6 +9,7 @@
 
 #include "engine/clip.hpp"
 #include "puzzles/framework/catalogue_facts.hpp"
+#include "state/progress_picture.hpp"
 
 namespace lv {
 
@@ -34,15 +35,17 @@ struct OverviewPictureMember {
 
 const std::vector<OverviewPictureMember>& overviewPictureMembers();
 
-class OverviewPictureClip : public Clip {
+class OverviewPictureClip : public Clip, public ProgressPicture {
 public:
-    explicit OverviewPictureClip(const OverviewPictureMember& member) : member_(member) {}
-    // Frame 1 runs at every building of the view and every closing of the close-up, so the picture
-    // always matches the record.
+    OverviewPictureClip(const OverviewPictureMember& member, const MyVar& record) : member_(member), record_(record) {}
+    // Frame 1 shows the record at every building of the view and every closing of the close-up;
+    // the rooms ask again whenever the view is entered or any close-up in it closes.
     void onFrame(int frame) override;
+    void showProgress() override;
 
 private:
     const OverviewPictureMember& member_;
+    const MyVar& record_;
 };
 
 }  // namespace lv

@@ -10,8 +10,8 @@ namespace {
 
 // The first icon flies into the bar; the others only raise the count beside it.
 void takeCounted(PuzzleHost& host, int item) {
-    bool first = MyVar::IconCount <= 0;
-    ++MyVar::IconCount;
+    bool first = host.record().IconCount <= 0;
+    ++host.record().IconCount;
     if (first) {
         host.bar().ItextFun();
         host.bar().subtakeInv(item);
@@ -23,7 +23,7 @@ void takeCounted(PuzzleHost& host, int item) {
 }  // namespace
 
 bool armPickup(PuzzleHost& host, const Pickup& p, Clip& clip) {
-    if (p.taken.isSet()) {
+    if (p.taken.isSet(host.record())) {
         clip.setVisible(false);
         return false;
     }
@@ -33,11 +33,11 @@ bool armPickup(PuzzleHost& host, const Pickup& p, Clip& clip) {
 }
 
 void takePickup(PuzzleHost& host, const Pickup& p, Clip& clip) {
-    if (p.taken.isSet()) return;
-    p.taken.set();
-    if (p.count) ++*p.count;
-    if (p.finishesBox) catalogue::finishBoxIfDone(p.finishesBox);
-    if (p.completesHotspot) catalogue::completeHotspotIfDone(p.completesHotspot);
+    if (p.taken.isSet(host.record())) return;
+    p.taken.set(host.record());
+    if (p.count) ++(host.record().*p.count);
+    if (p.finishesBox) catalogue::finishBoxIfDone(p.finishesBox, host.record());
+    if (p.completesHotspot) catalogue::completeHotspotIfDone(p.completesHotspot, host.record());
     host.progressChanged();
     disarmControl(clip);
     clip.setVisible(false);

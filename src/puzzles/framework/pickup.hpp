@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/clip.hpp"
-#include "state/progress_flag.hpp"
+#include "state/record_field.hpp"
 #include "puzzles/framework/puzzle_host.hpp"
 
 namespace lv {
@@ -12,8 +12,8 @@ namespace lv {
 struct Pickup {
     const char* child;
     int item;
-    ProgressFlag taken{};
-    int* count = nullptr;      // raised by one with each pickup of the kind (the coins, the ball lock's icons)
+    RecordField taken{};
+    int MyVar::*count = nullptr;     // raised by one with each pickup of the kind (the coins, the ball lock's icons)
     int finishesBox = 0;       // the box the catalogue may finish, asked first
     int completesHotspot = 0;  // the hotspot the catalogue may complete
     bool counted = false;      // one picture in the bar with a count beside it (the icons)

@@ -6,22 +6,22 @@
 
 #include "puzzles/framework/catalogue_facts.hpp"
 #include "puzzles/framework/pickup.hpp"
-#include "state/progress_flag.hpp"
+#include "state/record_field.hpp"
 
 namespace lv {
 
 // One use of an item, and the flag that records it.
 struct ItemNeed {
     int item;
-    ProgressFlag used;
+    RecordField used;
 };
 
 struct PuzzleGate {
     const char* symbol;               // the puzzle's clip: where in the house it stands
     std::vector<ItemNeed> items{};     // the items it takes, each use recorded on its own
     catalogue::Condition needs{};     // the flags it reads before it can be won (a clue seen, a way open)
-    ProgressFlag solved{};            // recorded once it is won
-    std::vector<ProgressFlag> gives{};  // what winning it records besides (a clue, a passage)
+    RecordField solved{};            // recorded once it is won
+    std::vector<RecordField> gives{};  // what winning it records besides (a clue, a passage)
     std::vector<Pickup> pickups{};    // waiting to be taken once it is won
     bool standsOpen = false;          // a box that, once won, stands open in its container finished or not
 };

@@ -1,9 +1,10 @@
 #pragma once
-// What the puzzle content works with: the stage, the inventory bar and the rooms' arrows, handed
-// over directly, and the little it needs of the main game object.
+// What the puzzle content works with: the stage, the progress record, the inventory bar and the
+// rooms' arrows, handed over directly, and the little it needs of the main game object.
 #include <string>
 
 #include "engine/stage.hpp"
+#include "state/my_var.hpp"
 #include "state/item_bar.hpp"
 #include "state/view_arrows.hpp"
 
@@ -13,13 +14,15 @@ class Clip;
 
 class PuzzleHost {
 public:
-    PuzzleHost(Stage& stage, ItemBar& bar, ViewArrows& arrows) : stage_(stage), bar_(bar), arrows_(arrows) {}
+    PuzzleHost(Stage& stage, MyVar& record, ItemBar& bar, ViewArrows& arrows)
+        : stage_(stage), record_(record), bar_(bar), arrows_(arrows) {}
     virtual ~PuzzleHost() = default;
     PuzzleHost(const PuzzleHost&) = delete;
     PuzzleHost& operator=(const PuzzleHost&) = delete;
 
     // The clock, the tweens and the timers.
     Stage& stage() { return stage_; }
+    MyVar& record() { return record_; }
     ItemBar& bar() { return bar_; }
     ViewArrows& arrows() { return arrows_; }
     // The input lock, held by `taker` until it lets go or leaves the stage.
@@ -34,6 +37,7 @@ public:
 
 private:
     Stage& stage_;
+    MyVar& record_;
     ItemBar& bar_;
     ViewArrows& arrows_;
 };

@@ -1,5 +1,6 @@
 #include "puzzles/minigames/conveyor_box_clip.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,10 +20,11 @@ constexpr int kBox = 1;
 constexpr int kPuzzleFrame = 2;
 constexpr const char* kOpenLabel = "a3";
 constexpr double kMoveSeconds = 0.4;
+constexpr double kDropSeconds = 0.6;
 const Glow kMoveGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10};
 
 const Pickup& nail() {
-    static const Pickup p{.child = "nail", .item = 9, .taken = flagOf(MyVar::nailNum), .completesHotspot = 1};
+    static const Pickup p{.child = "nail", .item = 9, .taken = flagOf(&MyVar::nailNum), .completesHotspot = 1};
     return p;
 }
 
@@ -38,7 +40,7 @@ void ConveyorBoxClip::onFrame(int frame) {
 
 void ConveyorBoxClip::showSmall() {
     host_.arrows().showDownArrow(true);
-    if (MyVar::MoveDone) gotoAndStop(kOpenLabel);
+    if (host_.record().MoveDone) gotoAndStop(kOpenLabel);
 }
 
 // Every visit starts afresh: the start layout, the slider on its first frame.
@@ -50,7 +52,7 @@ void ConveyorBoxClip::showPuzzle() {
             disarmControl(*back);
             close();
         });
-    if (MyVar::MoveDone) return gotoAndStop(kOpenLabel);
+    if (host_.record().MoveDone) return gotoAndStop(kOpenLabel);
     for (int n = 1; n <= conveyor::kCells; ++n) {
         Clip* c = cell(n);
         if (!c) continue;
@@ -58,11 +60,12 @@ void ConveyorBoxClip::showPuzzle() {
         armControl(*c, false, [this, n] { tapCell(n); });
     }
     show(conveyor::startLayout());
+    lost_ = 0;
     if (Clip* slider = child("slider")) armControl(*slider, true, [this] { tapSlider(); });
 }
 
 void ConveyorBoxClip::showOpen() {
-    catalogue::finishBoxIfDone(kBox);
+    catalogue::finishBoxIfDone(kBox, host_.record());
     host_.progressChanged();
     host_.arrows().showDownArrow(true);
     if (Clip* c = child(nail().child)) armPickup(host_, nail(), *c);
@@ -114,6 +117,28 @@ void ConveyorBoxClip::tapSlider() {
     conveyor::Layout before = layout();
     slider->gotoAndStop(frame);
     show(conveyor::shifted(before, frame));
+    if (std::optional<conveyor::LostBlock> lost = conveyor::lostBlock(before, frame)) dropIntoTray(*lost);
+}
+
+// The block falls from its cell into the next free place of the tray, and the note says how to
+// start again: the rule stays, but the player sees why the box can no longer be won.
+void ConveyorBoxClip::dropIntoTray(const conveyor::LostBlock& lost) {
+    if (Clip* note = child("lostNote")) note->setVisible(true);
+    Clip* fallen = child("lost" + std::to_string(++lost_));
+    if (!fallen) return;
+    TweenSpec drop;
+    drop.x = fallen->x();
+    drop.y = fallen->y();
+    drop.scaleX = fallen->scaleX();
+    drop.scaleY = fallen->scaleY();
+    drop.ease = Ease::BounceOut;
+    const Point from = home_[static_cast<std::size_t>(lost.cell - 1)];
+    fallen->gotoAndStop(lost.block);
+    fallen->setPosition(from.x, from.y);
+    fallen->setScale(1);
+    fallen->setVisible(true);
+    Stage& stage = host_.stage();
+    stage.tweens().to(*fallen, kDropSeconds, std::move(drop), stage.nowMs());
 }
 
 void ConveyorBoxClip::tapCell(int n) {
@@ -169,7 +194,7 @@ void ConveyorBoxClip::endMove() {
 // The box then stands open in the cabinet. It closes through its container, as its back button
 // would, so the other box there can be opened again at once.
 void ConveyorBoxClip::win() {
-    MyVar::MoveDone = true;
+    host_.record().MoveDone = true;
     host_.progressChanged();
     disarmPuzzle();
     setCellsShown(false);
@@ -179,7 +204,7 @@ void ConveyorBoxClip::win() {
 
 
 PuzzleGate minigames::conveyorBoxGate() {
-    return {.symbol = "sgsfgfg_88", .solved = flagOf(MyVar::MoveDone), .pickups = {nail()},
+    return {.symbol = "sgsfgfg_88", .solved = flagOf(&MyVar::MoveDone), .pickups = {nail()},
             .standsOpen = true};
 }
 

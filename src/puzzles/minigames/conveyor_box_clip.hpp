@@ -1,6 +1,7 @@
 #pragma once
 // Box 1 of the hall cabinet: blocks moved between a fixed row and a sliding row, which a slider
-// shifts, until the sliding row carries 2 3 4; the box then stands open with the nail inside.
+// shifts, until the sliding row carries 2 3 4; the box then stands open with the nail inside. A block
+// the row carries off its end falls into a tray, and the box is won only after reopening.
 #include <array>
 #include <memory>
 
@@ -31,6 +32,7 @@ private:
     void disarmPuzzle();
 
     void tapSlider();
+    void dropIntoTray(const conveyor::LostBlock& lost);
     void tapCell(int n);
     void finishMove(int from, int to);
     // A move cut short: its tween ends and input is given back.
@@ -41,6 +43,7 @@ private:
     InputHold hold_;  // on while a block moves
     std::weak_ptr<Clip> moving_;
     std::array<Point, conveyor::kCells> home_{};
+    int lost_ = 0;  // blocks fallen into the tray this visit
 };
 
 }  // namespace lv

@@ -54,6 +54,16 @@ Layout shifted(const Layout& before, int sliderFrame) {
     return after;
 }
 
+// The row moves one cell, so the block at its leading end has nowhere to go.
+std::optional<LostBlock> lostBlock(const Layout& before, int sliderFrame) {
+    if (sliderFrame < 2 || sliderFrame > kSliderFrames) return std::nullopt;
+    const Shift& s = kShifts[static_cast<std::size_t>(sliderFrame - 2)];
+    const int cell = s.from < 0 ? s.last : s.first;
+    const int block = at(before, cell);
+    if (block == kEmpty) return std::nullopt;
+    return LostBlock{cell, block};
+}
+
 bool solved(const Layout& layout) {
     constexpr int kRun = static_cast<int>(std::size(kBlocksInOrder));
     for (int start = kFirstSlidingCell; start + kRun - 1 <= kCells; ++start) {

@@ -2,6 +2,7 @@
 // The conveyor box's block puzzle as plain data: a fixed row m1..m5 above a sliding row m6..m10,
 // each cell empty or holding block 2, 3 or 4 (the cell's frame), and a slider of five positions.
 #include <array>
+#include <optional>
 
 namespace lv::conveyor {
 
@@ -24,6 +25,13 @@ bool columnOpen(int column, int sliderFrame);
 int nextSliderFrame(int sliderFrame);
 // The layout once the sliding row has moved for the slider's new frame (2..5); otherwise unchanged.
 Layout shifted(const Layout& before, int sliderFrame);
+// A block the sliding row carries off its end when the slider reaches `sliderFrame`: it is gone
+// from the layout `shifted` gives, so the row can no longer be won in this visit.
+struct LostBlock {
+    int cell;   // where it stood, 6..10
+    int block;  // its frame, 2..4
+};
+std::optional<LostBlock> lostBlock(const Layout& before, int sliderFrame);
 // Blocks 2, 3 and 4 side by side, left to right, on the sliding row.
 bool solved(const Layout& layout);
 

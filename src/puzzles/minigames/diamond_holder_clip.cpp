@@ -25,11 +25,11 @@ void DiamondHolderClip::onFrame(int frame) {
 // Once solved the box stands open in the cabinet at every showing, and is never armed again.
 void DiamondHolderClip::showSmall() {
     host_.arrows().showDownArrow(true);
-    if (MyVar::DiamondFixDone) gotoAndStop(kSolvedLabel);
+    if (host_.record().DiamondFixDone) gotoAndStop(kSolvedLabel);
 }
 
 void DiamondHolderClip::showHolder() {
-    if (MyVar::DiamondHitCount >= 4) return gotoAndStop(kPuzzleLabel);
+    if (host_.record().DiamondHitCount >= 4) return gotoAndStop(kPuzzleLabel);
     setUpSockets();
     host_.arrows().showDownArrow(false);
     armBack();
@@ -37,7 +37,7 @@ void DiamondHolderClip::showHolder() {
 
 // Every visit starts its stage afresh: only completed stages are kept.
 void DiamondHolderClip::showPuzzle() {
-    stage_ = placed_ = dragged_ = 0;
+    stage_ = placed_ = dragged_ = sliding_ = 0;
     hits_.fill(false);
     if (Clip* dup = child("dup")) {
         dupHome_ = {dup->x(), dup->y()};
@@ -45,21 +45,21 @@ void DiamondHolderClip::showPuzzle() {
     }
     // Left during the last stage change, the record holds every stage but not yet the solving.
     if (currentStage() == 0) {
-        MyVar::DiamondFixDone = true;
+        host_.record().DiamondFixDone = true;
         host_.progressChanged();
     }
-    if (MyVar::DiamondFixDone) return gotoAndStop(kSolvedLabel);
+    if (host_.record().DiamondFixDone) return gotoAndStop(kSolvedLabel);
     host_.arrows().showDownArrow(false);
     armBack();
     armStage();
     for (int k = 1; k <= kStages; ++k)
-        if (Clip* mark = child("bb" + std::to_string(k))) mark->setAlpha(MyVar::isTrue(MyVar::DiamondFixArr, k) ? 1 : 0);
+        if (Clip* mark = child("bb" + std::to_string(k))) mark->setAlpha(MyVar::isTrue(host_.record().DiamondFixArr, k) ? 1 : 0);
 }
 
 void DiamondHolderClip::showSolved() {
     hold_.unlock();
-    catalogue::finishBoxIfDone(kBox);
-    MyVar::BoxNumberClue = true;
+    catalogue::finishBoxIfDone(kBox, host_.record());
+    host_.record().BoxNumberClue = true;
     host_.progressChanged();
     host_.arrows().showDownArrow(true);
 }
@@ -70,10 +70,10 @@ void DiamondHolderClip::armBack() {
 
 
 PuzzleGate minigames::diamondHolderGate() {
-    PuzzleGate g{.symbol = "ffhfhfcopy_62", .solved = flagOf(MyVar::DiamondFixDone), .gives = {flagOf(MyVar::BoxNumberClue)},
+    PuzzleGate g{.symbol = "ffhfhfcopy_62", .solved = flagOf(&MyVar::DiamondFixDone), .gives = {flagOf(&MyVar::BoxNumberClue)},
                  .standsOpen = true};
-    for (std::size_t k = 1; k < MyVar::DiamondArr.size(); ++k)
-        g.items.push_back({MyVar::DiamondArr[k], entryOf(MyVar::DiamondHitArr, static_cast<int>(k))});
+    for (std::size_t k = 1; k < kDiamondItems.size(); ++k)
+        g.items.push_back({kDiamondItems[k], entryOf(&MyVar::DiamondHitArr, static_cast<int>(k))});
     return g;
 }
 

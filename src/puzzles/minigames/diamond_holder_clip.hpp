@@ -41,7 +41,7 @@ private:
 
     // The drag puzzle (diamond_holder_drag.cpp)
     // The first stage not yet complete, or 0 when all are.
-    static int currentStage();
+    int currentStage();
     void armStage();
     void press(int piece);
     void follow();
@@ -54,14 +54,16 @@ private:
     void nextStage(int stage);
     Clip* piece(int n) const;
     Clip* outline(int n) const;
-    bool touchesBarrier(const Clip& dragged) const;
+    Clip* touchedBarrier(const Clip& dragged) const;
+    void flash(Clip& pole);
 
     MinigameHost& host_;
-    InputHold hold_;  // on while a diamond fades in, a stage changes and the box goes to its solved state
+    InputHold hold_;  // on while a diamond fades in, a piece slides home, a stage changes and the box goes to its solved state
     // Per visit of the drag puzzle
     int stage_ = 0;  // the stage being played, 1..3; 0 before it is armed
     int placed_ = 0;
     int dragged_ = 0;  // the piece held, or 0
+    int sliding_ = 0;  // the piece whose copy slides home, or 0
     std::array<bool, kStages * kPiecesPerStage + 1> hits_{};  // by piece number
     Point dupHome_{};
 };

@@ -1,5 +1,6 @@
-// The drag puzzle of box 2: a held piece's copy trails the finger; a barrier touched sends it home,
-// and only its own outline takes it when the finger lifts. Four placed pieces close a stage.
+// The drag puzzle of box 2: a held piece's copy trails the finger; a barrier touched flashes and
+// sends it home, and only its own outline takes it when the finger lifts, else it slides home in
+// sight. Four placed pieces close a stage.
 #include <string>
 
 #include "engine/stage.hpp"
@@ -15,6 +16,9 @@ constexpr double kFollow = 0.3;  // of the way left to the finger, each frame
 constexpr int kBarriers = 4;
 constexpr double kStageChangeSeconds = 0.5;
 constexpr double kToSolvedMs = 300;
+constexpr double kSlideHomeSeconds = 0.25;
+constexpr double kFlashSeconds = 0.6;
+const Glow kTouchedGlow{.color = 0xffc23a, .alpha = 1, .blurX = 20, .blurY = 20, .strength = 4};
 
 int firstPiece(int stage) { return (stage - 1) * DiamondHolderClip::kPiecesPerStage + 1; }
 int lastPiece(int stage) { return stage * DiamondHolderClip::kPiecesPerStage; }
@@ -32,7 +36,7 @@ Clip* DiamondHolderClip::outline(int n) const { return child("n" + std::to_strin
 
 int DiamondHolderClip::currentStage() {
     for (int k = 1; k <= kStages; ++k)
-        if (!MyVar::isTrue(MyVar::DiamondFixArr, k)) return k;
+        if (!MyVar::isTrue(host_.record().DiamondFixArr, k)) return k;
     return 0;
 }
 
@@ -71,17 +75,34 @@ void DiamondHolderClip::follow() {
     if (dragged_ == 0 || !dup) return;
     const Point finger = globalToLocal(host_.stage().pointer());
     dup->setPosition(dup->x() + (finger.x - dup->x()) * kFollow, dup->y() + (finger.y - dup->y()) * kFollow);
-    if (touchesBarrier(*dup)) cancelDrag();
+    if (Clip* pole = touchedBarrier(*dup)) {
+        flash(*pole);
+        cancelDrag();
+    }
 }
 
-bool DiamondHolderClip::touchesBarrier(const Clip& dragged) const {
+Clip* DiamondHolderClip::touchedBarrier(const Clip& dragged) const {
     Clip* barriers = child("hitMc");
-    if (!barriers) return false;
+    if (!barriers) return nullptr;
     for (int k = 1; k <= kBarriers; ++k) {
         Clip* b = barriers->child("hit" + std::to_string(k));
-        if (b && dragged.hitTestObject(*b)) return true;
+        if (b && dragged.hitTestObject(*b)) return b;
     }
-    return false;
+    return nullptr;
+}
+
+// The pole lights up and fades, so the player sees what stopped the piece.
+void DiamondHolderClip::flash(Clip& pole) {
+    pole.setGlow(kTouchedGlow);
+    TweenSpec fade;
+    Glow out = kTouchedGlow;
+    out.alpha = 0;
+    fade.glow = out;
+    fade.onComplete = [weak = pole.weak_from_this()] {
+        if (auto p = weak.lock()) p->setGlow(std::nullopt);
+    };
+    Stage& stage = host_.stage();
+    stage.tweens().to(pole, kFlashSeconds, std::move(fade), stage.nowMs());
 }
 
 void DiamondHolderClip::release() {
@@ -99,19 +120,36 @@ void DiamondHolderClip::release() {
     stageComplete(stage_);
 }
 
-// The piece goes back to its place; nothing is counted.
+// The copy slides back to its piece's place in sight, with input held; nothing is counted.
 void DiamondHolderClip::cancelDrag() {
     const int n = dragged_;
+    Clip* dup = child("dup");
+    Clip* p = piece(n);
     if (n == 0) return;
     if (Clip* o = outline(n)) o->setAlpha(0);
-    if (Clip* p = piece(n)) p->setVisible(true);
-    endDrag();
+    host_.stage().offEnterFrame(kFollowKey);
+    dragged_ = 0;
+    if (!dup || !p) return endDrag();
+    sliding_ = n;
+    hold_.lock();
+    TweenSpec home;
+    home.x = p->x();
+    home.y = p->y();
+    home.onComplete = [this] { endDrag(); };
+    Stage& stage = host_.stage();
+    stage.tweens().to(*dup, kSlideHomeSeconds, std::move(home), stage.nowMs());
 }
 
 void DiamondHolderClip::endDrag() {
     dragged_ = 0;
     host_.stage().offEnterFrame(kFollowKey);
+    if (sliding_ != 0) {
+        if (Clip* p = piece(sliding_)) p->setVisible(true);
+        sliding_ = 0;
+        hold_.unlock();
+    }
     if (Clip* dup = child("dup")) {
+        host_.stage().tweens().killOf(*dup);
         dup->setVisible(false);
         dup->setPosition(dupHome_.x, dupHome_.y);
     }
@@ -125,7 +163,7 @@ void DiamondHolderClip::stopPuzzle() {
 // The record first: a stage once complete stays complete, whenever the box is left.
 void DiamondHolderClip::stageComplete(int k) {
     hold_.lock();
-    MyVar::setFlag(MyVar::DiamondFixArr, k, true);
+    MyVar::setFlag(host_.record().DiamondFixArr, k, true);
     host_.progressChanged();
     Stage& stage = host_.stage();
     for (int n = firstPiece(k); n <= lastPiece(k); ++n) {
@@ -143,7 +181,7 @@ void DiamondHolderClip::nextStage(int k) {
         hold_.unlock();
         return armStage();
     }
-    MyVar::DiamondFixDone = true;
+    host_.record().DiamondFixDone = true;
     host_.progressChanged();
     stopPuzzle();
     host_.stage().timers().after(kToSolvedMs, [this] { lv::closeBox(*this); }, this);

@@ -20,9 +20,9 @@ void DiamondHolderClip::setUpSockets() {
     Clip* holder = child("box1");
     if (!holder) return;
     for (int k = 1; k <= kDiamonds; ++k) {
-        Clip* s = socket(*holder, MyVar::DiamondArr[static_cast<std::size_t>(k)]);
+        Clip* s = socket(*holder, host_.record().DiamondArr[static_cast<std::size_t>(k)]);
         if (!s) continue;
-        s->setAlpha(MyVar::isTrue(MyVar::DiamondHitArr, k) ? 1 : 0);
+        s->setAlpha(MyVar::isTrue(host_.record().DiamondHitArr, k) ? 1 : 0);
         s->setTabEnabled(false);
     }
     armControl(*holder, true, [this] { host_.bar().DiamondHitChkFun(); });
@@ -31,10 +31,10 @@ void DiamondHolderClip::setUpSockets() {
 // The record is written first: leaving during the fade keeps the diamond in its socket.
 void DiamondHolderClip::DiamondHittedFun() {
     Clip* holder = child("box1");
-    Clip* s = holder ? socket(*holder, MyVar::DiamondCount) : nullptr;
+    Clip* s = holder ? socket(*holder, host_.record().DiamondCount) : nullptr;
     if (!s || s->alpha() != 0 || currentLabel() != kHolderLabel) return;
     host_.bar().RemFun();
-    ++MyVar::DiamondHitCount;
+    ++host_.record().DiamondHitCount;
     host_.bar().coomonremo();
     host_.progressChanged();
     hold_.lock();
@@ -46,7 +46,7 @@ void DiamondHolderClip::DiamondHittedFun() {
 
 void DiamondHolderClip::diamondPlaced() {
     hold_.unlock();
-    if (MyVar::DiamondHitCount < kDiamonds) return;
+    if (host_.record().DiamondHitCount < kDiamonds) return;
     if (Clip* holder = child("box1")) disarmControl(*holder);
     gotoAndStop(kPuzzleLabel);
 }

@@ -38,7 +38,7 @@ void DotLinePuzzle::onFrame(int) {
         pen->setMouseEnabled(false);
         pen->setMouseChildren(false);
     }
-    if (!MyVar::LineDone) arm();
+    if (!host_.record().LineDone) arm();
 }
 
 void DotLinePuzzle::arm() {
@@ -116,7 +116,7 @@ void DotLinePuzzle::check() {
 }
 
 void DotLinePuzzle::win() {
-    MyVar::LineDone = true;
+    host_.record().LineDone = true;
     host_.progressChanged();
     hold_.lock();
     if (Clip* solved = child("sclip")) solved->setVisible(true);

@@ -70,12 +70,12 @@ void ExitDoorClip::onFrame(int frame) {
 }
 
 void ExitDoorClip::atStart() {
-    if (M::isTrue(M::PaperHitArr, kUnlockFlag)) return gotoAndStop(kInnerDoorLabel);
+    if (M::isTrue(host_.record().PaperHitArr, kUnlockFlag)) return gotoAndStop(kInnerDoorLabel);
     armDoorOnto(host_, *this, "door1", kLockLabel);
 }
 
 void ExitDoorClip::atLock() {
-    if (M::isTrue(M::PaperHitArr, kUnlockFlag)) return gotoAndStop(kInnerDoorLabel);
+    if (M::isTrue(host_.record().PaperHitArr, kUnlockFlag)) return gotoAndStop(kInnerDoorLabel);
     if (Clip* inserted = child("ncNew")) inserted->setAlpha(0);
     Clip* lock = child("box1");
     if (lock) armControl(*lock, true, [this, lock] { insertStrip(*lock); });
@@ -84,10 +84,10 @@ void ExitDoorClip::atLock() {
 // The record first: leaving at any moment after the tap keeps the lock open and the strip used.
 void ExitDoorClip::insertStrip(Clip& lock) {
     Clip* icon = host_.bar().icon(kUnlockItem);
-    if (!icon || !icon->visible() || icon->currentFrame() != 2 || M::isTrue(M::PaperHitArr, kUnlockFlag)) return;
+    if (!icon || !icon->visible() || icon->currentFrame() != 2 || M::isTrue(host_.record().PaperHitArr, kUnlockFlag)) return;
     hold_.lock();
     host_.bar().RemFun();
-    M::setFlag(M::PaperHitArr, kUnlockFlag, true);
+    M::setFlag(host_.record().PaperHitArr, kUnlockFlag, true);
     host_.progressChanged();
     host_.bar().coomonremo();
     disarmControl(lock);
@@ -101,22 +101,22 @@ void ExitDoorClip::insertStrip(Clip& lock) {
 }
 
 void ExitDoorClip::atInnerDoor() {
-    armDoorOnto(host_, *this, "open9door", kStripFrameLabel, entryOf(M::OpenArr, kInnerDoorOpen));
+    armDoorOnto(host_, *this, "open9door", kStripFrameLabel, entryOf(&MyVar::OpenArr, kInnerDoorOpen));
 }
 
 void ExitDoorClip::atStripFrame() {
     // The strips already placed show whatever comes next, also once all five are in.
     showPlacedStrips();
-    if (M::PaperHitCount >= kStrips) return doorStep();
+    if (host_.record().PaperHitCount >= kStrips) return doorStep();
     Clip* frame = child("box1");
     if (frame) armControl(*frame, true, [this] { host_.bar().PaperHitChkFun(); });
 }
 
 void ExitDoorClip::showPlacedStrips() {
     for (int k = 1; k <= kStrips; ++k) {
-        Clip* s = strip(M::PaperArr[static_cast<std::size_t>(k)]);
+        Clip* s = strip(host_.record().PaperArr[static_cast<std::size_t>(k)]);
         if (!s) continue;
-        s->setAlpha(M::isTrue(M::PaperHitArr, k) ? 1 : 0);
+        s->setAlpha(M::isTrue(host_.record().PaperHitArr, k) ? 1 : 0);
         s->setTabEnabled(false);
     }
 }
@@ -126,38 +126,38 @@ Clip* ExitDoorClip::strip(int item) const {
 }
 
 void ExitDoorClip::PaperHittedFun() {
-    Clip* s = currentLabel() == kStripFrameLabel ? strip(M::PaperCount) : nullptr;
+    Clip* s = currentLabel() == kStripFrameLabel ? strip(host_.record().PaperCount) : nullptr;
     if (!s || s->alpha() != 0) return;
     host_.bar().RemFun();
-    ++M::PaperHitCount;
+    ++host_.record().PaperHitCount;
     host_.progressChanged();
     host_.bar().coomonremo();
     hold_.lock();
     fadeIn(*s, [this] {
         hold_.unlock();
-        if (M::PaperHitCount < kStrips) return;
+        if (host_.record().PaperHitCount < kStrips) return;
         if (Clip* frame = child("box1")) disarmControl(*frame);
         doorStep();
     });
 }
 
 void ExitDoorClip::doorStep() {
-    if (M::isTrue(M::OpenArr, kFrontDoorOpen)) return gotoAndStop(kDoorLabel);
+    if (M::isTrue(host_.record().OpenArr, kFrontDoorOpen)) return gotoAndStop(kDoorLabel);
     armDoorOnto(host_, *this, "door", kDoorLabel);
 }
 
 void ExitDoorClip::atDoor() {
-    if (M::isTrue(M::OpenArr, kFrontDoorOpen)) return gotoAndStop(kOpenLabel);
+    if (M::isTrue(host_.record().OpenArr, kFrontDoorOpen)) return gotoAndStop(kOpenLabel);
     if (Clip* door = child("open10door"))
-        armDoor(host_, *door, true, entryOf(M::OpenArr, kFrontDoorOpen), [this] { gotoAndPlay(kEscapeLabel); });
+        armDoor(host_, *door, true, entryOf(&MyVar::OpenArr, kFrontDoorOpen), [this] { gotoAndPlay(kEscapeLabel); });
 }
 
 // The escape: nothing of the game answers any more, the clock stands at the score reached.
 void ExitDoorClip::escapeBegins() {
     hold_.lock();
-    M::setFlag(M::FrmArr, kHotspot, true);
-    M::downPressed = false;
-    M::TopCount = 0;
+    M::setFlag(host_.record().FrmArr, kHotspot, true);
+    host_.record().downPressed = false;
+    host_.record().TopCount = 0;
     host_.arrows().hideArrows();
     host_.allremovedfuns();
     host_.progressChanged();
@@ -181,10 +181,10 @@ void ExitDoorClip::fadeIn(Clip& c, std::function<void()> then) {
 
 
 PuzzleGate minigames::exitDoorGate() {
-    PuzzleGate g{.symbol = "Symbol111copy_332", .items = {{kUnlockItem, entryOf(M::PaperHitArr, kUnlockFlag)}},
-                 .solved = entryOf(M::OpenArr, kFrontDoorOpen)};
-    for (std::size_t k = 1; k < M::PaperArr.size() && k <= kStrips; ++k)
-        g.items.push_back({M::PaperArr[k], entryOf(M::PaperHitArr, static_cast<int>(k))});
+    PuzzleGate g{.symbol = "Symbol111copy_332", .items = {{kUnlockItem, entryOf(&MyVar::PaperHitArr, kUnlockFlag)}},
+                 .solved = entryOf(&MyVar::OpenArr, kFrontDoorOpen)};
+    for (std::size_t k = 1; k < kPaperItems.size() && k <= kStrips; ++k)
+        g.items.push_back({kPaperItems[k], entryOf(&MyVar::PaperHitArr, static_cast<int>(k))});
     return g;
 }
 

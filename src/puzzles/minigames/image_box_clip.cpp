@@ -13,8 +13,8 @@ namespace {
 constexpr int kDoor = 4;  // the box's entry of OpenArr
 constexpr int kBox = 6;
 
-const Pickup kCard{.child = "card1", .item = 27, .taken = entryOf(MyVar::CardTakeArr, 1), .finishesBox = kBox};
-const Pickup kPaper{.child = "paper3", .item = 28, .taken = entryOf(MyVar::PaperTakeArr, 3), .finishesBox = kBox};
+const Pickup kCard{.child = "card1", .item = 27, .taken = entryOf(&MyVar::CardTakeArr, 1), .finishesBox = kBox};
+const Pickup kPaper{.child = "paper3", .item = 28, .taken = entryOf(&MyVar::PaperTakeArr, 3), .finishesBox = kBox};
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void ImageBoxClip::showSmall() { host_.arrows().showDownArrow(true); }
 void ImageBoxClip::showDoor() {
     host_.arrows().showDownArrow(false);
     armBack();
-    armDoorOnto(host_, *this, "open4door", kFittingLabel, entryOf(MyVar::OpenArr, kDoor));
+    armDoorOnto(host_, *this, "open4door", kFittingLabel, entryOf(&MyVar::OpenArr, kDoor));
 }
 
 void ImageBoxClip::showOpen() {
@@ -51,8 +51,8 @@ void ImageBoxClip::armBack() {
 
 PuzzleGate minigames::imageBoxGate() {
     return {.symbol = "Symbol64_441",
-            .items = {{25, flagOf(MyVar::rod_hitted)}, {26, flagOf(MyVar::screw_hitted)}},
-            .solved = flagOf(MyVar::ImageDone),
+            .items = {{25, flagOf(&MyVar::rod_hitted)}, {26, flagOf(&MyVar::screw_hitted)}},
+            .solved = flagOf(&MyVar::ImageDone),
             .pickups = {kCard, kPaper}};
 }
 

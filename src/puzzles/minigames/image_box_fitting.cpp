@@ -13,24 +13,24 @@ constexpr double kFadeSeconds = 0.3;
 
 struct Fitting {
     int item;
-    bool* fitted;
+    bool MyVar::*fitted;
     const char* shown;  // the child of box1 that shows it in place
 };
 
 const Fitting kFittings[] = {{25, &MyVar::rod_hitted, "ncNew"}, {26, &MyVar::screw_hitted, "ncNew1"}};
 
-bool bothFitted() { return MyVar::rod_hitted && MyVar::screw_hitted; }
+bool bothFitted(const MyVar& record) { return record.rod_hitted && record.screw_hitted; }
 
 }  // namespace
 
 void ImageBoxClip::showFitting() {
     host_.arrows().showDownArrow(false);
     armBack();
-    if (bothFitted()) return gotoAndStop(kSelectorLabel);
+    if (bothFitted(host_.record())) return gotoAndStop(kSelectorLabel);
     Clip* fitting = child("box1");
     if (!fitting) return;
     for (const Fitting& f : kFittings)
-        if (Clip* shown = fitting->child(f.shown)) shown->setAlpha(*f.fitted ? 1 : 0);
+        if (Clip* shown = fitting->child(f.shown)) shown->setAlpha(host_.record().*f.fitted ? 1 : 0);
     armControl(*fitting, true, [this] { fit(); });
 }
 
@@ -39,10 +39,10 @@ void ImageBoxClip::fit() {
     if (!fitting) return;
     for (const Fitting& f : kFittings) {
         Clip* icon = host_.bar().icon(f.item);
-        if (*f.fitted || !icon || icon->currentFrame() != 2) continue;
+        if (host_.record().*f.fitted || !icon || icon->currentFrame() != 2) continue;
         hold_.lock();
         host_.bar().RemFun();
-        *f.fitted = true;
+        host_.record().*f.fitted = true;
         host_.bar().coomonremo();
         host_.progressChanged();
         Clip* shown = fitting->child(f.shown);
@@ -57,7 +57,7 @@ void ImageBoxClip::fit() {
 
 void ImageBoxClip::fitted() {
     hold_.unlock();
-    if (bothFitted()) gotoAndStop(kSelectorLabel);
+    if (bothFitted(host_.record())) gotoAndStop(kSelectorLabel);
 }
 
 }  // namespace lv

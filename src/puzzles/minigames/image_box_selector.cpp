@@ -14,7 +14,7 @@ constexpr double kToOpenMs = 300;
 void ImageBoxClip::showSelector() {
     host_.arrows().showDownArrow(false);
     armBack();
-    if (MyVar::ImageDone) return gotoAndStop(kOpenLabel);
+    if (host_.record().ImageDone) return gotoAndStop(kOpenLabel);
     if (Clip* picture = child("d1")) armControl(*picture, true, [this] { nextPicture(); });
 }
 
@@ -43,7 +43,7 @@ void ImageBoxClip::confirm() {
     hold_.lock();
     if (Clip* picture = child("d1")) disarmControl(*picture);
     if (Clip* button = child("crtbtn")) disarmControl(*button);
-    MyVar::ImageDone = true;
+    host_.record().ImageDone = true;
     host_.progressChanged();
     host_.stage().timers().after(kToOpenMs, [this] { gotoAndStop(kOpenLabel); }, this);
 }

@@ -12,23 +12,23 @@
 namespace lv {
 
 namespace {
-bool towerSwitched() { return MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched); }
+bool towerSwitched(const MyVar& record) { return MyVar::isTrue(record.OpenArr, kTowerUnitSwitched); }
 }  // namespace
 
 void JunctionHotspot::onFrame(int frame) {
     stop();
     if (frame == 1) {
         // Coming back from the rooms beyond: the close-up opens by itself.
-        if (MyVar::NextbtnPressed) {
-            MyVar::NextbtnPressed = false;
+        if (host_.record().NextbtnPressed) {
+            host_.record().NextbtnPressed = false;
             gotoAndStop(2);
         }
         return;
     }
     if (frame != 2) return;
     host_.arrows().setMClip(this);
-    MyVar::cframe = 4;
-    if (towerSwitched()) {
+    host_.record().cframe = 4;
+    if (towerSwitched(host_.record())) {
         if (Clip* box = child("box")) box->setVisible(false);
         if (Clip* door1 = child("door1")) door1->gotoAndStop(2);
     }
@@ -38,27 +38,27 @@ void JunctionHotspot::onFrame(int frame) {
 void JunctionHotspot::DoorFun() {
     host_.stage().setPointerVisible(true);
     Clip* box = child("box");
-    if (MyVar::Line_Done) {
+    if (host_.record().Line_Done) {
         if (Clip* box1 = child("box1")) box1->setVisible(false);
         if (Clip* door = child("door")) door->gotoAndStop(2);
-        if (box) box->setVisible(!towerSwitched());
-    } else if (MyVar::LineDone) {
+        if (box) box->setVisible(!towerSwitched(host_.record()));
+    } else if (host_.record().LineDone) {
         // The first time after the win (also when a save caught the game between the two); the
         // puzzle's hold on input ended as its panel moved on.
         if (box) box->setVisible(true);
         if (Clip* box1 = child("box1")) box1->setVisible(false);
-        MyVar::Line_Done = true;
+        host_.record().Line_Done = true;
         host_.progressChanged();
         if (auto* tower = dynamic_cast<TowerUnit*>(box)) tower->armDoor1();
         if (Clip* door = child("door")) door->gotoAndStop(2);
     }
     armInnerArrows();
     // Opened by itself there is no open close-up to close: the main object's down arrow does.
-    if (!MyVar::downPressed) host_.arrows().showDownArrow(true);
+    if (!host_.record().downPressed) host_.arrows().showDownArrow(true);
 }
 
 void JunctionHotspot::nailPanelSolved() {
-    if (!MyVar::LineDone || MyVar::Line_Done) return;
+    if (!host_.record().LineDone || host_.record().Line_Done) return;
     host_.stage().setPointerVisible(true);
     if (Clip* box1 = child("box1")) box1->setVisible(false);
     DoorFun();
@@ -69,7 +69,7 @@ void JunctionHotspot::armInnerArrows() {
     for (auto [name, way] : {std::pair{"InnerLeft_btn", Arrow::InnerLeft}, std::pair{"InnerRight_btn", Arrow::InnerRight}}) {
         Clip* arrow = child(name);
         if (!arrow) continue;
-        const bool open = wayOpen(way, "main");
+        const bool open = wayOpen(way, "main", host_.record());
         arrow->setVisible(open);
         if (!open) continue;
         arrow->setButtonMode(true);

@@ -17,13 +17,13 @@ void registerLinePuzzles(SymbolLibrary& library, MinigameHost& host) {
 
 PuzzleGate dotLineGate() {
     // The junction turns the win into the open passage the next time its close-up shows.
-    return {.symbol = "Symbol78_147", .solved = flagOf(MyVar::LineDone), .gives = {flagOf(MyVar::Line_Done)}};
+    return {.symbol = "Symbol78_147", .solved = flagOf(&MyVar::LineDone), .gives = {flagOf(&MyVar::Line_Done)}};
 }
 
 PuzzleGate towerUnitGate() {
     // The junction shows the tower unit only once the passage is open.
-    return {.symbol = "Symbol157_157", .items = {{1, entryOf(MyVar::RemoteHitArr, 1)}},
-            .needs = {catalogue::isSet(MyVar::Line_Done)}, .solved = entryOf(MyVar::OpenArr, kTowerUnitSwitched)};
+    return {.symbol = "Symbol157_157", .items = {{1, entryOf(&MyVar::RemoteHitArr, 1)}},
+            .needs = {catalogue::isSet(&MyVar::Line_Done)}, .solved = entryOf(&MyVar::OpenArr, kTowerUnitSwitched)};
 }
 
 }  // namespace lv::minigames

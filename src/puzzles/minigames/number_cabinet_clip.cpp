@@ -10,11 +10,11 @@
 namespace lv {
 
 namespace {
-const Pickup kRemote{.child = "remote2", .item = 16, .taken = entryOf(MyVar::RemoteTakeArr, 2), .completesHotspot = 28};
+const Pickup kRemote{.child = "remote2", .item = 16, .taken = entryOf(&MyVar::RemoteTakeArr, 2), .completesHotspot = 28};
 }  // namespace
 
 const DoorCabinet& NumberCabinetClip::cabinet() {
-    static const DoorCabinet c{.solved = flagOf(MyVar::CalculateDone), .openLabel = "a3", .holds = {kRemote}};
+    static const DoorCabinet c{.solved = flagOf(&MyVar::CalculateDone), .openLabel = "a3", .holds = {kRemote}};
     return c;
 }
 

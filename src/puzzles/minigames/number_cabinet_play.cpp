@@ -32,7 +32,7 @@ nc::Layout NumberCabinetClip::layout() const {
 }
 
 void NumberCabinetClip::tapTile(int n) {
-    if (!tile(n) || hold_.held() || secondclip != 0 || MyVar::CalculateDone) return;
+    if (!tile(n) || hold_.held() || secondclip != 0 || host_.record().CalculateDone) return;
     if (temp == 0) return select(n);
     if (!nc::areNeighbours(temp, n)) return cancelSelection();
     secondclip = n;
@@ -96,7 +96,7 @@ void NumberCabinetClip::clearGlowsButSelection() {
 }
 
 void NumberCabinetClip::winIfSolved() {
-    if (MyVar::CalculateDone || !nc::solved(layout())) return;
+    if (host_.record().CalculateDone || !nc::solved(layout())) return;
     markSolved();
     for (int n = 1; n <= nc::kTiles; ++n)
         if (Clip* t = tile(n)) disarmControl(*t);

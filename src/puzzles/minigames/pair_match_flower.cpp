@@ -11,7 +11,7 @@ namespace lv {
 
 namespace {
 
-const Pickup kSpanner{.child = "spanner", .item = 2, .taken = flagOf(MyVar::spannerNum), .completesHotspot = 16};
+const Pickup kSpanner{.child = "spanner", .item = 2, .taken = flagOf(&MyVar::spannerNum), .completesHotspot = 16};
 const Glow kDoorGlow{.color = 0xff0000, .alpha = 1, .blurX = 40, .blurY = 40};
 constexpr const char* kOpenLabel = "a2";  // the art's label of the open cabinet
 
@@ -24,8 +24,8 @@ void FlowerCabinetClip::onFrame(int frame) {
 }
 
 void FlowerCabinetClip::showTiles() {
-    if (MyVar::Match_Done) return gotoAndStop(kOpenLabel);
-    if (MyVar::MatchDone) {
+    if (host_.record().Match_Done) return gotoAndStop(kOpenLabel);
+    if (host_.record().MatchDone) {
         pairs_.showSolved();
         return doorGlow();
     }
@@ -40,9 +40,9 @@ void FlowerCabinetClip::showTiles() {
 void FlowerCabinetClip::doorGlow() {
     Clip* door = child("flowerdoor");
     if (!door) return;
-    MyVar::MatchDone = true;
+    host_.record().MatchDone = true;
     hold_.lock();
-    MyVar::Match_Done = true;
+    host_.record().Match_Done = true;
     host_.progressChanged();
     if (Clip* lit = door->child("dd")) lit->setVisible(true);
     TweenSpec glowIn, glowOut;
@@ -66,7 +66,7 @@ void FlowerCabinetClip::showOpen() {
 
 
 PuzzleGate minigames::flowerCabinetGate() {
-    return {.symbol = "Symbol60copy_409", .solved = flagOf(MyVar::MatchDone), .gives = {flagOf(MyVar::Match_Done)},
+    return {.symbol = "Symbol60copy_409", .solved = flagOf(&MyVar::MatchDone), .gives = {flagOf(&MyVar::Match_Done)},
             .pickups = {kSpanner}};
 }
 

@@ -11,12 +11,12 @@ namespace lv {
 namespace {
 
 const Pickup kDiamond{
-    .child = "diamond1", .item = 8, .taken = entryOf(MyVar::DiamondTakeArr, 1), .completesHotspot = 12};
+    .child = "diamond1", .item = 8, .taken = entryOf(&MyVar::DiamondTakeArr, 1), .completesHotspot = 12};
 
 }  // namespace
 
 const DoorCabinet& PointerDialClip::cabinet() {
-    static const DoorCabinet c{.solved = flagOf(MyVar::BottleDone), .openLabel = "a3", .holds = {kDiamond}};
+    static const DoorCabinet c{.solved = flagOf(&MyVar::BottleDone), .openLabel = "a3", .holds = {kDiamond}};
     return c;
 }
 
@@ -33,7 +33,7 @@ void PointerDialClip::showInside(int frame) {
         if (Clip* lamp = child("cc" + std::to_string(k))) lamp->setAlpha(0);
     if (Clip* centre = child("centerbtn")) centre->setTabEnabled(false);
     // The bottle window tells whether the clue that makes the marks count is known yet.
-    if (Clip* bottle = child("bottle")) bottle->gotoAndStop(MyVar::BottleClue ? 2 : 1);
+    if (Clip* bottle = child("bottle")) bottle->gotoAndStop(host_.record().BottleClue ? 2 : 1);
 }
 
 void PointerDialClip::showOpen() { pairs_.showSolved(); }
@@ -41,7 +41,7 @@ void PointerDialClip::showOpen() { pairs_.showSolved(); }
 
 PuzzleGate minigames::pointerDialGate() {
     const DoorCabinet& c = PointerDialClip::cabinet();
-    return {.symbol = "Symbol120_370", .needs = {catalogue::isSet(MyVar::BottleClue)}, .solved = c.solved,
+    return {.symbol = "Symbol120_370", .needs = {catalogue::isSet(&MyVar::BottleClue)}, .solved = c.solved,
             .pickups = c.holds};
 }
 

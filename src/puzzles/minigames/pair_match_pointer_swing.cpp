@@ -35,7 +35,7 @@ void PointerDialClip::centerFun() {
         swinging_ = true;
         if (tipOn(kRest)) swing(kSwingAngle);
     }
-    if (!MyVar::BottleClue) return;
+    if (!host_.record().BottleClue) return;
     for (int k = 0; k < kMarks; ++k) {
         if (reached_[k]) continue;
         if (!tipOn(("dd" + std::to_string(k + 1)).c_str())) return;
@@ -71,7 +71,7 @@ void PointerDialClip::markHit() {
     for (bool r : reached_)
         if (!r) return;
     markSolved();
-    catalogue::completeHotspotIfDone(23);
+    catalogue::completeHotspotIfDone(23, host_.record());
     host_.stage().tweens().killOf(*this);
     if (Clip* centre = child("centerbtn")) disarmControl(*centre);
     openAfter(kToOpenMs);

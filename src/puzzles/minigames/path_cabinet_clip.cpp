@@ -11,17 +11,17 @@ namespace {
 
 namespace pc = path_cabinet;
 
-const Pickup kSlide{.child = "slide1", .item = 23, .taken = flagOf(MyVar::slide1Num), .completesHotspot = 33};
+const Pickup kSlide{.child = "slide1", .item = 23, .taken = flagOf(&MyVar::slide1Num), .completesHotspot = 33};
 const Pickup kIcon{.child = "icon3",
                    .item = 40,
-                   .taken = entryOf(MyVar::IconTakeArr, 3),
+                   .taken = entryOf(&MyVar::IconTakeArr, 3),
                    .completesHotspot = 33,
                    .counted = true};
 
 }  // namespace
 
 const DoorCabinet& PathCabinetClip::cabinet() {
-    static const DoorCabinet c{.solved = flagOf(MyVar::BookDone), .openLabel = "a3", .holds = {kSlide, kIcon}};
+    static const DoorCabinet c{.solved = flagOf(&MyVar::BookDone), .openLabel = "a3", .holds = {kSlide, kIcon}};
     return c;
 }
 
@@ -46,7 +46,7 @@ void PathCabinetClip::showInside(int frame) {
 
 PuzzleGate minigames::pathCabinetGate() {
     const DoorCabinet& c = PathCabinetClip::cabinet();
-    return {.symbol = "Symbol70copy_632", .needs = {catalogue::isSet(MyVar::BookClue)}, .solved = c.solved,
+    return {.symbol = "Symbol70copy_632", .needs = {catalogue::isSet(&MyVar::BookClue)}, .solved = c.solved,
             .pickups = c.holds};
 }
 

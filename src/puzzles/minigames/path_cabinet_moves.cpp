@@ -45,7 +45,7 @@ void PathCabinetClip::hideArrows() {
 void PathCabinetClip::tapCell(int n) {
     Clip* tapped = cell(n);
     Clip* mc = child("mc");
-    if (!tapped || !mc || hold_.held() || MyVar::BookDone) return;
+    if (!tapped || !mc || hold_.held() || host_.record().BookDone) return;
     const Point at = home_[slot(n)];
     mc->setPosition(at.x, at.y);
     hideArrows();
@@ -99,7 +99,7 @@ void PathCabinetClip::slideEnded(int from, int to) {
 // Solved only with the page read: the same ten steps before reading it open nothing, but they
 // still count if the page is read before the close-up is left.
 void PathCabinetClip::winIfWalked() {
-    if (MyVar::BookDone || !MyVar::BookClue || !pc::pathFollowed(AnsArr)) return;
+    if (host_.record().BookDone || !host_.record().BookClue || !pc::pathFollowed(AnsArr)) return;
     markSolved();
     for (int n = 1; n <= pc::kCells; ++n)
         if (Clip* c = cell(n)) disarmControl(*c);

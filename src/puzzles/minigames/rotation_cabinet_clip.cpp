@@ -16,13 +16,13 @@ constexpr int kSlide = 23;
 constexpr double kHandleFadeSeconds = 0.4;
 
 const Pickup kScrewdriver{
-    .child = "screwdriver2", .item = 24, .taken = entryOf(MyVar::ScrewdriverTakeArr, 2), .completesHotspot = 25};
-const Pickup kRod{.child = "rod", .item = 25, .taken = flagOf(MyVar::rodNum), .completesHotspot = 25};
+    .child = "screwdriver2", .item = 24, .taken = entryOf(&MyVar::ScrewdriverTakeArr, 2), .completesHotspot = 25};
+const Pickup kRod{.child = "rod", .item = 25, .taken = flagOf(&MyVar::rodNum), .completesHotspot = 25};
 
 }  // namespace
 
 const DoorCabinet& RotationCabinetClip::cabinet() {
-    static const DoorCabinet c{.solved = flagOf(MyVar::RotateDone), .openLabel = kOpenLabel, .holds = {kScrewdriver, kRod}};
+    static const DoorCabinet c{.solved = flagOf(&MyVar::RotateDone), .openLabel = kOpenLabel, .holds = {kScrewdriver, kRod}};
     return c;
 }
 
@@ -38,7 +38,7 @@ void RotationCabinetClip::showInside(int frame) {
 }
 
 void RotationCabinetClip::showSlot() {
-    if (MyVar::slide1_hitted) return gotoAndStop(kRingsLabel);
+    if (host_.record().slide1_hitted) return gotoAndStop(kRingsLabel);
     if (Clip* handle = child("handle1")) handle->setAlpha(0);
     if (Clip* slot = child("box1")) armControl(*slot, true, [this] { placeSlide(); });
 }
@@ -47,10 +47,10 @@ void RotationCabinetClip::placeSlide() {
     Clip* slide = host_.bar().icon(kSlide);
     Clip* slot = child("box1");
     Clip* handle = child("handle1");
-    if (!slide || !slot || !handle || slide->currentFrame() != 2 || MyVar::slide1_hitted || hold_.held()) return;
+    if (!slide || !slot || !handle || slide->currentFrame() != 2 || host_.record().slide1_hitted || hold_.held()) return;
     hold_.lock();
     host_.bar().RemFun();
-    MyVar::slide1_hitted = true;
+    host_.record().slide1_hitted = true;
     host_.progressChanged();
     host_.bar().coomonremo();
     disarmControl(*slot);
@@ -67,7 +67,7 @@ void RotationCabinetClip::placeSlide() {
 
 PuzzleGate minigames::rotationCabinetGate() {
     const DoorCabinet& c = RotationCabinetClip::cabinet();
-    return {.symbol = "Symbol91_549", .items = {{kSlide, flagOf(MyVar::slide1_hitted)}}, .solved = c.solved,
+    return {.symbol = "Symbol91_549", .items = {{kSlide, flagOf(&MyVar::slide1_hitted)}}, .solved = c.solved,
             .pickups = c.holds};
 }
 

@@ -95,7 +95,7 @@ void RotationCabinetClip::endDrag() {
 }
 
 void RotationCabinetClip::RotCheckFun() {
-    if (!downHit || MyVar::RotateDone || currentFrame() != frameOfLabel(kRingsLabel)) return;
+    if (!downHit || host_.record().RotateDone || currentFrame() != frameOfLabel(kRingsLabel)) return;
     if (!rc::atTargets({readAngle(child("handle1")), readAngle(child("r1")), readAngle(child("r2"))})) return;
     win();
 }

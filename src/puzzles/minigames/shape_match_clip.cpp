@@ -13,12 +13,12 @@ namespace {
 constexpr int kHotspot = 23;
 
 const Pickup kDiamond{
-    .child = "diamond2", .item = 10, .taken = entryOf(MyVar::DiamondTakeArr, 2), .completesHotspot = kHotspot};
+    .child = "diamond2", .item = 10, .taken = entryOf(&MyVar::DiamondTakeArr, 2), .completesHotspot = kHotspot};
 
 }  // namespace
 
 const DoorCabinet& ShapeMatchClip::cabinet() {
-    static const DoorCabinet c{.solved = flagOf(MyVar::MatchShapeDone), .openLabel = "a3", .holds = {kDiamond}};
+    static const DoorCabinet c{.solved = flagOf(&MyVar::MatchShapeDone), .openLabel = "a3", .holds = {kDiamond}};
     return c;
 }
 
@@ -45,14 +45,14 @@ void ShapeMatchClip::showInside(int frame) {
 }
 
 void ShapeMatchClip::showOpen() {
-    MyVar::BottleClue = true;
+    host_.record().BottleClue = true;
     host_.progressChanged();
 }
 
 
 PuzzleGate minigames::shapeMatchGate() {
     const DoorCabinet& c = ShapeMatchClip::cabinet();
-    return {.symbol = "Symbol45copy_556", .solved = c.solved, .gives = {flagOf(MyVar::BottleClue)}, .pickups = c.holds};
+    return {.symbol = "Symbol45copy_556", .solved = c.solved, .gives = {flagOf(&MyVar::BottleClue)}, .pickups = c.holds};
 }
 
 }  // namespace lv

@@ -70,7 +70,7 @@ void ShapeMatchClip::pairGone() {
     if (Clip* beam = child("Laser")) beam->setVisible(false);
     if (found_ < sm::kShapes) return takePairOut();
     // The clue is the point of the puzzle: it is kept with the win, not only once the open panel shows.
-    MyVar::BottleClue = true;
+    host_.record().BottleClue = true;
     markSolved();
     disarmButtons();
     openAfter(kToSolvedMs);

@@ -12,7 +12,7 @@ namespace {
 
 const Pickup kPaper{.child = "paper1",
                     .item = 13,
-                    .taken = entryOf(MyVar::PaperTakeArr, 1),
+                    .taken = entryOf(&MyVar::PaperTakeArr, 1),
                     .finishesBox = 3,
                     .completesHotspot = 21};
 
@@ -29,13 +29,13 @@ void SliderBoxClip::onFrame(int frame) {
 // Once solved the box stands open in its bay at every showing, and is never armed again.
 void SliderBoxClip::showSmall() {
     host_.arrows().showDownArrow(true);
-    if (MyVar::DragDone) gotoAndStop(kOpenLabel);
+    if (host_.record().DragDone) gotoAndStop(kOpenLabel);
 }
 
 void SliderBoxClip::showSockets() {
     host_.arrows().showDownArrow(false);
     armBack();
-    if (MyVar::IconHitCount >= kSockets) return gotoAndStop(kSlidersLabel);
+    if (host_.record().IconHitCount >= kSockets) return gotoAndStop(kSlidersLabel);
     setUpSockets();
 }
 
@@ -45,7 +45,7 @@ void SliderBoxClip::showSliders() {
     armBack();
     endDrag();
     prevX = curX = 0;
-    if (MyVar::DragDone) return gotoAndStop(kOpenLabel);
+    if (host_.record().DragDone) return gotoAndStop(kOpenLabel);
     hold_.unlock();
     armSliders();
 }
@@ -62,10 +62,10 @@ void SliderBoxClip::armBack() {
 
 
 PuzzleGate minigames::sliderBoxGate() {
-    PuzzleGate g{.symbol = "Symbol69copy_497", .solved = flagOf(MyVar::DragDone), .pickups = {kPaper},
+    PuzzleGate g{.symbol = "Symbol69copy_497", .solved = flagOf(&MyVar::DragDone), .pickups = {kPaper},
                  .standsOpen = true};
     // One icon into each of the four sockets.
-    for (int k = 1; k <= 4; ++k) g.items.push_back({40, entryOf(MyVar::IconHitArr, k)});
+    for (int k = 1; k <= 4; ++k) g.items.push_back({40, entryOf(&MyVar::IconHitArr, k)});
     return g;
 }
 

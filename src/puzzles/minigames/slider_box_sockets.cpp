@@ -21,7 +21,7 @@ void SliderBoxClip::setUpSockets() {
     if (!sockets) return;
     socketNum_ = 0;
     for (int k = 1; k <= kSockets; ++k) {
-        bool filled = MyVar::isTrue(MyVar::IconHitArr, k);
+        bool filled = MyVar::isTrue(host_.record().IconHitArr, k);
         if (Clip* icon = socketIcon(*sockets, k)) icon->setAlpha(filled ? 1 : 0);
         if (!filled) socketNum_ = k;
     }
@@ -31,18 +31,18 @@ void SliderBoxClip::setUpSockets() {
 void SliderBoxClip::placeIcon() {
     Clip* star = host_.bar().icon(kIconItem);
     Clip* sockets = child("box1");
-    const int k = MyVar::IconHitCount + 1;
-    if (!star || !sockets || star->currentFrame() != 2 || MyVar::IconCount < 1) return;
-    if (k < 1 || k > kSockets || socketNum_ == 0 || MyVar::isTrue(MyVar::IconHitArr, socketNum_)) return;
+    const int k = host_.record().IconHitCount + 1;
+    if (!star || !sockets || star->currentFrame() != 2 || host_.record().IconCount < 1) return;
+    if (k < 1 || k > kSockets || socketNum_ == 0 || MyVar::isTrue(host_.record().IconHitArr, socketNum_)) return;
     star->gotoAndStop(1);
     host_.bar().RemFun();
-    --MyVar::IconCount;
-    if (MyVar::IconCount >= 1)
+    --host_.record().IconCount;
+    if (host_.record().IconCount >= 1)
         host_.bar().ItextFun();
     else
         host_.bar().IconTakeFun();
-    MyVar::IconHitCount = k;
-    MyVar::setFlag(MyVar::IconHitArr, k, true);
+    host_.record().IconHitCount = k;
+    MyVar::setFlag(host_.record().IconHitArr, k, true);
     host_.progressChanged();
     if (k == kSockets) disarmControl(*sockets);
 
@@ -57,7 +57,7 @@ void SliderBoxClip::placeIcon() {
 
 void SliderBoxClip::iconPlaced() {
     hold_.unlock();
-    if (MyVar::IconHitCount < kSockets) return;
+    if (host_.record().IconHitCount < kSockets) return;
     hold_.lock();
     host_.stage().timers().after(kToSlidersMs, [this] { gotoAndStop(kSlidersLabel); }, this);
 }

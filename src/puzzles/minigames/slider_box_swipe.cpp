@@ -84,7 +84,7 @@ bool SliderBoxClip::solved() const {
 
 void SliderBoxClip::win() {
     hold_.lock();
-    MyVar::DragDone = true;
+    host_.record().DragDone = true;
     host_.progressChanged();
     endDrag();
     for (int n = 1; n <= slider_box::kSliders; ++n)

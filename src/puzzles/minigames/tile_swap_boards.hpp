@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "state/my_var.hpp"
+
 namespace lv::tile_swap {
 
 constexpr int kPieces = 6;
@@ -43,7 +45,7 @@ struct Board {
     std::vector<Rule> rules;                   // the first that holds applies
     int oneShots;
     std::vector<int> potCells;  // cells where the flower on the pot wins
-    bool* solved;               // in the progress record
+    bool MyVar::*solved;        // in the progress record
     unsigned glowColour;
     double glowInSeconds, glowOutSeconds;
     double toNextMs;         // from the win to the next state

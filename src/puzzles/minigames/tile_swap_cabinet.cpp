@@ -29,12 +29,12 @@ void TileSwapCabinetClip::onFrame(int frame) {
 }
 
 void TileSwapCabinetClip::showDoor() {
-    armDoorOnto(host_, *this, "open8door", tile_swap::kSlotLabel, entryOf(MyVar::OpenArr, kDoorOpened));
+    armDoorOnto(host_, *this, "open8door", tile_swap::kSlotLabel, entryOf(&MyVar::OpenArr, kDoorOpened));
 }
 
 void TileSwapCabinetClip::showSlot() {
     showStills("c", tile_swap::doorOpenStills());
-    if (MyVar::greenround_hitted) return gotoAndStop(tile_swap::board1().label);
+    if (host_.record().greenround_hitted) return gotoAndStop(tile_swap::board1().label);
     if (Clip* round = child("ncNew")) round->setAlpha(0);
     if (Clip* slot = child("box1")) armControl(*slot, true, [this] { placeRound(); });
 }
@@ -42,10 +42,10 @@ void TileSwapCabinetClip::showSlot() {
 void TileSwapCabinetClip::placeRound() {
     Clip* icon = host_.bar().icon(kGreenRound);
     Clip* slot = child("box1");
-    if (!icon || !slot || icon->currentFrame() != 2 || MyVar::greenround_hitted) return;
+    if (!icon || !slot || icon->currentFrame() != 2 || host_.record().greenround_hitted) return;
     hold_.lock();
     host_.bar().RemFun();
-    MyVar::greenround_hitted = true;
+    host_.record().greenround_hitted = true;
     host_.progressChanged();
     host_.bar().coomonremo();
     disarmControl(*slot);
@@ -64,7 +64,7 @@ void TileSwapCabinetClip::placeRound() {
 // Every showing starts the board afresh; only its solving is kept.
 void TileSwapCabinetClip::showBoard(const tile_swap::Board& b) {
     used_.assign(static_cast<std::size_t>(b.oneShots), false);
-    if (*b.solved) return gotoAndStop(b.nextLabel);
+    if (host_.record().*b.solved) return gotoAndStop(b.nextLabel);
     hold_.unlock();
     if (&b == &tile_swap::board1()) showStills("d", tile_swap::board2Stills());
     board_ = &b;
@@ -82,8 +82,8 @@ void TileSwapCabinetClip::showStills(const char* prefix, const tile_swap::Layout
 
 
 PuzzleGate minigames::tileSwapGate() {
-    return {.symbol = "Symbol44copy_470", .items = {{kGreenRound, flagOf(MyVar::greenround_hitted)}},
-            .solved = flagOf(MyVar::Swap_Done)};
+    return {.symbol = "Symbol44copy_470", .items = {{kGreenRound, flagOf(&MyVar::greenround_hitted)}},
+            .solved = flagOf(&MyVar::Swap_Done)};
 }
 
 }  // namespace lv

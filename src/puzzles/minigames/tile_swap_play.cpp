@@ -124,8 +124,8 @@ void TileSwapCabinetClip::winIfSolved() {
     if (!board_ || !tile_swap::won(*board_, layout())) return;
     const tile_swap::Board& b = *board_;
     hold_.lock();
-    *b.solved = true;
-    catalogue::completeHotspotIfDone(kHotspot);
+    host_.record().*b.solved = true;
+    catalogue::completeHotspotIfDone(kHotspot, host_.record());
     host_.progressChanged();
     endDrag();
     for (int n = 1; n <= tile_swap::cellCount(b); ++n)

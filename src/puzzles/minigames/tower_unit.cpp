@@ -32,7 +32,7 @@ TweenSpec xTo(double x) {
     return s;
 }
 
-bool switched() { return MyVar::isTrue(MyVar::OpenArr, kTowerUnitSwitched); }
+bool switched(const MyVar& record) { return MyVar::isTrue(record.OpenArr, kTowerUnitSwitched); }
 std::string light(const char* colour, int k) { return colour + std::to_string(k); }
 
 }  // namespace
@@ -41,7 +41,7 @@ void TowerUnit::onFrame(int frame) {
     stop();
     if (frame == 1) {
         host_.arrows().showDownArrow(true);
-        if (MyVar::Line_Done && !switched()) armDoor1();
+        if (host_.record().Line_Done && !switched(host_.record())) armDoor1();
         return;
     }
     const std::string label = currentLabel();
@@ -77,7 +77,7 @@ void TowerUnit::showSlot() {
     host_.arrows().showDownArrow(false);
     armBack("Down_btn2");
     startSignal();
-    if (MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return gotoAndStop(kRemoteInLabel);
+    if (MyVar::isTrue(host_.record().RemoteHitArr, kRemote)) return gotoAndStop(kRemoteInLabel);
     if (Clip* remote = child("mcNew")) remote->setAlpha(0);
     if (Clip* slot = child("box1")) armControl(*slot, true, [this] { useRemote(); });
 }
@@ -103,9 +103,9 @@ void TowerUnit::linePlay() {
 
 void TowerUnit::useRemote() {
     Clip* icon = host_.bar().icon(kRemote);
-    if (!icon || icon->currentFrame() != 2 || MyVar::isTrue(MyVar::RemoteHitArr, kRemote)) return;
+    if (!icon || icon->currentFrame() != 2 || MyVar::isTrue(host_.record().RemoteHitArr, kRemote)) return;
     hold_.lock();
-    MyVar::setFlag(MyVar::RemoteHitArr, kRemote, true);
+    MyVar::setFlag(host_.record().RemoteHitArr, kRemote, true);
     host_.progressChanged();
     host_.bar().coomonremo();
     if (Clip* slot = child("box1")) disarmControl(*slot);
@@ -132,7 +132,7 @@ void TowerUnit::showRemoteInPlace() {
 }
 
 void TowerUnit::switchOn() {
-    MyVar::setFlag(MyVar::OpenArr, kTowerUnitSwitched, true);
+    MyVar::setFlag(host_.record().OpenArr, kTowerUnitSwitched, true);
     host_.progressChanged();
     hold_.lock();
     if (Clip* lever = child("open1door")) disarmControl(*lever);

@@ -89,12 +89,12 @@ TEST_F(BoxesAndPicturesTest, ABoxOpensOverTheOtherAndItsOwnButtonBringsTheContai
 }
 
 TEST_F(BoxesAndPicturesTest, AFinishedBoxStaysShutAndTheHotspotWaitsForBoth) {
-    M::BoxNumberDone = true;
+    record.BoxNumberDone = true;
     open("Symbol18_495");
     ASSERT_TRUE(tapOn("dd/box4"));
     ASSERT_TRUE(tapOn("dd/box4/bowl"));
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 4));
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 21)) << "box 3 is not finished yet";
+    EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 4));
+    EXPECT_FALSE(M::isTrue(record.FrmArr, 21)) << "box 3 is not finished yet";
     ASSERT_TRUE(tapOn("dd/box4/Down_btn1"));
     stage.advance(1);
     EXPECT_FALSE(armedAt("dd/box4"));
@@ -105,14 +105,14 @@ TEST_F(BoxesAndPicturesTest, AFinishedBoxStaysShutAndTheHotspotWaitsForBoth) {
 }
 
 TEST_F(BoxesAndPicturesTest, TheCutterInTheContainerCompletesItWhicheverComesLast) {
-    M::BoxOpenArr[5] = "true";
+    record.BoxOpenArr[5] = true;
     open("Symbol61_433");
     ASSERT_TRUE(tapOn("cutter2"));
     EXPECT_EQ(bar.taken, std::vector<int>{4});
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 17)) << "box 6 is still to finish";
-    M::CardTakeArr[1] = M::PaperTakeArr[3] = "true";
-    EXPECT_TRUE(catalogue::finishBoxIfDone(6));
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 17));
+    EXPECT_FALSE(M::isTrue(record.FrmArr, 17)) << "box 6 is still to finish";
+    record.CardTakeArr[1] = record.PaperTakeArr[3] = true;
+    EXPECT_TRUE(catalogue::finishBoxIfDone(6, record));
+    EXPECT_TRUE(M::isTrue(record.FrmArr, 17));
     open("Symbol61_433");
     EXPECT_FALSE(at("cutter2")->visible());
     EXPECT_TRUE(armedAt("dd/box5") == false && armedAt("dd/box6") == false);
@@ -135,42 +135,42 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         for (const ItemPicture& item : m.standing) EXPECT_TRUE(findClip(hs, item.child)->visible()) << item.child;
     }
     const std::vector<PictureCase> cases = {
-        {"Symbol19_533", [] { M::KeyHitArr[2] = "true"; }, true, {}},
-        {"Symbol19_533", [] { M::knifeNum = 1; }, true, {"box/knife"}},
-        {"Symbol20_538", [] { M::ScrewdriverHitArr[1] = "true"; }, false, {}},
-        {"Symbol20_538", [] { M::ScrewdriverHitArr[2] = "true"; }, true, {}},
-        {"Symbol20_538", [] { M::powder1Num = 1; }, true, {"box/powder1"}},
-        {"Symbol21_545", [] { M::RotateDone = true; M::rodNum = 1; }, true, {"box/rod"}, {"box/screwdriver2"}},
-        {"Symbol33_628", [] { M::BookDone = true; M::IconTakeArr[3] = "true"; }, true, {"box/icon3"}, {"box/slide1"}},
-        {"Symbol29_613", [] { M::knob_hitted = true; }, true, {}},
-        {"Symbol31_621", [] { M::OpenArr[6] = "true"; }, true, {}},
-        {"hotspot2", [] { M::SpannerHitArr[1] = "true"; }, true, {}, {"box/cutter1"}},
-        {"hotspot2", [] { M::CutterTakeArr[1] = "true"; }, true, {"box/cutter1"}},
-        {"hotspot7", [] { M::DvdDone = true; }, true, {}, {"box/screwdriver1"}},
-        {"hotspot4", [] { M::KnifeHitArr[2] = "true"; }, false, {"knife1", "knife9"}, {"knife2"}},
-        {"hotspot4", [] { M::OpenArr[7] = "true"; }, true, {"knife1"}, {"knife2", "box/colorfiller"}},
-        {"hotspot11", [] { M::DiamondTakeArr[3] = "true"; }, false, {"diamond3"}},
-        {"hotspot11", [] { M::bowl_hitted = true; }, true, {"diamond3"}, {"box/key1"}},
-        {"hotspot13", [] { M::ScrewdriverHitArr[3] = "true"; M::screwNum = 1; }, true, {"box/screw"}},
-        {"hotspot27", [] { M::FlowerDone = true; }, true, {}, {"box/bottle1"}},
-        {"hotspot31", [] { M::BlackDone = true; M::knobNum = 1; }, true, {"box/knob"}},
-        {"hs5_progress", [] { M::Line_Done = true; }, true, {"cabinet"}},
-        {"hs5_progress", [] { M::OpenArr[kTowerUnitSwitched] = "true"; }, true, {}, {"cabinet"}},
-        {"hotspot10", [] { M::PaperHitArr[6] = "true"; }, true, {"hatch", "strip21"}},
-        {"hotspot10", [] { M::OpenArr[9] = "true"; M::PaperHitArr[3] = "true"; }, true, {"strip21", "strip29"},
+        {"Symbol19_533", [this] { record.KeyHitArr[2] = true; }, true, {}},
+        {"Symbol19_533", [this] { record.knifeNum = 1; }, true, {"box/knife"}},
+        {"Symbol20_538", [this] { record.ScrewdriverHitArr[1] = true; }, false, {}},
+        {"Symbol20_538", [this] { record.ScrewdriverHitArr[2] = true; }, true, {}},
+        {"Symbol20_538", [this] { record.powder1Num = 1; }, true, {"box/powder1"}},
+        {"Symbol21_545", [this] { record.RotateDone = true; record.rodNum = 1; }, true, {"box/rod"}, {"box/screwdriver2"}},
+        {"Symbol33_628", [this] { record.BookDone = true; record.IconTakeArr[3] = true; }, true, {"box/icon3"}, {"box/slide1"}},
+        {"Symbol29_613", [this] { record.knob_hitted = true; }, true, {}},
+        {"Symbol31_621", [this] { record.OpenArr[6] = true; }, true, {}},
+        {"hotspot2", [this] { record.SpannerHitArr[1] = true; }, true, {}, {"box/cutter1"}},
+        {"hotspot2", [this] { record.CutterTakeArr[1] = true; }, true, {"box/cutter1"}},
+        {"hotspot7", [this] { record.DvdDone = true; }, true, {}, {"box/screwdriver1"}},
+        {"hotspot4", [this] { record.KnifeHitArr[2] = true; }, false, {"knife1", "knife9"}, {"knife2"}},
+        {"hotspot4", [this] { record.OpenArr[7] = true; }, true, {"knife1"}, {"knife2", "box/colorfiller"}},
+        {"hotspot11", [this] { record.DiamondTakeArr[3] = true; }, false, {"diamond3"}},
+        {"hotspot11", [this] { record.bowl_hitted = true; }, true, {"diamond3"}, {"box/key1"}},
+        {"hotspot13", [this] { record.ScrewdriverHitArr[3] = true; record.screwNum = 1; }, true, {"box/screw"}},
+        {"hotspot27", [this] { record.FlowerDone = true; }, true, {}, {"box/bottle1"}},
+        {"hotspot31", [this] { record.BlackDone = true; record.knobNum = 1; }, true, {"box/knob"}},
+        {"hs5_progress", [this] { record.Line_Done = true; }, true, {"cabinet"}},
+        {"hs5_progress", [this] { record.OpenArr[kTowerUnitSwitched] = true; }, true, {}, {"cabinet"}},
+        {"hotspot10", [this] { record.PaperHitArr[6] = true; }, true, {"hatch", "strip21"}},
+        {"hotspot10", [this] { record.OpenArr[9] = true; record.PaperHitArr[3] = true; }, true, {"strip21", "strip29"},
          {"hatch", "strip27"}},
-        {"hotspot12", [] { M::BottleDone = true; }, false, {"box"}, {"dial", "dial/diamond1"}},
-        {"hotspot12", [] { M::ColorDone = true; M::DiamondTakeArr[1] = "true"; }, true, {"dial/diamond1"},
+        {"hotspot12", [this] { record.BottleDone = true; }, false, {"box"}, {"dial", "dial/diamond1"}},
+        {"hotspot12", [this] { record.ColorDone = true; record.DiamondTakeArr[1] = true; }, true, {"dial/diamond1"},
          {"dial", "box/greenround"}},
-        {"hotspot12", [] { M::greenroundNum = 1; }, true, {"box/greenround"}},
-        {"hotspot16", [] { M::MatchDone = true; }, true, {}, {"box/spanner"}},
-        {"hotspot16", [] { M::spannerNum = 1; }, true, {"box/spanner"}},
-        {"hotspot28", [] { M::CalculateDone = true; M::RemoteTakeArr[2] = "true"; }, true, {"box/remote2"}},
-        {"hs14_shelf", [] { M::IconTakeArr[4] = "true"; }, false, {"icon", "recess"}},
-        {"hs14_shelf", [] { M::ShapeDone = true; }, false, {"icon"}, {"recess"}},
-        {"hotspot6", [] { M::RemoteTakeArr[1] = "true"; }, true, {"box/remote1"}, {"box/diamond4"}},
-        {"hs15_glass", [] { M::spray_hitted = true; }, false, {}, {"clue"}},
-        {"hs32_shelf", [] { M::sprayNum = 1; }, false, {"shadow", "spray"}},
+        {"hotspot12", [this] { record.greenroundNum = 1; }, true, {"box/greenround"}},
+        {"hotspot16", [this] { record.MatchDone = true; }, true, {}, {"box/spanner"}},
+        {"hotspot16", [this] { record.spannerNum = 1; }, true, {"box/spanner"}},
+        {"hotspot28", [this] { record.CalculateDone = true; record.RemoteTakeArr[2] = true; }, true, {"box/remote2"}},
+        {"hs14_shelf", [this] { record.IconTakeArr[4] = true; }, false, {"icon", "recess"}},
+        {"hs14_shelf", [this] { record.ShapeDone = true; }, false, {"icon"}, {"recess"}},
+        {"hotspot6", [this] { record.RemoteTakeArr[1] = true; }, true, {"box/remote1"}, {"box/diamond4"}},
+        {"hs15_glass", [this] { record.spray_hitted = true; }, false, {}, {"clue"}},
+        {"hs32_shelf", [this] { record.sprayNum = 1; }, false, {"shadow", "spray"}},
     };
     for (const PictureCase& c : cases) {
         c.progress();
@@ -226,22 +226,22 @@ TEST_F(BoxesAndPicturesTest, TheIconIsTakenOnThePressAndCountedWithTheOthers) {
     EXPECT_FALSE(armedAt("icon4")) << "it does not wait for the release";
     ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
     EXPECT_EQ(bar.taken, std::vector<int>{40});
-    EXPECT_EQ(M::IconCount, 1);
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 14)) << "the shape lock is still shut";
-    M::ShapeDone = true;
-    EXPECT_TRUE(catalogue::completeHotspotIfDone(14));
+    EXPECT_EQ(record.IconCount, 1);
+    EXPECT_FALSE(M::isTrue(record.FrmArr, 14)) << "the shape lock is still shut";
+    record.ShapeDone = true;
+    EXPECT_TRUE(catalogue::completeHotspotIfDone(14, record));
 
-    M::IconTakeArr[4] = "false";  // as if another icon came first: this one only raises the count
+    record.IconTakeArr[4] = false;  // as if another icon came first: this one only raises the count
     open("Symbol11_395");
     ASSERT_TRUE(tapOn("icon4", PointerKind::Press));
     EXPECT_EQ(bar.takenAgain, std::vector<int>{40});
-    EXPECT_EQ(M::IconCount, 2);
+    EXPECT_EQ(record.IconCount, 2);
 }
 
 TEST_F(BoxesAndPicturesTest, TheSprayWaitsInItsCloseUpUntilTaken) {
     open("Symbol34copy_639");
     ASSERT_TRUE(tapOn("spray"));
-    EXPECT_TRUE(M::sprayNum == 1 && M::isTrue(M::FrmArr, 32));
+    EXPECT_TRUE(record.sprayNum == 1 && M::isTrue(record.FrmArr, 32));
     open("Symbol34copy_639");
     EXPECT_FALSE(at("spray")->visible());
 }

@@ -6,7 +6,6 @@
 #include "state/my_var.hpp"
 
 using namespace lv;
-using M = MyVar;
 
 namespace {
 
@@ -15,7 +14,7 @@ enum class Ask { Hotspot, Box };
 // What one clip records, the question it then asks, the answer, and whether the watched hotspot
 // is done afterwards.
 struct Step {
-    void (*record)();
+    void (*record)(MyVar&);
     Ask ask;
     int number;
     bool answer;
@@ -28,33 +27,33 @@ struct Case {
     std::vector<Step> steps;
 };
 
-bool ask(const Step& s) {
-    return s.ask == Ask::Hotspot ? catalogue::completeHotspotIfDone(s.number) : catalogue::finishBoxIfDone(s.number);
+bool ask(const Step& s, MyVar& r) {
+    return s.ask == Ask::Hotspot ? catalogue::completeHotspotIfDone(s.number, r) : catalogue::finishBoxIfDone(s.number, r);
 }
 
-const FlagArr& askedFlags(const Step& s) { return s.ask == Ask::Hotspot ? M::FrmArr : M::BoxOpenArr; }
+const FlagArr& askedFlags(const Step& s, const MyVar& r) { return s.ask == Ask::Hotspot ? r.FrmArr : r.BoxOpenArr; }
 
-void takeRemote1() { M::RemoteTakeArr[1] = "true"; }
-void takeDiamond4() { M::DiamondTakeArr[4] = "true"; }
-void solveKeypad() { M::BoxNumberDone = true; }
-void takeNail() { M::nailNum = 1; }
-void takeBook() { M::bookNum = 1; }
-void takePaper2() { M::PaperTakeArr[2] = "true"; }
-void takeTap() { M::tapNum = 1; }
-void takeIcon1() { M::IconTakeCount = 1; }
-void takeIcon2() { M::IconTakeCount = 2; }
-void solveColourLock() { M::ColorDone = true; }
-void solveDvdLock() { M::DvdDone = true; }
-void takeCard1() { M::CardTakeArr[1] = "true"; }
-void takePaper3() { M::PaperTakeArr[3] = "true"; }
-void takeCutter2() { M::CutterTakeArr[2] = "true"; }
-void takePaper1() { M::PaperTakeArr[1] = "true"; }
-void takeBowl() { M::bowlNum = 1; }
-void takeCoin() { ++M::CoinTakeCount; }
-void takeIcon4() { M::IconTakeArr[4] = "true"; }
-void solveShapeLock() { M::ShapeDone = true; }
-void solveBallLock() { M::BallDone = true; }
-void solveTileSwap() { M::Swap_Done = true; }
+void takeRemote1(MyVar& r) { r.RemoteTakeArr[1] = true; }
+void takeDiamond4(MyVar& r) { r.DiamondTakeArr[4] = true; }
+void solveKeypad(MyVar& r) { r.BoxNumberDone = true; }
+void takeNail(MyVar& r) { r.nailNum = 1; }
+void takeBook(MyVar& r) { r.bookNum = 1; }
+void takePaper2(MyVar& r) { r.PaperTakeArr[2] = true; }
+void takeTap(MyVar& r) { r.tapNum = 1; }
+void takeIcon1(MyVar& r) { r.IconTakeCount = 1; }
+void takeIcon2(MyVar& r) { r.IconTakeCount = 2; }
+void solveColourLock(MyVar& r) { r.ColorDone = true; }
+void solveDvdLock(MyVar& r) { r.DvdDone = true; }
+void takeCard1(MyVar& r) { r.CardTakeArr[1] = true; }
+void takePaper3(MyVar& r) { r.PaperTakeArr[3] = true; }
+void takeCutter2(MyVar& r) { r.CutterTakeArr[2] = true; }
+void takePaper1(MyVar& r) { r.PaperTakeArr[1] = true; }
+void takeBowl(MyVar& r) { r.bowlNum = 1; }
+void takeCoin(MyVar& r) { ++r.CoinTakeCount; }
+void takeIcon4(MyVar& r) { r.IconTakeArr[4] = true; }
+void solveShapeLock(MyVar& r) { r.ShapeDone = true; }
+void solveBallLock(MyVar& r) { r.BallDone = true; }
+void solveTileSwap(MyVar& r) { r.Swap_Done = true; }
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
@@ -122,69 +121,64 @@ const std::vector<Case>& cases() {
 TEST(CatalogueConditions, AMultiPartConditionCompletesAtItsLastPartInAnyOrder) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
-        M::reset_fun();
+        MyVar r;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             SCOPED_TRACE("step " + std::to_string(i + 1));
             const Step& s = c.steps[i];
-            s.record();
-            EXPECT_EQ(ask(s), s.answer);
-            EXPECT_EQ(askedFlags(s)[static_cast<std::size_t>(s.number)], s.answer ? "true" : "false");
-            EXPECT_EQ(M::FrmArr[static_cast<std::size_t>(c.watched)], s.watchedDone ? "true" : "false");
+            s.record(r);
+            EXPECT_EQ(ask(s, r), s.answer);
+            EXPECT_EQ(askedFlags(s, r)[static_cast<std::size_t>(s.number)], s.answer);
+            EXPECT_EQ(r.FrmArr[static_cast<std::size_t>(c.watched)], s.watchedDone);
         }
     }
-    M::reset_fun();
 }
 
 TEST(CatalogueConditions, AnAnswerWritesOnlyItsOwnFlag) {
-    M::reset_fun();
-    M::DvdDone = true;
-    M::CutterTakeArr[2] = "true";
-    M::CardTakeArr[1] = M::PaperTakeArr[3] = "true";
-    ASSERT_TRUE(catalogue::finishBoxIfDone(6));
-    FlagArr frm(34, "false"), boxes(11, "false");
-    frm[0] = boxes[0] = "";
-    boxes[6] = "true";
-    EXPECT_EQ(M::FrmArr, frm);  // box 5 is not finished yet, so hotspot 17 waits
-    EXPECT_EQ(M::BoxOpenArr, boxes);
-    ASSERT_TRUE(catalogue::finishBoxIfDone(5));
-    frm[17] = "true";
-    boxes[5] = "true";
-    EXPECT_EQ(M::FrmArr, frm);
-    EXPECT_EQ(M::BoxOpenArr, boxes);
-    M::reset_fun();
+    MyVar r;
+    r.DvdDone = true;
+    r.CutterTakeArr[2] = true;
+    r.CardTakeArr[1] = r.PaperTakeArr[3] = true;
+    ASSERT_TRUE(catalogue::finishBoxIfDone(6, r));
+    FlagArr frm(34, false), boxes(11, false);
+    boxes[6] = true;
+    EXPECT_EQ(r.FrmArr, frm);  // box 5 is not finished yet, so hotspot 17 waits
+    EXPECT_EQ(r.BoxOpenArr, boxes);
+    ASSERT_TRUE(catalogue::finishBoxIfDone(5, r));
+    frm[17] = true;
+    boxes[5] = true;
+    EXPECT_EQ(r.FrmArr, frm);
+    EXPECT_EQ(r.BoxOpenArr, boxes);
 }
 
 TEST(CatalogueConditions, TheJunctionAndNumbersOutsideTheTablesNeverComplete) {
-    M::reset_fun();
-    for (FlagArr* arr : {&M::FrmArr, &M::BoxOpenArr, &M::OpenArr})
-        for (std::size_t i = 1; i < arr->size(); ++i) (*arr)[i] = "true";
-    M::FrmArr[5] = "false";
-    M::Line_Done = M::LineDone = true;
-    M::RemoteHitArr[1] = "true";
-    EXPECT_FALSE(catalogue::completeHotspotIfDone(5));
-    EXPECT_EQ(M::FrmArr[5], "false");
+    MyVar r;
+    for (FlagArr* arr : {&r.FrmArr, &r.BoxOpenArr, &r.OpenArr})
+        for (std::size_t i = 1; i < arr->size(); ++i) (*arr)[i] = true;
+    r.FrmArr[5] = false;
+    r.Line_Done = r.LineDone = true;
+    r.RemoteHitArr[1] = true;
+    EXPECT_FALSE(catalogue::completeHotspotIfDone(5, r));
+    EXPECT_FALSE(r.FrmArr[5]);
     for (int n : {0, -1, 34, 1000}) {
-        EXPECT_FALSE(catalogue::completeHotspotIfDone(n)) << n;
-        EXPECT_FALSE(catalogue::finishBoxIfDone(n)) << n;
+        EXPECT_FALSE(catalogue::completeHotspotIfDone(n, r)) << n;
+        EXPECT_FALSE(catalogue::finishBoxIfDone(n, r)) << n;
     }
-    M::BoxOpenArr[9] = M::BoxOpenArr[10] = "false";
-    EXPECT_FALSE(catalogue::finishBoxIfDone(9));
-    EXPECT_FALSE(catalogue::finishBoxIfDone(10));
-    EXPECT_EQ(M::BoxOpenArr[9], "false");
-    EXPECT_EQ(M::BoxOpenArr[10], "false");
-    EXPECT_EQ(M::FrmArr.size(), 34u);
-    M::reset_fun();
+    r.BoxOpenArr[9] = r.BoxOpenArr[10] = false;
+    EXPECT_FALSE(catalogue::finishBoxIfDone(9, r));
+    EXPECT_FALSE(catalogue::finishBoxIfDone(10, r));
+    EXPECT_FALSE(r.BoxOpenArr[9]);
+    EXPECT_FALSE(r.BoxOpenArr[10]);
+    EXPECT_EQ(r.FrmArr.size(), 34u);
 }
 
 TEST(CatalogueConditions, AFlagArrayTooShortIsNeitherGrownNorReportedDone) {
-    M::reset_fun();
-    M::spannerNum = 1;
-    M::FrmArr.resize(10);
-    EXPECT_FALSE(catalogue::completeHotspotIfDone(16));
-    EXPECT_EQ(M::FrmArr.size(), 10u);
-    M::ColorDone = true;
-    M::BoxOpenArr.resize(5);
-    EXPECT_FALSE(catalogue::finishBoxIfDone(7));
-    EXPECT_EQ(M::BoxOpenArr.size(), 5u);
-    M::reset_fun();
+    MyVar r;
+    r.spannerNum = 1;
+    r.FrmArr.resize(10);
+    EXPECT_FALSE(catalogue::completeHotspotIfDone(16, r));
+    EXPECT_EQ(r.FrmArr.size(), 10u);
+    r.ColorDone = true;
+    r.BoxOpenArr.resize(5);
+    EXPECT_FALSE(catalogue::finishBoxIfDone(7, r));
+    EXPECT_EQ(r.BoxOpenArr.size(), 5u);
 }

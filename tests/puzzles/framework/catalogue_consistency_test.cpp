@@ -20,20 +20,33 @@ namespace {
 
 // The record fields the save table keeps, by address: a fact on any other field would be lost on
 // Continue and never reset by a new game.
+// A new game's record, whose fields the checks below compare by address.
+const MyVar& newGame() {
+    static const MyVar record;
+    return record;
+}
+
+// Where a named field lives in that record.
+template <class T>
+const void* addressOf(T MyVar::*member) {
+    return &(newGame().*member);
+}
+const void* addressOf(const RecordField& f) {
+    return std::visit([](auto m) -> const void* {
+        if constexpr (std::is_same_v<decltype(m), std::monostate>) return nullptr;
+        else return addressOf(m);
+    }, f.member);
+}
+
 std::set<const void*> savedFields() {
     std::set<const void*> out;
     for (const SaveKey& k : saveKeys())
-        if (const RecordField* f = std::get_if<RecordField>(&k.home))
-            std::visit([&](auto* p) { out.insert(p); }, *f);
+        if (const RecordField* f = std::get_if<RecordField>(&k.home)) out.insert(addressOf(*f));
     return out;
 }
 
 // The field a fact reads, with the entry for a flag array (0 otherwise).
-std::pair<const void*, int> fieldOf(const Fact& fact) {
-    if (const auto* f = std::get_if<FlagSet>(&fact)) return {f->arr, f->index};
-    if (const auto* i = std::get_if<IntAtLeast>(&fact)) return {i->field, 0};
-    return {std::get<BoolSet>(fact).field, 0};
-}
+std::pair<const void*, int> fieldOf(const Fact& fact) { return {addressOf(fact.field), fact.field.index}; }
 
 std::vector<const Condition*> allConditions() {
     std::vector<const Condition*> out;
@@ -52,19 +65,18 @@ bool someConditionReads(const void* field, int index) {
 void expectSavedAndInRange(const Fact& fact, const std::set<const void*>& saved, const std::string& where) {
     auto [field, index] = fieldOf(fact);
     EXPECT_TRUE(saved.count(field)) << where << " reads a field the save does not keep";
-    if (const auto* f = std::get_if<FlagSet>(&fact)) {
-        EXPECT_GE(f->index, 1) << where;
-        EXPECT_LT(static_cast<std::size_t>(f->index), f->arr->size()) << where;
+    if (const auto* arr = std::get_if<FlagArr MyVar::*>(&fact.field.member)) {
+        EXPECT_GE(fact.field.index, 1) << where;
+        EXPECT_LT(static_cast<std::size_t>(fact.field.index), (newGame().**arr).size()) << where;
     }
-    if (const auto* i = std::get_if<IntAtLeast>(&fact)) {
-        EXPECT_GE(i->least, 1) << where << " always holds";
+    if (std::holds_alternative<int MyVar::*>(fact.field.member)) {
+        EXPECT_GE(fact.least, 1) << where << " always holds";
     }
 }
 
 }  // namespace
 
 TEST(CatalogueConsistency, EveryFactReadsASavedFieldWithinItsArray) {
-    MyVar::reset_fun();
     const std::set<const void*> saved = savedFields();
     for (const Hotspot& h : hotspots())
         for (const Fact& f : h.done) expectSavedAndInRange(f, saved, "hotspot " + std::to_string(h.number));
@@ -74,7 +86,7 @@ TEST(CatalogueConsistency, EveryFactReadsASavedFieldWithinItsArray) {
         for (const Pickup& p : i.pickups) {
             expectSavedAndInRange(p.taken, saved, std::string(p.clip));
             if (p.countedIn) {
-                EXPECT_TRUE(saved.count(p.countedIn)) << p.clip;
+                EXPECT_TRUE(saved.count(addressOf(p.countedIn))) << p.clip;
             }
         }
 }
@@ -93,12 +105,11 @@ TEST(CatalogueConsistency, HotspotsStandInTheirViewsAndAllButTheJunctionCanBeDon
 }
 
 TEST(CatalogueConsistency, BoxesComeInPairsOfOneContainerWhoseConditionNamesNoOtherBox) {
-    MyVar::reset_fun();
     ASSERT_EQ(boxes().size(), 8u);
     for (std::size_t i = 0; i < boxes().size(); ++i) {
         const Box& b = boxes()[i];
         ASSERT_EQ(b.number, static_cast<int>(i) + 1);
-        EXPECT_LT(static_cast<std::size_t>(b.number), MyVar::BoxOpenArr.size());
+        EXPECT_LT(static_cast<std::size_t>(b.number), newGame().BoxOpenArr.size());
         ASSERT_NE(hotspot(b.container), nullptr) << b.number;
         const Box& pair = boxes()[i ^ 1];  // boxes 1 and 2, 3 and 4, ... share a container
         EXPECT_EQ(b.container, pair.container) << b.number;
@@ -160,21 +171,21 @@ TEST(CatalogueConsistency, MadeItemsAreTheBarsCombinationsInBothOrders) {
 }
 
 TEST(CatalogueConsistency, TheRecordsItemTablesNameTheItemsTakenAtTheirIndex) {
-    MyVar::reset_fun();
-    const std::pair<const ItemTable*, FlagArr*> tables[] = {
+    const std::pair<ItemTable MyVar::*, FlagArr MyVar::*> tables[] = {
         {&MyVar::CoinArr, &MyVar::CoinTakeArr},
         {&MyVar::DiamondArr, &MyVar::DiamondTakeArr},
     };
-    for (auto [numbers, takenArr] : tables)
-        for (std::size_t k = 1; k < numbers->size(); ++k) {
-            const Item* it = item((*numbers)[k]);
+    for (auto [numbersField, takenArr] : tables) {
+        const ItemTable& numbers = newGame().*numbersField;
+        for (std::size_t k = 1; k < numbers.size(); ++k) {
+            const Item* it = item(numbers[k]);
             ASSERT_NE(it, nullptr);
             ASSERT_EQ(it->pickups.size(), 1u);
-            EXPECT_EQ(fieldOf(it->pickups[0].taken), std::make_pair(static_cast<const void*>(takenArr), int(k)))
-                << it->number;
+            EXPECT_EQ(fieldOf(it->pickups[0].taken), std::make_pair(addressOf(takenArr), int(k))) << it->number;
         }
-    for (std::size_t k = 1; k < MyVar::PaperArr.size(); ++k)
-        EXPECT_EQ(item(MyVar::PaperArr[k])->goesTo, "Symbol111copy_332") << MyVar::PaperArr[k];
+    }
+    for (std::size_t k = 1; k < newGame().PaperArr.size(); ++k)
+        EXPECT_EQ(item(newGame().PaperArr[k])->goesTo, "Symbol111copy_332") << newGame().PaperArr[k];
 }
 
 TEST(CatalogueConsistency, EveryTakingCountsTowardACondition) {
@@ -182,24 +193,24 @@ TEST(CatalogueConsistency, EveryTakingCountsTowardACondition) {
         for (const Pickup& p : it.pickups) {
             if (p.clip == "paper5") continue;  // its taking only sends item 13 away
             auto [field, index] = fieldOf(p.taken);
-            EXPECT_TRUE(someConditionReads(field, index) || (p.countedIn && someConditionReads(p.countedIn, 0)))
+            EXPECT_TRUE(someConditionReads(field, index) || (p.countedIn && someConditionReads(addressOf(p.countedIn), 0)))
                 << p.clip << " completes nothing";
         }
 }
 
 TEST(CatalogueConsistency, EachClueFlagHasOneSetterAndOneReader) {
-    std::set<const bool*> flags;
+    std::set<const void*> flags;
     for (const Clue& c : clues()) {
-        EXPECT_TRUE(flags.insert(c.flag).second) << c.setBy;
+        EXPECT_TRUE(flags.insert(addressOf(c.flag)).second) << c.setBy;
         EXPECT_FALSE(c.setBy.empty());
         EXPECT_FALSE(c.readBy.empty());
         EXPECT_NE(c.setBy, c.readBy);
     }
     // The clue flags are exactly the record's fields of that name.
-    std::set<const bool*> named;
+    std::set<const void*> named;
     for (const SaveKey& k : saveKeys())
         if (k.key.find("Clue") != std::string::npos)
-            named.insert(std::get<bool*>(std::get<RecordField>(k.home)));
+            named.insert(addressOf(std::get<RecordField>(k.home)));
     EXPECT_EQ(flags, named);
     // A clue shown on an examine page is set by that page.
     for (const ExaminePage& page : kExaminePages) {

@@ -15,7 +15,6 @@ using namespace lv::test;
 
 namespace {
 
-using M = MyVar;
 constexpr double kOpeningMs = 2000;  // the pause and any played opening
 constexpr double kTurnMs = 250;      // a colour dial's turn, to its rest
 
@@ -32,8 +31,8 @@ struct PlacedCode {
     std::vector<std::string> doors;    // below the lock, ahead of the code
     std::vector<Press> code;
     double settleMs;                   // after each press
-    bool* clue;
-    bool* solved;
+    bool MyVar::*clue;
+    bool MyVar::*solved;
     std::vector<std::string> then;     // doors between the solving and the reward
     const char* shows;                 // the lock's label once solved and those doors are open
     std::vector<std::pair<std::string, int>> pickups;
@@ -59,24 +58,24 @@ const std::vector<std::string> kFromBox = {"**/Down_btn1", "Down_btn"};
 
 std::vector<PlacedCode> placedCodes() {
     return {
-        {"FlowerLock", 27, "content", {}, {}, dials({7, 4, 6}), 0, &M::FlowerClue1, &M::FlowerDone, {}, "a2",
+        {"FlowerLock", 27, "content", {}, {}, dials({7, 4, 6}), 0, &MyVar::FlowerClue1, &MyVar::FlowerDone, {}, "a2",
          {{"bottle1", 30}}, {"Down_btn"}},
-        {"ShapeLock", 6, "content", {}, {}, dials({5, 6, 8}), 0, &M::ShapeClue, &M::ShapeDone, {}, "a2",
+        {"ShapeLock", 6, "content", {}, {}, dials({5, 6, 8}), 0, &MyVar::ShapeClue, &MyVar::ShapeDone, {}, "a2",
          {{"remote1", 1}, {"diamond4", 12}}, {"Down_btn"}},
-        {"DvdLock", 7, "content", {}, {}, dials({8, 2, 4, 7}), 0, &M::DvdClue, &M::DvdDone, {}, "a2",
+        {"DvdLock", 7, "content", {}, {}, dials({8, 2, 4, 7}), 0, &MyVar::DvdClue, &MyVar::DvdDone, {}, "a2",
          {{"screwdriver1", 17}}, {"Down_btn"}, {{"RemoteHitArr[2]", "true"}, {"OpenArr[3]", "true"}}},
-        {"CardLock", 8, "content", {}, {"door"}, dials({7, 6, 1, 8, 9}), 0, &M::CardClue, &M::CardDone,
+        {"CardLock", 8, "content", {}, {"door"}, dials({7, 6, 1, 8, 9}), 0, &MyVar::CardClue, &MyVar::CardDone,
          {"door1", "door2"}, "a5", {{"paper4", 29}}, {"Down_btn"}},
-        {"ColourLock", 12, "content", {}, {}, dials({5, 6, 3}), kTurnMs, &M::ColorClue, &M::ColorDone, {}, "a2",
+        {"ColourLock", 12, "content", {}, {}, dials({5, 6, 3}), kTurnMs, &MyVar::ColorClue, &MyVar::ColorDone, {}, "a2",
          {{"greenround", 39}}, {"Down_btn"}, {{"colorfiller_hitted", true}}},
-        {"BlackKeypad", 31, "content", {}, {}, keys({2, 1}), 0, &M::BlackClue, &M::BlackDone, {}, "a2",
+        {"BlackKeypad", 31, "content", {}, {}, keys({2, 1}), 0, &MyVar::BlackClue, &MyVar::BlackDone, {}, "a2",
          {{"knob", 31}}, {"Down_btn"}},
-        {"NumberKeypad", 21, "dd/box4", {"dd/box4"}, {"door1"}, keys({8, 5, 4, 1, 9}), 0, &M::BoxNumberClue,
-         &M::BoxNumberDone, {}, "a4", {{"bowl", 14}}, kFromBox},
-        {"BallLock", 26, "dd/box8/ballLock", {"dd/box8"}, {"door1"}, dials({3, 4, 7}), 0, &M::BallClue, &M::BallDone,
+        {"NumberKeypad", 21, "dd/box4", {"dd/box4"}, {"door1"}, keys({8, 5, 4, 1, 9}), 0, &MyVar::BoxNumberClue,
+         &MyVar::BoxNumberDone, {}, "a4", {{"bowl", 14}}, kFromBox},
+        {"BallLock", 26, "dd/box8/ballLock", {"dd/box8"}, {"door1"}, dials({3, 4, 7}), 0, &MyVar::BallClue, &MyVar::BallDone,
          {}, "a4", {{"icon1", 40}, {"icon2", 40}}, kFromBox},
-        {"SprayLock", 26, "dd/box8/sprayLock", {"dd/box8"}, {"door1"}, dials({4, 6, 5}), 0, &M::SprayClue,
-         &M::SprayDone, {}, "a4", {{"book", 21}, {"paper2", 22}}, kFromBox, {{"spray_hitted", true}}},
+        {"SprayLock", 26, "dd/box8/sprayLock", {"dd/box8"}, {"door1"}, dials({4, 6, 5}), 0, &MyVar::SprayClue,
+         &MyVar::SprayDone, {}, "a4", {{"book", 21}, {"paper2", 22}}, kFromBox, {{"spray_hitted", true}}},
     };
 }
 
@@ -90,14 +89,14 @@ protected:
     std::string in(const std::string& child) const { return lock() + "/" + child; }
 
     void seeClue() {
-        *c.clue = true;
-        if (c.clue == &M::FlowerClue1) M::FlowerClue2 = M::FlowerClue3 = true;
+        record().*c.clue = true;
+        if (c.clue == &MyVar::FlowerClue1) record().FlowerClue2 = record().FlowerClue3 = true;
         for (const auto& [key, value] : c.clueSeenWith) set(key, value);
     }
     // Into the view afresh, into the close-up and its box, past the doors.
     void reach() {
         // A continued game opens the close-up again, with its boxes shut.
-        if (M::downPressed)
+        if (record().downPressed)
             for (const std::string& b : c.leave)
                 if (shown(b)) tap(b);
         enterView(std::string(view.label));
@@ -107,7 +106,7 @@ protected:
     void enter() {
         for (const std::string& d : c.doors) tap(in(d));
         for (const Press& p : c.code)
-            for (int t = 0; t < p.times && !*c.solved; ++t) {
+            for (int t = 0; t < p.times && !(record().*c.solved); ++t) {
                 tap(in(p.control));
                 h->wait(c.settleMs);
             }
@@ -118,12 +117,12 @@ TEST_P(CodeLocksInHouseTest, OpensOnlyAfterItsClueAndKeepsWhatItGave) {
     toMainView();
     reach();
     enter();
-    EXPECT_FALSE(*c.solved) << "the clue has not been seen";
+    EXPECT_FALSE(record().*c.solved) << "the clue has not been seen";
 
     seeClue();
     reach();
     enter();
-    ASSERT_TRUE(*c.solved);
+    ASSERT_TRUE(record().*c.solved);
     h->wait(kOpeningMs);
     EXPECT_FALSE(h->stage().inputLocked());
     for (const std::string& d : c.then) tap(in(d));
@@ -142,7 +141,39 @@ TEST_P(CodeLocksInHouseTest, OpensOnlyAfterItsClueAndKeepsWhatItGave) {
     }
 }
 
+// The locks of numbered dials: not the keypads, nor the colour lock, whose dials go round.
+std::vector<PlacedCode> numberedDialLocks() {
+    std::vector<PlacedCode> out;
+    for (const PlacedCode& c : placedCodes())
+        if (c.solved != &MyVar::ColorDone && c.code.front().control[0] == 'd') out.push_back(c);
+    return out;
+}
+
+class DialEndStopInHouseTest : public CodeLocksInHouseTest {};
+
+// A numbered dial turns no further than its last numeral, and shows it: its end stop appears there
+// and only there, and stays under further taps.
+TEST_P(DialEndStopInHouseTest, ADialAtItsLastNumeralShowsItsEndStop) {
+    toMainView();
+    reach();
+    for (const std::string& d : c.doors) tap(in(d));
+    for (const Press& p : c.code) {
+        SCOPED_TRACE(p.control);
+        Clip* dial = find(in(p.control));
+        ASSERT_TRUE(dial);
+        const int last = dial->totalFrames();
+        for (int taps = 0; taps <= last; ++taps) {
+            EXPECT_EQ(shown(in(p.control + "/stop")), dial->currentFrame() == last) << "on " << dial->currentFrame();
+            tap(in(p.control));
+        }
+        EXPECT_EQ(dial->currentFrame(), last);
+        EXPECT_TRUE(shown(in(p.control + "/stop")));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Placed, CodeLocksInHouseTest, ::testing::ValuesIn(placedCodes()),
+                         [](const ::testing::TestParamInfo<PlacedCode>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Placed, DialEndStopInHouseTest, ::testing::ValuesIn(numberedDialLocks()),
                          [](const ::testing::TestParamInfo<PlacedCode>& i) { return std::string(i.param.name); });
 
 }  // namespace

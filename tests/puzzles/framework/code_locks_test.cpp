@@ -79,42 +79,42 @@ struct DialCase {
     const char* symbol;
     std::vector<std::string> doors;  // ahead of the dials
     std::vector<int> taps;           // per dial, from the start
-    std::function<void()> seeClue;
-    bool* solved;
-    std::function<bool()> released;  // the place that showed the clue
+    std::function<void(MyVar&)> seeClue;
+    bool MyVar::*solved;
+    std::function<bool(MyVar&)> released; // the place that showed the clue
     std::vector<std::string> then;   // doors between the solving and the reward
     std::vector<std::pair<std::string, int>> pickups;
-    std::function<bool()> done;      // the hotspot or box once everything is taken
+    std::function<bool(MyVar&)> done;    // the hotspot or box once everything is taken
     const char* reentry;
 };
 
 void PrintTo(const DialCase& c, std::ostream* os) { *os << c.symbol; }
 
 std::vector<DialCase> dialCases() {
-    auto frm = [](int n) { return [n] { return M::isTrue(M::FrmArr, n); }; };
+    auto frm = [](int n) { return [n](MyVar& record) { return M::isTrue(record.FrmArr, n); }; };
     return {
         {"Symbol123_593", {"door1"}, {3, 4, 7},
-         [] {
-             M::BallClue = true;
-             M::Swap_Done = true;
+         [](MyVar& record) {
+             record.BallClue = true;
+             record.Swap_Done = true;
          },
-         &M::BallDone, frm(19), {},
-         {{"icon1", 40}, {"icon2", 40}}, [] { return M::IconTakeCount == 2; }, "a4"},
-        {"Symbol106_604", {}, {7, 4, 6}, [] { M::FlowerClue1 = M::FlowerClue2 = M::FlowerClue3 = true; },
-         &M::FlowerDone, [] { return true; }, {}, {{"bottle1", 30}}, frm(27), "a2"},
+         &MyVar::BallDone, frm(19), {},
+         {{"icon1", 40}, {"icon2", 40}}, [](MyVar& record) { return record.IconTakeCount == 2; }, "a4"},
+        {"Symbol106_604", {}, {7, 4, 6}, [](MyVar& record) { record.FlowerClue1 = record.FlowerClue2 = record.FlowerClue3 = true; },
+         &MyVar::FlowerDone, [](MyVar&) { return true; }, {}, {{"bottle1", 30}}, frm(27), "a2"},
         {"Symbol51_314", {}, {5, 6, 8},
-         [] {
-             M::ShapeClue = true;
-             M::IconTakeArr[4] = "true";
+         [](MyVar& record) {
+             record.ShapeClue = true;
+             record.IconTakeArr[4] = true;
          },
-         &M::ShapeDone, frm(14), {}, {{"remote1", 1}, {"diamond4", 12}}, frm(6), "a2"},
-        {"Symbol53_320", {}, {8, 2, 4, 7}, [] { M::DvdClue = true; }, &M::DvdDone,
-         [] { return M::isTrue(M::BoxOpenArr, 5) && !M::isTrue(M::FrmArr, 17); }, {}, {{"screwdriver1", 17}}, frm(7),
+         &MyVar::ShapeDone, frm(14), {}, {{"remote1", 1}, {"diamond4", 12}}, frm(6), "a2"},
+        {"Symbol53_320", {}, {8, 2, 4, 7}, [](MyVar& record) { record.DvdClue = true; }, &MyVar::DvdDone,
+         [](MyVar& record) { return M::isTrue(record.BoxOpenArr, 5) && !M::isTrue(record.FrmArr, 17); }, {}, {{"screwdriver1", 17}}, frm(7),
          "a2"},
-        {"Symbol57_355", {"door"}, {7, 6, 1, 8, 9}, [] { M::CardClue = true; }, &M::CardDone, [] { return true; },
+        {"Symbol57_355", {"door"}, {7, 6, 1, 8, 9}, [](MyVar& record) { record.CardClue = true; }, &MyVar::CardDone, [](MyVar&) { return true; },
          {"door1", "door2"}, {{"paper4", 29}}, frm(8), "a3"},
-        {"Symbol98_585", {"door1"}, {4, 6, 5}, [] { M::SprayClue = true; }, &M::SprayDone, frm(15), {},
-         {{"book", 21}, {"paper2", 22}}, [] { return M::bookNum == 1 && M::isTrue(M::PaperTakeArr, 2); }, "a4"},
+        {"Symbol98_585", {"door1"}, {4, 6, 5}, [](MyVar& record) { record.SprayClue = true; }, &MyVar::SprayDone, frm(15), {},
+         {{"book", 21}, {"paper2", 22}}, [](MyVar& record) { return record.bookNum == 1 && M::isTrue(record.PaperTakeArr, 2); }, "a4"},
     };
 }
 
@@ -128,27 +128,27 @@ TEST_P(DialLocks, TheRightSettingOpensOnlyOnceTheClueHasBeenSeen) {
     };
     reach();
     enterDials(c.taps);
-    EXPECT_FALSE(*c.solved) << "no clue yet";
+    EXPECT_FALSE(record.*c.solved) << "no clue yet";
     EXPECT_TRUE(armed("d1"));
 
-    c.seeClue();
+    c.seeClue(record);
     reach();
     EXPECT_EQ(part("d1")->currentFrame(), 1) << "a new showing starts every dial afresh";
     std::vector<int> wrong = c.taps;
     ++wrong.front();  // the later dials are set last, so the answer never shows on the way
     enterDials(wrong);
-    EXPECT_FALSE(*c.solved) << "the first dial one past its answer";
+    EXPECT_FALSE(record.*c.solved) << "the first dial one past its answer";
 
     reach();
     enterDials(c.taps);
-    ASSERT_TRUE(*c.solved);
-    EXPECT_TRUE(c.released());
+    ASSERT_TRUE(record.*c.solved);
+    EXPECT_TRUE(c.released(record));
     EXPECT_FALSE(armed("d1")) << "the dials are done with";
     stage.advance(kOpeningMs);
     for (const std::string& d : c.then) ASSERT_TRUE(tap(d)) << d;
     EXPECT_FALSE(stage.inputLocked());
     for (const auto& [child, item] : c.pickups) ASSERT_TRUE(tap(child)) << child;
-    EXPECT_TRUE(c.done());
+    EXPECT_TRUE(c.done(record));
 
     show(c.symbol);
     EXPECT_EQ(label(), c.reentry);
@@ -168,14 +168,14 @@ TEST_F(CodeLocksTest, EveryDialTapClicksAndADialOnItsLastFrameStaysThere) {
 }
 
 TEST_F(CodeLocksTest, TheFlowerLockWantsAllThreePages) {
-    M::FlowerClue1 = M::FlowerClue3 = true;
+    record.FlowerClue1 = record.FlowerClue3 = true;
     show("Symbol106_604");
     enterDials({7, 4, 6});
-    EXPECT_FALSE(M::FlowerDone);
+    EXPECT_FALSE(record.FlowerDone);
 }
 
 TEST_F(CodeLocksTest, InputIsHeldFromTheSolvingToTheRewardExceptByTheDvdLock) {
-    M::BallClue = M::DvdClue = true;
+    record.BallClue = record.DvdClue = true;
     show("Symbol123_593");
     tap("door1");
     enterDials({3, 4, 7});
@@ -191,7 +191,7 @@ TEST_F(CodeLocksTest, InputIsHeldFromTheSolvingToTheRewardExceptByTheDvdLock) {
 }
 
 TEST_F(CodeLocksTest, ClosingMidOpeningGivesInputBack) {
-    M::SprayClue = true;
+    record.SprayClue = true;
     show("Symbol98_585");
     tap("door1");
     enterDials({4, 6, 5});
@@ -202,14 +202,14 @@ TEST_F(CodeLocksTest, ClosingMidOpeningGivesInputBack) {
 }
 
 TEST_F(CodeLocksTest, TheTwoIconsCountAsOneItemInTheBar) {
-    M::BallDone = true;
+    record.BallDone = true;
     show("Symbol123_593");
     ASSERT_TRUE(tap("icon1"));
     ASSERT_TRUE(tap("icon2"));
     EXPECT_EQ(bar.taken, std::vector<int>{40}) << "the first flies in";
     EXPECT_EQ(bar.takenAgain, std::vector<int>{40}) << "the second raises the count";
-    EXPECT_EQ(M::IconCount, 2);
-    EXPECT_EQ(M::IconTakeCount, 2);
+    EXPECT_EQ(record.IconCount, 2);
+    EXPECT_EQ(record.IconTakeCount, 2);
 }
 
 // ---- keypads
@@ -228,8 +228,8 @@ class Keypads : public CodeLocksTest, public ::testing::WithParamInterface<KeyCa
 
 TEST_P(Keypads, OnlyTheWholeOrderInItsOwnPressesOpens) {
     const KeyCase& c = GetParam();
-    bool& clue = std::string(c.symbol) == "Symbol71_642" ? M::BlackClue : M::BoxNumberClue;
-    bool& solved = std::string(c.symbol) == "Symbol71_642" ? M::BlackDone : M::BoxNumberDone;
+    bool& clue = std::string(c.symbol) == "Symbol71_642" ? record.BlackClue : record.BoxNumberClue;
+    bool& solved = std::string(c.symbol) == "Symbol71_642" ? record.BlackDone : record.BoxNumberDone;
     clue = c.clue;
     for (const std::vector<int>& presses : c.visits) {
         reachKeys(c.symbol);
@@ -256,25 +256,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CodeLocksTest, TheNumberKeypadGivesTheBowlAndReleasesTheNailCupboard) {
-    M::BoxNumberClue = true;
-    M::nailNum = 1;
-    M::BoxOpenArr[3] = "true";
+    record.BoxNumberClue = true;
+    record.nailNum = 1;
+    record.BoxOpenArr[3] = true;
     reachKeys("Symbol68_510");
     press({8, 5, 4, 1, 9});
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 1));
+    EXPECT_TRUE(M::isTrue(record.FrmArr, 1));
     stage.advance(kOpeningMs);
     EXPECT_EQ(label(), "a4");
     EXPECT_FALSE(stage.inputLocked());
     ASSERT_TRUE(tap("bowl"));
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 4));
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 21));
+    EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 4));
+    EXPECT_TRUE(M::isTrue(record.FrmArr, 21));
     EXPECT_FALSE(arrows.downArrowShown) << "still inside the box";
     ASSERT_TRUE(tap("Down_btn1"));
     EXPECT_EQ(container->closes, 1);
 }
 
 TEST_F(CodeLocksTest, TheNumberKeypadStandsOpenOnceTheSliderBoxIsSolved) {
-    M::DragDone = true;
+    record.DragDone = true;
     show("Symbol68_510");
     lock()->gotoAndStop(2);
     EXPECT_EQ(label(), "a3");
@@ -289,7 +289,7 @@ protected:
     void turn(int dial, int times) {
         for (int t = 0; t < times; ++t) {
             ASSERT_TRUE(tap("d" + std::to_string(dial))) << dial << " turn " << t << " locked " << stage.inputLocked()
-                                                         << " done " << M::ColorDone;
+                                                         << " done " << record.ColorDone;
             stage.advance(200);
         }
     }
@@ -303,12 +303,12 @@ TEST_F(ColourLock, TheRightColoursOpenItInAnyOrder) {
         {{1, 5}, {3, 3}},          // an untouched dial shows the sixth colour
     };
     for (const auto& order : orders) {
-        MyVar::reset_fun();
-        M::ColorClue = true;
+        record = MyVar{};  // a new game for each case
+        record.ColorClue = true;
         show("Symbol148_366");
         for (const auto& [dial, times] : order) turn(dial, times);
-        EXPECT_TRUE(M::ColorDone);
-        EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 7));
+        EXPECT_TRUE(record.ColorDone);
+        EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 7));
         stage.advance(400);
         EXPECT_EQ(label(), "a2");
         EXPECT_FALSE(stage.inputLocked());
@@ -320,13 +320,13 @@ TEST_F(ColourLock, AWrongColourOrNoClueLeavesItShut) {
     turn(1, 5);
     turn(2, 6);
     turn(3, 3);
-    EXPECT_FALSE(M::ColorDone) << "no clue";
-    M::ColorClue = true;
+    EXPECT_FALSE(record.ColorDone) << "no clue";
+    record.ColorClue = true;
     show("Symbol148_366");
     turn(1, 5);
     turn(2, 5);
     turn(3, 3);
-    EXPECT_FALSE(M::ColorDone);
+    EXPECT_FALSE(record.ColorDone);
     EXPECT_TRUE(armed("d1"));
 }
 

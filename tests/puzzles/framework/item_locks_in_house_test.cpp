@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/stage.hpp"
-#include "state/progress_flag.hpp"
+#include "state/record_field.hpp"
 #include "state/views.hpp"
 #include "support/game_fixture.hpp"
 
@@ -24,7 +24,7 @@ using M = MyVar;
 
 struct Use {
     std::string target;  // below the lock
-    ProgressFlag used;
+    RecordField used;
 };
 
 struct PlacedLock {
@@ -39,14 +39,14 @@ struct PlacedLock {
     const char* shows;                  // the lock's label once the reveal and those doors are done
     std::vector<std::pair<std::string, int>> pickups;
     bool done;                          // the hotspot's done flag once everything is taken
-    bool* clue = nullptr;               // seen when the lock shows `shows`
+    bool MyVar::*clue = nullptr;              // seen when the lock shows `shows`
     std::vector<std::string> doorsAgain{};  // a plain door that every visit shows closed again
     std::vector<std::string> leave{"Down_btn"};  // none: nothing stays open (the view's own spot, a door that ends it)
 };
 
 void PrintTo(const PlacedLock& c, std::ostream* os) { *os << c.name; }
 
-std::vector<Use> spots(const char* prefix, int count, FlagArr& used) {
+std::vector<Use> spots(const char* prefix, int count, FlagArr MyVar::*used) {
     std::vector<Use> out;
     for (int k = 1; k <= count; ++k) out.push_back({prefix + std::to_string(k), entryOf(used, k)});
     return out;
@@ -54,33 +54,33 @@ std::vector<Use> spots(const char* prefix, int count, FlagArr& used) {
 
 std::vector<PlacedLock> placedLocks() {
     return {
-        {"KnifeBox", 22, "content", {"door1"}, 36, {{"box1", entryOf(M::KeyHitArr, 2)}}, false, {}, "a3",
+        {"KnifeBox", 22, "content", {"door1"}, 36, {{"box1", entryOf(&MyVar::KeyHitArr, 2)}}, false, {}, "a3",
          {{"knife", 37}}, true},
-        {"ScrewPlate", 13, "content", {}, 24, {{"box1", entryOf(M::ScrewdriverHitArr, 3)}}, false, {}, "a2",
+        {"ScrewPlate", 13, "content", {}, 24, {{"box1", entryOf(&MyVar::ScrewdriverHitArr, 3)}}, false, {}, "a2",
          {{"screw", 26}}, true},
-        {"BlackClueSpot", 3, "", {}, 30, {{"box1", flagOf(M::bottle1_hitted)}}, false, {}, "a2", {}, true,
-         &M::BlackClue, {}, {}},
-        {"KnobDrawer", 29, "content", {}, 31, {{"box1", flagOf(M::knob_hitted)}}, false, {}, "a3",
+        {"BlackClueSpot", 3, "", {}, 30, {{"box1", flagOf(&MyVar::bottle1_hitted)}}, false, {}, "a2", {}, true,
+         &MyVar::BlackClue, {}, {}},
+        {"KnobDrawer", 29, "content", {}, 31, {{"box1", flagOf(&MyVar::knob_hitted)}}, false, {}, "a3",
          {{"coin1", 32}, {"coin2", 33}, {"coin3", 34}}, true},
-        {"KnifeDoor", 4, "content", {"door1"}, 37, spots("knife", 9, M::KnifeHitArr), false, {"open7door"}, "a4",
+        {"KnifeDoor", 4, "content", {"door1"}, 37, spots("knife", 9, &MyVar::KnifeHitArr), false, {"open7door"}, "a4",
          {{"colorfiller", 38}}, true},
-        {"TwoScrews", 24, "content", {}, 17, spots("screwdriver", 2, M::ScrewdriverHitArr), false, {}, "a2",
+        {"TwoScrews", 24, "content", {}, 17, spots("screwdriver", 2, &MyVar::ScrewdriverHitArr), false, {}, "a2",
          {{"powder1", 18}}, true},
-        {"SpraySurface", 15, "", {}, 20, {{"box1", flagOf(M::spray_hitted)}}, false, {}, "a3", {}, false,
-         &M::SprayClue},
-        {"LockedDoor", 20, "", {}, 15, {{"box1", entryOf(M::KeyHitArr, 1)}}, false, {}, "a3", {}, true, nullptr, {},
+        {"SpraySurface", 15, "", {}, 20, {{"box1", flagOf(&MyVar::spray_hitted)}}, false, {}, "a3", {}, false,
+         &MyVar::SprayClue},
+        {"LockedDoor", 20, "", {}, 15, {{"box1", entryOf(&MyVar::KeyHitArr, 1)}}, false, {}, "a3", {}, true, nullptr, {},
          {}},
-        {"KeyholeDoor", 18, "", {}, 6, {{"box1", flagOf(M::keyhole_hitted)}}, false, {"door1", "door2", "door3"},
+        {"KeyholeDoor", 18, "", {}, 6, {{"box1", flagOf(&MyVar::keyhole_hitted)}}, false, {"door1", "door2", "door3"},
          "a6", {}, true, nullptr, {}, {}},
-        {"NailPanel", 5, "box1", {"door1"}, 9, {{"box1", flagOf(M::nail_hitted)}}, false, {}, "a3", {}, false,
+        {"NailPanel", 5, "box1", {"door1"}, 9, {{"box1", flagOf(&MyVar::nail_hitted)}}, false, {}, "a3", {}, false,
          nullptr, {"door1"}, {"**/Down_btn1", "Down_btn"}},
-        {"SpannerNut", 2, "content", {}, 2, {{"box1", entryOf(M::SpannerHitArr, 1)}}, true, {}, "a2",
+        {"SpannerNut", 2, "content", {}, 2, {{"box1", entryOf(&MyVar::SpannerHitArr, 1)}}, true, {}, "a2",
          {{"cutter1", 3}}, true},
-        {"KeyholeCover", 9, "content", {}, 7, {{"box1", flagOf(M::cutter1_hitted)}}, false, {}, "a2",
+        {"KeyholeCover", 9, "content", {}, 7, {{"box1", flagOf(&MyVar::cutter1_hitted)}}, false, {}, "a2",
          {{"keyhole", 6}}, true},
-        {"TapFitting", 30, "content", {}, 35, {{"box1", flagOf(M::tap_hitted)}}, false, {"open5door", "open6door"},
+        {"TapFitting", 30, "content", {}, 35, {{"box1", flagOf(&MyVar::tap_hitted)}}, false, {"open5door", "open6door"},
          "a4", {{"key2", 36}}, true},
-        {"BowlStand", 11, "content", {}, 14, {{"box1", flagOf(M::bowl_hitted)}}, false, {}, "a2",
+        {"BowlStand", 11, "content", {}, 14, {{"box1", flagOf(&MyVar::bowl_hitted)}}, false, {}, "a2",
          {{"key1", 15}, {"diamond3", 11}}, true},
     };
 }
@@ -101,7 +101,7 @@ protected:
         return false;
     }
     bool selected(int item) { return find(icon(item))->currentFrame() == 2; }
-    bool done() { return M::isTrue(M::FrmArr, c.hotspot); }
+    bool done() { return M::isTrue(record().FrmArr, c.hotspot); }
 
     void give(int item) {
         std::string error;
@@ -120,11 +120,11 @@ protected:
         EXPECT_FALSE(h->stage().inputLocked()) << when;
         for (const auto& [pickup, item] : c.pickups) EXPECT_TRUE(canTap(in(pickup))) << when << " " << pickup;
         if (c.clue) {
-            EXPECT_TRUE(*c.clue) << when;
+            EXPECT_TRUE(record().*c.clue) << when;
         }
     }
     void leaveAndComeBack() {
-        if (MyVar::downPressed)
+        if (record().downPressed)
             for (const std::string& b : c.leave) tap(b);
         visit();
     }
@@ -142,7 +142,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
     tap(first);
     tap(icon(kWrongItem));
     tap(first);
-    EXPECT_FALSE(c.uses.front().used.isSet());
+    EXPECT_FALSE(c.uses.front().used.isSet(record()));
     EXPECT_TRUE(selected(kWrongItem));
     EXPECT_FALSE(h->stage().inputLocked());
     EXPECT_TRUE(held(c.item));
@@ -152,7 +152,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
         bool last = k + 1 == c.uses.size();
         tap(icon(c.item));
         tap(in(u.target));
-        EXPECT_TRUE(u.used.isSet()) << u.target << ": written at the tap";
+        EXPECT_TRUE(u.used.isSet(record())) << u.target << ": written at the tap";
         EXPECT_TRUE(h->stage().inputLocked()) << u.target << ": the reveal holds input";
         EXPECT_EQ(held(c.item), c.lent || !last) << u.target;
         h->wait(kRevealMs);
@@ -165,7 +165,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
     EXPECT_TRUE(held(kWrongItem));
     for (const std::string& d : c.then) tap(in(d));
     EXPECT_EQ(find(lock())->currentLabel(), c.shows);
-    EXPECT_EQ(MyVar::downPressed, !c.leave.empty());
+    EXPECT_EQ(record().downPressed, !c.leave.empty());
     if (opensAsCloseUp() && c.leave.empty()) {
         // A door that opens ends its own close-up: the view's arrows are back and it stays open.
         EXPECT_FALSE(shown("Down_btn"));
@@ -175,7 +175,7 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
     leaveAndComeBack();
     expectAsLeft("come back");
     homeAndContinue(std::string(view.label));
-    EXPECT_EQ(MyVar::downPressed, !c.leave.empty()) << "the close-up comes back open";
+    EXPECT_EQ(record().downPressed, !c.leave.empty()) << "the close-up comes back open";
     expectAsLeft("continued");
 
     for (std::size_t k = 0; k < c.pickups.size(); ++k) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lock_fixture.hpp"
-#include "state/progress_flag.hpp"
+#include "state/record_field.hpp"
 
 using namespace lv;
 using namespace lv::test;
@@ -52,23 +52,23 @@ struct LockCase {
     std::vector<std::string> doors;
     const char* target;
     int item;
-    ProgressFlag used;
+    RecordField used;
     bool lent;                  // a tool, given back after the reveal
     double revealMs;            // long enough for the reveal and its played opening
     std::vector<std::string> after;  // taps that follow the reveal
-    std::function<bool()> rewarded;
+    std::function<bool(MyVar&)> rewarded;
     const char* endsOn;         // the state a later showing goes straight to
 };
 
 std::vector<LockCase> lockCases() {
     return {
-        {"Symbol92_536", 1, {"door1"}, "box1", 36, entryOf(MyVar::KeyHitArr, 2), false, 500, {"knife"},
-         [] { return MyVar::knifeNum == 1 && MyVar::isTrue(MyVar::FrmArr, 22); }, "a3"},
-        {"Symbol50_100", 1, {}, "box1", 2, entryOf(MyVar::SpannerHitArr, 1), true, 300, {"cutter1"},
-         [] { return MyVar::isTrue(MyVar::CutterTakeArr, 1) && MyVar::isTrue(MyVar::FrmArr, 2); }, "a2"},
-        {"Symbol63_437", 2, {}, "box1", 16, entryOf(MyVar::RemoteHitArr, 2), false, 400, {"open3door"},
-         [] { return MyVar::isTrue(MyVar::OpenArr, 3) && MyVar::DvdClue; }, "a3"},
-        {"Symbol110_591", 1, {}, "box1", 32, entryOf(MyVar::CoinHitArr, 1), false, 1000, {}, [] { return true; },
+        {"Symbol92_536", 1, {"door1"}, "box1", 36, entryOf(&MyVar::KeyHitArr, 2), false, 500, {"knife"},
+         [](MyVar& record) { return record.knifeNum == 1 && MyVar::isTrue(record.FrmArr, 22); }, "a3"},
+        {"Symbol50_100", 1, {}, "box1", 2, entryOf(&MyVar::SpannerHitArr, 1), true, 300, {"cutter1"},
+         [](MyVar& record) { return MyVar::isTrue(record.CutterTakeArr, 1) && MyVar::isTrue(record.FrmArr, 2); }, "a2"},
+        {"Symbol63_437", 2, {}, "box1", 16, entryOf(&MyVar::RemoteHitArr, 2), false, 400, {"open3door"},
+         [](MyVar& record) { return MyVar::isTrue(record.OpenArr, 3) && record.DvdClue; }, "a3"},
+        {"Symbol110_591", 1, {}, "box1", 32, entryOf(&MyVar::CoinHitArr, 1), false, 1000, {}, [](MyVar&) { return true; },
          "a3"},
     };
 }
@@ -79,7 +79,7 @@ TEST_F(ItemLocksTest, AWrongItemOrNoneDoesNothingAndKeepsTheSelection) {
         int other = c.item == 1 ? 2 : 1;
         tap(c.target);
         useOn(c.target, other);
-        EXPECT_FALSE(c.used.isSet()) << c.symbol;
+        EXPECT_FALSE(c.used.isSet(record)) << c.symbol;
         EXPECT_TRUE(selected(other)) << c.symbol;
         EXPECT_FALSE(stage.inputLocked()) << c.symbol;
         EXPECT_TRUE(bar.used.empty()) << c.symbol;
@@ -89,12 +89,12 @@ TEST_F(ItemLocksTest, AWrongItemOrNoneDoesNothingAndKeepsTheSelection) {
 
 TEST_F(ItemLocksTest, TheRightItemIsTakenOrLentAndTheRewardFollows) {
     for (const LockCase& c : lockCases()) {
-        MyVar::reset_fun();
+        record = MyVar{};  // a new game for each case
         bar.used.clear();
         bar.taken.clear();
         reach(c.symbol, c.frame, c.doors);
         useOn(c.target, c.item);
-        EXPECT_TRUE(c.used.isSet()) << c.symbol << ": written before the reveal";
+        EXPECT_TRUE(c.used.isSet(record)) << c.symbol << ": written before the reveal";
         EXPECT_TRUE(stage.inputLocked()) << c.symbol;
         EXPECT_FALSE(selected(c.item)) << c.symbol;
         EXPECT_EQ(bar.used, c.lent ? std::vector<int>{} : std::vector<int>{c.item}) << c.symbol;
@@ -103,7 +103,7 @@ TEST_F(ItemLocksTest, TheRightItemIsTakenOrLentAndTheRewardFollows) {
         EXPECT_FALSE(stage.inputLocked()) << c.symbol;
         EXPECT_TRUE(bar.icon(c.item)->visible()) << c.symbol;
         for (const std::string& t : c.after) EXPECT_TRUE(tap(t)) << c.symbol << " " << t;
-        EXPECT_TRUE(c.rewarded()) << c.symbol;
+        EXPECT_TRUE(c.rewarded(record)) << c.symbol;
         show(c.symbol);
         if (c.frame > 1) lock()->gotoAndStop(c.frame);
         EXPECT_EQ(lock()->currentLabel(), c.endsOn) << c.symbol << ": straight to where the record says";
@@ -113,7 +113,7 @@ TEST_F(ItemLocksTest, TheRightItemIsTakenOrLentAndTheRewardFollows) {
 
 TEST_F(ItemLocksTest, LeavingInTheMiddleOfARevealFreesInputAndGivesTheToolBack) {
     for (const LockCase& c : lockCases()) {
-        MyVar::reset_fun();
+        record = MyVar{};  // a new game for each case
         reach(c.symbol, c.frame, c.doors);
         useOn(c.target, c.item);
         stage.advance(100);
@@ -143,7 +143,7 @@ TEST_F(ItemLocksTest, TheKnifeIsLentForEightSpotsAndUsedUpByTheNinth) {
         std::string spot = "knife" + std::to_string(k);
         useOn(spot, 37);
         EXPECT_TRUE(stage.inputLocked());
-        EXPECT_EQ(MyVar::KnifeHitCount, k);
+        EXPECT_EQ(record.KnifeHitCount, k);
         EXPECT_FALSE(bar.icon(37)->visible() && k < 9);
         stage.advance(1200);
         EXPECT_FALSE(stage.inputLocked()) << spot;
@@ -158,7 +158,7 @@ TEST_F(ItemLocksTest, TheKnifeIsLentForEightSpotsAndUsedUpByTheNinth) {
     EXPECT_TRUE(tap("open7door"));
     EXPECT_TRUE(tap("colorfiller"));
     EXPECT_EQ(bar.taken, std::vector<int>{38});
-    EXPECT_TRUE(MyVar::isTrue(MyVar::FrmArr, 4));
+    EXPECT_TRUE(MyVar::isTrue(record.FrmArr, 4));
 }
 
 TEST_F(ItemLocksTest, AKnifeSpotEndsOnlyItsOwnTweensNotAPickupStillFlying) {
@@ -196,7 +196,7 @@ TEST_F(ItemLocksTest, AScrewUsedStaysOutAndOnlyTheOtherIsArmed) {
 TEST_F(ItemLocksTest, TheCoinSlotsTakeTheirCoinsInOrder) {
     reach("Symbol110_591", 1, {});
     useOn("box1", 33);
-    EXPECT_FALSE(MyVar::isTrue(MyVar::CoinHitArr, 1));
+    EXPECT_FALSE(MyVar::isTrue(record.CoinHitArr, 1));
     for (int coin : {32, 33, 34}) {
         const char* slot[] = {"box1", "box2", "box3"};
         useOn(slot[coin - 32], coin);
@@ -207,7 +207,7 @@ TEST_F(ItemLocksTest, TheCoinSlotsTakeTheirCoinsInOrder) {
     EXPECT_EQ(lock()->currentLabel(), "a7");
     EXPECT_TRUE(tap("tap"));
     EXPECT_EQ(bar.taken, std::vector<int>{35});
-    EXPECT_EQ(MyVar::tapNum, 1);
+    EXPECT_EQ(record.tapNum, 1);
 }
 
 TEST_F(ItemLocksTest, TheColourFillerMovesWithInputFreeAndTheBoxClosesByItsOwnButton) {
@@ -217,9 +217,9 @@ TEST_F(ItemLocksTest, TheColourFillerMovesWithInputFreeAndTheBoxClosesByItsOwnBu
     EXPECT_TRUE(stage.inputLocked());
     stage.advance(450);
     EXPECT_FALSE(stage.inputLocked()) << "free while the filler moves";
-    EXPECT_TRUE(MyVar::ColorClue) << "recorded with the use";
+    EXPECT_TRUE(record.ColorClue) << "recorded with the use";
     stage.advance(2200);
-    EXPECT_TRUE(MyVar::ColorClue);
+    EXPECT_TRUE(record.ColorClue);
     EXPECT_DOUBLE_EQ(part("c3")->alpha(), 1);
     EXPECT_DOUBLE_EQ(part("ncNew")->alpha(), 0);
     EXPECT_TRUE(tap("Down_btn1"));
@@ -237,7 +237,7 @@ TEST_F(ItemLocksTest, LeavingTheColourBoxMidGlideKeepsItsClue) {
     ASSERT_TRUE(tap("Down_btn1"));
     lock()->gotoAndStop(1);
     stage.advance(3000);
-    EXPECT_TRUE(MyVar::ColorClue);
+    EXPECT_TRUE(record.ColorClue);
     lock()->gotoAndStop(2);
     for (const char* mark : {"c1", "c2", "c3"}) EXPECT_DOUBLE_EQ(part(mark)->alpha(), 1) << mark;
     EXPECT_FALSE(armed("box1"));
@@ -247,7 +247,7 @@ TEST_F(ItemLocksTest, LeavingTheColourBoxMidGlideKeepsItsClue) {
 // sensor lit by the remote and the tray waiting.
 TEST_F(ItemLocksTest, TheDvdBoxComesBackWithItsSensorLitWhileTheTrayWaits) {
     for (double leftAfterMs : {100.0, 400.0}) {
-        MyVar::reset_fun();
+        record = MyVar{};  // a new game for each case
         reach("Symbol63_437", 2, {});
         useOn("box1", 16);
         stage.advance(leftAfterMs);
@@ -261,21 +261,21 @@ TEST_F(ItemLocksTest, TheDvdBoxComesBackWithItsSensorLitWhileTheTrayWaits) {
 }
 
 TEST_F(ItemLocksTest, TheLockedDoorEndsItsOwnCloseUpAndStaysOpen) {
-    MyVar::downPressed = true;
-    MyVar::TopCount = 20;
+    record.downPressed = true;
+    record.TopCount = 20;
     reach("Symbol26_456", 2, {});
     useOn("box1", 15);
-    EXPECT_TRUE(MyVar::isTrue(MyVar::KeyHitArr, 1)) << "written before the reveal, as every lock does";
+    EXPECT_TRUE(MyVar::isTrue(record.KeyHitArr, 1)) << "written before the reveal, as every lock does";
     stage.advance(500);
     EXPECT_TRUE(stage.inputLocked());
     EXPECT_EQ(lock()->currentFrame(), 2);
     stage.advance(300);
     EXPECT_EQ(lock()->currentLabel(), "a3");
     EXPECT_FALSE(stage.inputLocked());
-    EXPECT_FALSE(MyVar::downPressed);
-    EXPECT_EQ(MyVar::TopCount, 0);
+    EXPECT_FALSE(record.downPressed);
+    EXPECT_EQ(record.TopCount, 0);
     EXPECT_EQ(arrows.arrowRefreshes, 1);
-    EXPECT_TRUE(MyVar::isTrue(MyVar::FrmArr, 20));
+    EXPECT_TRUE(MyVar::isTrue(record.FrmArr, 20));
     show("Symbol26_456");
     EXPECT_EQ(lock()->currentLabel(), "a3") << "the overview shows the open door";
     EXPECT_EQ(arrows.arrowRefreshes, 1) << "a later visit ends no close-up";

@@ -75,7 +75,8 @@ public:
 
 class FakePuzzleHost : public PuzzleHost {
 public:
-    FakePuzzleHost(Stage& stage, ItemBar& bar, ViewArrows& arrows) : PuzzleHost(stage, bar, arrows) {}
+    FakePuzzleHost(Stage& stage, MyVar& record, ItemBar& bar, ViewArrows& arrows)
+        : PuzzleHost(stage, record, bar, arrows) {}
     Clip& mainClip() override { return *stage().root(); }
     void playSound(const std::string& name) override { sounds.push_back(name); }
     void progressChanged() override { ++progress; }
@@ -87,15 +88,15 @@ public:
 class LockTest : public ::testing::Test {
 protected:
     Stage stage;
+    MyVar record;  // a new game's
     SymbolLibrary library;
     FakeItemBar bar{stage};
     FakeViewArrows arrows;
-    FakePuzzleHost host{stage, bar, arrows};
+    FakePuzzleHost host{stage, record, bar, arrows};
     Locks locks{host};
     std::shared_ptr<FakeContainer> container;
 
     void SetUp() override {
-        MyVar::reset_fun();
         library.addSymbol(symbolDef("Main", 1, {}));
         library.addSymbol(symbolDef("Icon", 2, {}));
         library.addSymbol(symbolDef("Part", 1, {}));
@@ -113,7 +114,6 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(stage.missingLabels(), std::vector<std::string>{}) << "every label gone to is drawn";
-        MyVar::reset_fun();
     }
 
     // A lock symbol: `frames` long, with labels, and each named child on the frames it spans.

@@ -51,8 +51,8 @@ TEST_F(ConveyorBoxInHouseTest, SolvedItStaysOpenInTheCabinetWithItsNail) {
     slider(4);
     cell(2);
     cell(3);
-    ASSERT_TRUE(M::MoveDone);
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 1));
+    ASSERT_TRUE(record().MoveDone);
+    EXPECT_TRUE(M::isTrue(record().BoxOpenArr, 1));
     expectStandingOpen("solved");
 
     tap("Down_btn");
@@ -67,7 +67,7 @@ TEST_F(ConveyorBoxInHouseTest, SolvedItStaysOpenInTheCabinetWithItsNail) {
     h->wait(kPickupMs);
     ASSERT_FALSE(game().inventory().held().array.empty());
     EXPECT_EQ(game().inventory().held().array.front(), 9);
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 1)) << "the box-number keypad is still to solve";
+    EXPECT_FALSE(M::isTrue(record().FrmArr, 1)) << "the box-number keypad is still to solve";
 }
 
 }  // namespace

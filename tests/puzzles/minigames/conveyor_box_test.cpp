@@ -1,6 +1,7 @@
 // The conveyor box on a stand-in symbol inside a stand-in container: blocks through the gate, the
 // belt under the lever, the win, the open box with its nail, and leaving at any moment.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace {
 using M = MyVar;
 using conveyor::Layout;
 constexpr double kMoveMs = 450;  // a block's glide through the gate, and a little more
+constexpr double kDropMs = 650;  // a block's fall off the belt into the tray
+const Point kTray{400, 500};
 
 class ConveyorBoxTest : public MinigameTest {
 protected:
@@ -26,6 +29,13 @@ protected:
                                          place("Part", "nail", 3, 3)};
         for (int n = 1; n <= conveyor::kCells; ++n)
             layers.push_back(place("Cell", "m" + std::to_string(n), 2, 2, 100.0 * n, n <= 5 ? 100 : 300));
+        for (int k = 1; k <= 3; ++k) {
+            layers.push_back(place("Cell", "lost" + std::to_string(k), 2, 2, kTray.x + 40.0 * k, kTray.y));
+            layers.back().scaleX = layers.back().scaleY = 0.5;
+            layers.back().visible = false;
+        }
+        layers.push_back(place("Part", "lostNote", 2, 2));
+        layers.back().visible = false;
         library.addSymbol(symbolDef("sgsfgfg_88", 3, layers, {{"a3", 3}}));
     }
     // Opened as its container opens it: built small, then sent to its close-up.
@@ -79,30 +89,30 @@ TEST_F(ConveyorBoxTest, TheSolvingSequenceOpensTheBoxWithTheNail) {
     EXPECT_EQ(layout(), (Layout{1, 3, 4, 1, 1, 2, 1, 1, 1, 1}));
     EXPECT_EQ(part("slider")->currentFrame(), 5);
     move(2);
-    EXPECT_FALSE(M::MoveDone);
+    EXPECT_FALSE(record.MoveDone);
     move(3);
 
-    EXPECT_TRUE(M::MoveDone);
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 1));
+    EXPECT_TRUE(record.MoveDone);
+    EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 1));
     EXPECT_EQ(container->closes, 1) << "closed through its container, which arms its other box again";
     EXPECT_EQ(lock()->currentLabel(), "a3");
     EXPECT_TRUE(arrows.downArrowShown);
     EXPECT_FALSE(stage.inputLocked());
     ASSERT_TRUE(tap("nail"));
-    EXPECT_EQ(M::nailNum, 1);
+    EXPECT_EQ(record.nailNum, 1);
     EXPECT_EQ(bar.taken, std::vector<int>{9});
     EXPECT_FALSE(part("nail")->visible());
 }
 
 TEST_F(ConveyorBoxTest, TheNailCompletesTheHotspotOnlyWithTheBoxNumberKeypadSolved) {
     for (bool keypad : {false, true}) {
-        M::reset_fun();
-        M::MoveDone = true;
-        M::BoxNumberDone = keypad;
+        record = MyVar{};  // a new game for each case
+        record.MoveDone = true;
+        record.BoxNumberDone = keypad;
         show("sgsfgfg_88");
         ASSERT_EQ(lock()->currentLabel(), "a3") << "a solved box stands open at once";
         ASSERT_TRUE(tap("nail"));
-        EXPECT_EQ(M::isTrue(M::FrmArr, 1), keypad);
+        EXPECT_EQ(M::isTrue(record.FrmArr, 1), keypad);
         show("sgsfgfg_88");
         EXPECT_FALSE(part("nail")->visible()) << "taken";
         EXPECT_FALSE(armed("nail"));
@@ -148,7 +158,68 @@ TEST_F(ConveyorBoxTest, FiveSliderTapsRunTheBeltRightRightLeftLeftLeft) {
         EXPECT_EQ(layout(), belt[t]) << "tap " << t + 1;
     }
     EXPECT_EQ(part("slider")->currentFrame(), 5);
-    EXPECT_FALSE(M::MoveDone) << "the belt alone never wins";
+    EXPECT_FALSE(record.MoveDone) << "the belt alone never wins";
+}
+
+// Which block the row carries off its end, and when: only at a shift, only a block on the leading cell.
+TEST(ConveyorRules, TheBlockOnTheLeadingCellIsLost) {
+    struct Case {
+        Layout before;
+        int sliderFrame;
+        int cell;  // 0: nothing lost
+        int block;
+    };
+    const std::vector<Case> cases = {
+        {{1, 1, 1, 1, 1, 2, 3, 4, 1, 1}, 5, 6, 2},  // left: cell 6 leads
+        {{1, 1, 1, 1, 1, 1, 3, 4, 1, 1}, 5, 0, 0},  // left, the leading cell empty
+        {{1, 1, 1, 1, 1, 1, 2, 3, 4, 1}, 4, 7, 2},  // left over cells 7..9 from 8..10
+        {{1, 1, 1, 1, 1, 2, 3, 4, 1, 1}, 2, 0, 0},  // right: cell 9 leads, empty
+        {{1, 1, 1, 1, 1, 1, 1, 3, 4, 2}, 3, 10, 2}, // right over cells 8..10
+        {{1, 1, 1, 1, 1, 2, 3, 4, 1, 1}, 1, 0, 0},  // no shift on the first frame
+    };
+    for (const Case& c : cases) {
+        std::optional<conveyor::LostBlock> lost = conveyor::lostBlock(c.before, c.sliderFrame);
+        ASSERT_EQ(lost.has_value(), c.cell != 0) << "frame " << c.sliderFrame;
+        if (!lost) continue;
+        EXPECT_EQ(lost->cell, c.cell);
+        EXPECT_EQ(lost->block, c.block);
+        Layout after = conveyor::shifted(c.before, c.sliderFrame);
+        EXPECT_EQ(std::count(after.begin(), after.end(), c.block), 0) << "gone from the layout";
+    }
+}
+
+// The rule stands, but the player sees it: the block falls from its cell into the tray, and the
+// note says to reopen the box; reopening empties the tray and takes the note away.
+TEST_F(ConveyorBoxTest, ABlockCarriedOffTheBeltFallsIntoTheTrayAndTheBoxSaysToReopen) {
+    Clip* box = openBox();
+    EXPECT_FALSE(part("lostNote")->visible());
+    setLayout({1, 1, 1, 1, 1, 2, 3, 4, 1, 1});
+    slide(4);
+    EXPECT_FALSE(part("lost1")->visible()) << "nothing lost on the way";
+    EXPECT_FALSE(part("lostNote")->visible());
+    slide();
+    Clip* fallen = part("lost1");
+    ASSERT_TRUE(fallen->visible());
+    EXPECT_EQ(fallen->currentFrame(), 2) << "block 2";
+    EXPECT_EQ(fallen->x(), 600) << "it starts where it stood";
+    EXPECT_EQ(fallen->y(), 300);
+    EXPECT_TRUE(part("lostNote")->visible());
+    stage.advance(kDropMs / 4);
+    EXPECT_GT(fallen->y(), 300) << "falling";
+    stage.advance(kDropMs);
+    EXPECT_EQ(fallen->x(), kTray.x + 40);
+    EXPECT_EQ(fallen->y(), kTray.y);
+    EXPECT_EQ(fallen->scaleX(), 0.5);
+    EXPECT_FALSE(stage.inputLocked()) << "the fall holds nothing";
+    slide();
+    stage.advance(kDropMs);
+    EXPECT_EQ(part("lost2")->currentFrame(), 3) << "the next beside it";
+    EXPECT_EQ(part("lost2")->x(), kTray.x + 80);
+
+    ASSERT_TRUE(tap("Down_btn1"));
+    box->gotoAndStop(1);
+    box->gotoAndStop(2);
+    EXPECT_FALSE(part("lost1")->visible() || part("lost2")->visible() || part("lostNote")->visible());
 }
 
 TEST_F(ConveyorBoxTest, OnlyABlockMoveLeavingTwoThreeFourOnTheBeltWins) {
@@ -156,16 +227,16 @@ TEST_F(ConveyorBoxTest, OnlyABlockMoveLeavingTwoThreeFourOnTheBeltWins) {
     setLayout({2, 3, 1, 1, 1, 1, 1, 4, 1, 1});
     move(8);
     EXPECT_EQ(layout(), (Layout{2, 3, 4, 1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_FALSE(M::MoveDone) << "2 3 4 in the fixed row";
+    EXPECT_FALSE(record.MoveDone) << "2 3 4 in the fixed row";
 
     setLayout({1, 1, 4, 1, 1, 3, 2, 1, 1, 1});
     move(3);
-    EXPECT_FALSE(M::MoveDone) << "out of order";
+    EXPECT_FALSE(record.MoveDone) << "out of order";
 
     openBox();
     setLayout({1, 1, 4, 1, 1, 2, 3, 1, 1, 1});
     move(3);
-    EXPECT_TRUE(M::MoveDone);
+    EXPECT_TRUE(record.MoveDone);
 }
 
 TEST_F(ConveyorBoxTest, ReopeningStartsAfresh) {
@@ -183,7 +254,7 @@ TEST_F(ConveyorBoxTest, ReopeningStartsAfresh) {
     EXPECT_EQ(layout(), conveyor::startLayout());
     EXPECT_EQ(part("slider")->currentFrame(), 1);
     EXPECT_TRUE(allHome());
-    EXPECT_FALSE(M::MoveDone);
+    EXPECT_FALSE(record.MoveDone);
 }
 
 TEST_F(ConveyorBoxTest, TapsDuringAMoveChangeNothing) {

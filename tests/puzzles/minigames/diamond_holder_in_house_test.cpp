@@ -75,12 +75,12 @@ TEST_F(DiamondHolderInHouseTest, DiamondsThenTwelvePiecesSolveItAndItStaysOpenWi
             EXPECT_FALSE(find(kBox + "/m" + std::to_string(n))->visible()) << "piece " << n << " reached its outline";
         }
         h->wait(600);
-        EXPECT_TRUE(M::isTrue(M::DiamondFixArr, stage));
+        EXPECT_TRUE(M::isTrue(record().DiamondFixArr, stage));
     }
     h->wait(300);
-    ASSERT_TRUE(M::DiamondFixDone);
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 2));
-    EXPECT_TRUE(M::BoxNumberClue);
+    ASSERT_TRUE(record().DiamondFixDone);
+    EXPECT_TRUE(M::isTrue(record().BoxOpenArr, 2));
+    EXPECT_TRUE(record().BoxNumberClue);
     EXPECT_EQ(find(kBox)->currentLabel(), "a4") << "standing open in the cabinet";
     EXPECT_FALSE(h->stage().inputLocked());
     EXPECT_TRUE(shown("Down_btn"));
@@ -92,7 +92,7 @@ TEST_F(DiamondHolderInHouseTest, DiamondsThenTwelvePiecesSolveItAndItStaysOpenWi
     homeAndContinue("main");
     if (!find(kBox)) tap(kCabinet);
     EXPECT_EQ(find(kBox)->currentLabel(), "a4") << "a continued game";
-    EXPECT_TRUE(M::BoxNumberClue);
+    EXPECT_TRUE(record().BoxNumberClue);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ using M = MyVar;
 using Box = DiamondHolderClip;
 constexpr double kFadeMs = 450, kStageChangeMs = 550, kToSolvedMs = 300;
 constexpr double kSettleMs = 1000;  // long enough for the copy to reach a finger held still
+constexpr double kSlideHomeMs = 300, kFlashMs = 650;
 constexpr double kPieceY = 50, kOutlineY = 300;
 const Point kBarrier{620, 50};
 
@@ -62,10 +63,10 @@ protected:
             auto* holder = dynamic_cast<DiamondHolder*>(lock());
             if (!holder || lock()->currentLabel() != "a2") return;
             for (int k = 1; k <= 4; ++k) {
-                int item = M::DiamondArr[static_cast<std::size_t>(k)];
+                int item = record.DiamondArr[static_cast<std::size_t>(k)];
                 if (!selected(item)) continue;
-                M::DiamondCount = item;
-                M::setFlag(M::DiamondHitArr, k, true);
+                record.DiamondCount = item;
+                M::setFlag(record.DiamondHitArr, k, true);
                 return holder->DiamondHittedFun();
             }
         };
@@ -77,8 +78,8 @@ protected:
         return box;
     }
     Clip* openPuzzle() {
-        M::DiamondHitCount = 4;
-        for (int k = 1; k <= 4; ++k) M::setFlag(M::DiamondHitArr, k, true);
+        record.DiamondHitCount = 4;
+        for (int k = 1; k <= 4; ++k) M::setFlag(record.DiamondHitArr, k, true);
         return openBox();
     }
     double socketAlpha(int item) { return part("box1/" + numbered("diamond", item))->alpha(); }
@@ -131,7 +132,7 @@ TEST_F(DiamondHolderTest, DiamondsInAnyOrderFillTheirOwnSocketsAndTheFourthOpens
         EXPECT_FALSE(selected(item));
         stage.advance(kFadeMs);
         placed.push_back(item);
-        EXPECT_EQ(M::DiamondHitCount, static_cast<int>(placed.size()));
+        EXPECT_EQ(record.DiamondHitCount, static_cast<int>(placed.size()));
         EXPECT_EQ(bar.used, placed);
         if (placed.size() == order.size()) break;
         for (int other : {8, 10, 11, 12})
@@ -151,7 +152,7 @@ TEST_F(DiamondHolderTest, PlacedDiamondsAreKeptOverALeaveAndNothingElseFillsASoc
     for (int item : {0, 9}) {  // nothing selected, then an item that is no diamond
         if (item) select(item);
         ASSERT_TRUE(tap("box1"));
-        EXPECT_EQ(M::DiamondHitCount, 2) << "with item " << item;
+        EXPECT_EQ(record.DiamondHitCount, 2) << "with item " << item;
         EXPECT_FALSE(stage.inputLocked());
     }
     ASSERT_TRUE(tap("Down_btn1"));
@@ -185,6 +186,7 @@ TEST_F(DiamondHolderTest, APieceIsTakenOnlyByItsOwnOutline) {
     for (const DropCase& c : cases) {
         openPuzzle();
         drag(c.piece, c.onto ? at(outline(c.onto)) : Point{500, 200});
+        stage.advance(kSlideHomeMs);
         EXPECT_EQ(outline(c.piece)->alpha(), c.placed ? 1 : 0) << c.what;
         EXPECT_EQ(piece(c.piece)->visible(), !c.placed) << c.what;
         if (c.onto) {
@@ -192,8 +194,41 @@ TEST_F(DiamondHolderTest, APieceIsTakenOnlyByItsOwnOutline) {
         }
         EXPECT_TRUE(backHome()) << c.what;
         EXPECT_FALSE(stage.hasEnterFrame(Box::kFollowKey)) << c.what;
-        EXPECT_FALSE(M::isTrue(M::DiamondFixArr, 1)) << c.what;
+        EXPECT_FALSE(M::isTrue(record.DiamondFixArr, 1)) << c.what;
     }
+}
+
+// Let go short of its outline, the copy glides back over the velvet to its piece's place, with
+// input held, and only then is the piece there again.
+TEST_F(DiamondHolderTest, APieceLetGoShortSlidesHomeInSight) {
+    openPuzzle();
+    const Point home = at(piece(3));
+    const Point dropped{500, 200};
+    drag(3, dropped);
+    Clip* dup = part("dup");
+    ASSERT_TRUE(dup->visible());
+    EXPECT_FALSE(piece(3)->visible());
+    EXPECT_TRUE(stage.inputLocked());
+    stage.advance(kSlideHomeMs / 3);
+    const Point on = at(dup);
+    EXPECT_TRUE(dup->visible());
+    EXPECT_LT(on.x, dropped.x - 10) << "on its way";
+    EXPECT_GT(on.x, home.x + 10) << "not there yet";
+    stage.advance(kSlideHomeMs);
+    EXPECT_TRUE(backHome());
+    EXPECT_TRUE(piece(3)->visible());
+    EXPECT_FALSE(stage.inputLocked());
+    dragHome(3);
+    EXPECT_EQ(outline(3)->alpha(), 1) << "the next drag is a fresh one";
+}
+
+TEST_F(DiamondHolderTest, LeavingWhileAPieceSlidesHomeLeavesNothingHeld) {
+    Clip* box = openPuzzle();
+    drag(2, {500, 200});
+    ASSERT_TRUE(stage.inputLocked());
+    box->gotoAndStop(1);
+    EXPECT_FALSE(stage.inputLocked());
+    EXPECT_FALSE(dragHandlers());
 }
 
 TEST_F(DiamondHolderTest, TouchingABarrierCancelsTheDragBeforeTheFingerLifts) {
@@ -211,13 +246,27 @@ TEST_F(DiamondHolderTest, TouchingABarrierCancelsTheDragBeforeTheFingerLifts) {
     EXPECT_EQ(outline(1)->alpha(), 1) << "the next drag is a fresh one";
 }
 
+// The pole the piece ran into lights up the moment the drag ends, and fades; the others stay dark.
+TEST_F(DiamondHolderTest, TheTouchedBarrierFlashes) {
+    openPuzzle();
+    stage.pointerDown(at(piece(1)));
+    stage.pointerMove(kBarrier);
+    for (double waited = 0; waited < kSettleMs && stage.hasEnterFrame(Box::kFollowKey); waited += 33) stage.advance(33);
+    ASSERT_FALSE(stage.hasEnterFrame(Box::kFollowKey)) << "the barrier ended the drag";
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(part(numbered("hitMc/hit", k))->glow().has_value(), k == 1) << "pole " << k;
+    stage.advance(kFlashMs);
+    EXPECT_FALSE(part("hitMc/hit1")->glow().has_value()) << "the flash is over";
+    stage.pointerUp(kBarrier);
+}
+
 TEST_F(DiamondHolderTest, AStageLeftUnfinishedStartsAgainWithAllItsPieces) {
     Clip* box = openPuzzle();
     for (int n = 1; n <= 4; ++n) EXPECT_TRUE(piece(n)->visible());
     for (int n = 5; n <= 12; ++n) EXPECT_FALSE(piece(n)->visible());
     for (int n = 1; n <= 4; ++n) dragHome(n);
     EXPECT_TRUE(stage.inputLocked()) << "the stage change runs with input off";
-    EXPECT_TRUE(M::isTrue(M::DiamondFixArr, 1)) << "kept from the start of the change";
+    EXPECT_TRUE(M::isTrue(record.DiamondFixArr, 1)) << "kept from the start of the change";
     stage.advance(kStageChangeMs);
     EXPECT_FALSE(stage.inputLocked());
     EXPECT_EQ(part("bb1")->alpha(), 1);
@@ -236,19 +285,19 @@ TEST_F(DiamondHolderTest, AStageLeftUnfinishedStartsAgainWithAllItsPieces) {
         EXPECT_EQ(outline(n)->alpha(), 0) << "outline " << n;
     }
     playStage(2);
-    EXPECT_TRUE(M::isTrue(M::DiamondFixArr, 2));
-    EXPECT_FALSE(M::isTrue(M::DiamondFixArr, 3));
+    EXPECT_TRUE(M::isTrue(record.DiamondFixArr, 2));
+    EXPECT_FALSE(M::isTrue(record.DiamondFixArr, 3));
     EXPECT_TRUE(piece(9)->visible());
 }
 
 TEST_F(DiamondHolderTest, TheThirdStageSolvesTheBoxWhichThenStandsOpenWithTheClue) {
     Clip* box = openPuzzle();
-    M::setFlag(M::DiamondFixArr, 1, true);
-    M::setFlag(M::DiamondFixArr, 2, true);
+    M::setFlag(record.DiamondFixArr, 1, true);
+    M::setFlag(record.DiamondFixArr, 2, true);
     box->gotoAndStop(1);
     box->gotoAndStop(2);
     playStage(3);
-    EXPECT_TRUE(M::DiamondFixDone);
+    EXPECT_TRUE(record.DiamondFixDone);
     EXPECT_FALSE(dragHandlers());
     EXPECT_TRUE(stage.inputLocked()) << "until the solved state";
     EXPECT_EQ(container->closes, 0);
@@ -257,8 +306,8 @@ TEST_F(DiamondHolderTest, TheThirdStageSolvesTheBoxWhichThenStandsOpenWithTheClu
 
     box->gotoAndStop(1);  // as the container does
     EXPECT_EQ(lock()->currentLabel(), "a4");
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 2));
-    EXPECT_TRUE(M::BoxNumberClue);
+    EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 2));
+    EXPECT_TRUE(record.BoxNumberClue);
     EXPECT_FALSE(stage.inputLocked());
     EXPECT_TRUE(arrows.downArrowShown);
 
@@ -270,19 +319,19 @@ TEST_F(DiamondHolderTest, TheThirdStageSolvesTheBoxWhichThenStandsOpenWithTheClu
 
 TEST_F(DiamondHolderTest, LeftDuringTheLastStageChangeTheBoxIsStillSolved) {
     openPuzzle();
-    M::setFlag(M::DiamondFixArr, 1, true);
-    M::setFlag(M::DiamondFixArr, 2, true);
+    M::setFlag(record.DiamondFixArr, 1, true);
+    M::setFlag(record.DiamondFixArr, 2, true);
     show("ffhfhfcopy_62")->gotoAndStop(2);
     for (int n = 9; n <= 12; ++n) dragHome(n);
     hide();
     stage.advance(kStageChangeMs);
-    ASSERT_FALSE(M::DiamondFixDone);
+    ASSERT_FALSE(record.DiamondFixDone);
 
     show("ffhfhfcopy_62")->gotoAndStop(2);
     EXPECT_EQ(lock()->currentLabel(), "a4") << "not a puzzle left without pieces";
-    EXPECT_TRUE(M::DiamondFixDone);
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 2));
-    EXPECT_TRUE(M::BoxNumberClue);
+    EXPECT_TRUE(record.DiamondFixDone);
+    EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 2));
+    EXPECT_TRUE(record.BoxNumberClue);
 }
 
 TEST_F(DiamondHolderTest, ClosingMidDragLeavesNoHandlerAndInputFree) {

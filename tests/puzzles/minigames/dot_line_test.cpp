@@ -70,7 +70,7 @@ protected:
 
 TEST_F(DotLineTest, OneStrokeThroughAllPinsInOrderOpensThePassage) {
     stroke(upTo(37));
-    EXPECT_TRUE(MyVar::LineDone);
+    EXPECT_TRUE(record().LineDone);
     EXPECT_TRUE(shown(kPuzzle + "/sclip"));
     EXPECT_EQ(segments(), 37) << "the thread stays with the solved picture";
     EXPECT_EQ(lit(), 37);
@@ -80,7 +80,7 @@ TEST_F(DotLineTest, OneStrokeThroughAllPinsInOrderOpensThePassage) {
     h->wait(DotLinePuzzle::kEndingMs + 50);
     EXPECT_EQ(find(kPanel)->currentLabel(), "a4");
     EXPECT_FALSE(shown(kPanel));
-    EXPECT_TRUE(MyVar::Line_Done);
+    EXPECT_TRUE(record().Line_Done);
     EXPECT_EQ(find("Clip1/mv5/door")->currentFrame(), 2);
     EXPECT_TRUE(shown("Clip1/mv5/box"));
     EXPECT_TRUE(stage().pointerVisible());
@@ -113,7 +113,7 @@ TEST_F(DotLineTest, PinFourCountsAgainOnlyOnceThirtySixAreInPlace) {
     late.push_back(37);
     stroke(late);
     EXPECT_EQ(segments(), 38) << "pin 4 is wound a second time, then 37";
-    EXPECT_FALSE(MyVar::LineDone);
+    EXPECT_FALSE(record().LineDone);
     EXPECT_TRUE(strokeHandlersLeft()) << "the attempt goes on until the finger lifts";
     lift();
 }
@@ -134,7 +134,7 @@ TEST_F(DotLineTest, LiftingTheFingerUndoesTheWholeStroke) {
     EXPECT_EQ(pen->x(), rest->x());
     EXPECT_EQ(pen->y(), rest->y());
     stroke(upTo(37));
-    EXPECT_TRUE(MyVar::LineDone) << "the next stroke starts again at pin 1";
+    EXPECT_TRUE(record().LineDone) << "the next stroke starts again at pin 1";
     lift();
 }
 

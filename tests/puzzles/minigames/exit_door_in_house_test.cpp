@@ -25,7 +25,7 @@ protected:
         for (const char* done : {"BookDone", "FlowerDone", "CardDone"}) set(done, true);
     }
     void reach() {
-        if (M::downPressed) tap("Down_btn");
+        if (record().downPressed) tap("Down_btn");
         enterView("f1");
         tap("Clip2/mv10");
     }
@@ -45,7 +45,7 @@ TEST_F(ExitDoorInHouseTest, ThroughTheDoorToTheEscapeScreen) {
     reach();
     useOnDoor(21, "door1");  // the cover opens whatever is selected: nothing is used
     useOnDoor(21, "box1");
-    EXPECT_FALSE(M::isTrue(M::PaperHitArr, 6)) << "the book does not open the lock";
+    EXPECT_FALSE(M::isTrue(record().PaperHitArr, 6)) << "the book does not open the lock";
     useOnDoor(41, "box1");
     h->wait(kUnlockingMs);
     tap(kDoor + "/open9door");
@@ -53,7 +53,7 @@ TEST_F(ExitDoorInHouseTest, ThroughTheDoorToTheEscapeScreen) {
         useOnDoor(item, "box1");
         h->wait(kFadeMs);
     }
-    EXPECT_EQ(M::PaperHitCount, 3);
+    EXPECT_EQ(record().PaperHitCount, 3);
 
     homeAndContinue("f1");
     for (int item : {22, 27}) give(item);

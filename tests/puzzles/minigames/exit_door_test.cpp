@@ -42,8 +42,8 @@ protected:
         ASSERT_TRUE(tap("box1"));
         ASSERT_EQ(bar.stripChecks, checks + 1);
         for (int k = 1; k <= 5; ++k)
-            if (M::PaperArr[static_cast<std::size_t>(k)] == item) M::setFlag(M::PaperHitArr, k, true);
-        M::PaperCount = item;
+            if (record.PaperArr[static_cast<std::size_t>(k)] == item) M::setFlag(record.PaperHitArr, k, true);
+        record.PaperCount = item;
         dynamic_cast<PaperStripFrame*>(lock())->PaperHittedFun();
         stage.advance(kFadeMs);
     }
@@ -61,7 +61,7 @@ TEST_F(ExitDoorTest, OnlyTheTornStripOpensTheLock) {
         bool opens;
     };
     for (Case c : {Case{21, false}, Case{41, true}}) {
-        M::reset_fun();
+        record = MyVar{};  // a new game for each case
         used().clear();
         door();
         ASSERT_TRUE(tap("door1"));
@@ -69,7 +69,7 @@ TEST_F(ExitDoorTest, OnlyTheTornStripOpensTheLock) {
         EXPECT_EQ(part("ncNew")->alpha(), 0);
         choose(c.item);
         tap("box1");
-        EXPECT_EQ(M::isTrue(M::PaperHitArr, 6), c.opens) << c.item;
+        EXPECT_EQ(M::isTrue(record.PaperHitArr, 6), c.opens) << c.item;
         EXPECT_EQ(used(), c.opens ? std::vector<int>{41} : std::vector<int>{}) << c.item;
         EXPECT_EQ(stage.inputLocked(), c.opens) << "the strip goes in under the input lock";
         stage.advance(kFadeMs);
@@ -82,7 +82,7 @@ TEST_F(ExitDoorTest, OnlyTheTornStripOpensTheLock) {
 }
 
 TEST_F(ExitDoorTest, StripsGoInInAnyOrderAndTheDoorOpensAfterTheFifth) {
-    M::setFlag(M::PaperHitArr, 6, true);
+    M::setFlag(record.PaperHitArr, 6, true);
     door();
     ASSERT_TRUE(tap("open9door"));
     ASSERT_EQ(state(), "a4");
@@ -92,7 +92,7 @@ TEST_F(ExitDoorTest, StripsGoInInAnyOrderAndTheDoorOpensAfterTheFifth) {
         EXPECT_FALSE(armed("door")) << "before strip " << item;
         placeStrip(item);
         placed.push_back(item);
-        EXPECT_EQ(M::PaperHitCount, static_cast<int>(placed.size()));
+        EXPECT_EQ(record.PaperHitCount, static_cast<int>(placed.size()));
         EXPECT_EQ(used().back(), item);
         EXPECT_FALSE(stage.inputLocked());
     }
@@ -104,18 +104,18 @@ TEST_F(ExitDoorTest, StripsGoInInAnyOrderAndTheDoorOpensAfterTheFifth) {
 }
 
 TEST_F(ExitDoorTest, AStripAlreadyInIsNotUsedAgain) {
-    M::setFlag(M::PaperHitArr, 6, true);
-    M::setFlag(M::OpenArr, 9, true);
+    M::setFlag(record.PaperHitArr, 6, true);
+    M::setFlag(record.OpenArr, 9, true);
     door();
     placeStrip(22);
     placeStrip(22);
-    EXPECT_EQ(M::PaperHitCount, 1);
+    EXPECT_EQ(record.PaperHitCount, 1);
     EXPECT_EQ(used(), std::vector<int>{22});
 }
 
 TEST_F(ExitDoorTest, LeavingAfterThreeStripsKeepsThemAndTakesTheOtherTwo) {
-    M::setFlag(M::PaperHitArr, 6, true);
-    M::setFlag(M::OpenArr, 9, true);
+    M::setFlag(record.PaperHitArr, 6, true);
+    M::setFlag(record.OpenArr, 9, true);
     door();
     for (int item : {29, 21, 28}) placeStrip(item);
     hide();
@@ -141,13 +141,13 @@ TEST_F(ExitDoorTest, EveryStepResumes) {
         {"the door", "a7", nullptr},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        if (i >= 1) M::setFlag(M::PaperHitArr, 6, true);
-        if (i >= 2) M::setFlag(M::OpenArr, 9, true);
+        if (i >= 1) M::setFlag(record.PaperHitArr, 6, true);
+        if (i >= 2) M::setFlag(record.OpenArr, 9, true);
         if (i >= 3) {
-            for (int k = 1; k <= 5; ++k) M::setFlag(M::PaperHitArr, k, true);
-            M::PaperHitCount = 5;
+            for (int k = 1; k <= 5; ++k) M::setFlag(record.PaperHitArr, k, true);
+            record.PaperHitCount = 5;
         }
-        if (i >= 4) M::setFlag(M::OpenArr, 10, true);
+        if (i >= 4) M::setFlag(record.OpenArr, 10, true);
         door();
         EXPECT_EQ(state(), cases[i].shows) << cases[i].done;
         if (cases[i].armed) {
@@ -161,20 +161,20 @@ TEST_F(ExitDoorTest, EveryStepResumes) {
 }
 
 TEST_F(ExitDoorTest, TheEscapeTakesTheGameOutOfPlayAndEndsOnTheEscapeScreen) {
-    M::setFlag(M::PaperHitArr, 6, true);
-    M::setFlag(M::OpenArr, 9, true);
-    M::PaperHitCount = 5;
-    M::downPressed = true;
-    M::TopCount = 10;
+    M::setFlag(record.PaperHitArr, 6, true);
+    M::setFlag(record.OpenArr, 9, true);
+    record.PaperHitCount = 5;
+    record.downPressed = true;
+    record.TopCount = 10;
     door();
     ASSERT_TRUE(tap("door"));
     ASSERT_TRUE(tap("open10door"));
-    EXPECT_TRUE(M::isTrue(M::OpenArr, 10));
+    EXPECT_TRUE(M::isTrue(record.OpenArr, 10));
     EXPECT_EQ(lock()->currentFrame(), 28);
     EXPECT_TRUE(stage.inputLocked());
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 10));
-    EXPECT_FALSE(M::downPressed);
-    EXPECT_EQ(M::TopCount, 0);
+    EXPECT_TRUE(M::isTrue(record.FrmArr, 10));
+    EXPECT_FALSE(record.downPressed);
+    EXPECT_EQ(record.TopCount, 0);
     EXPECT_TRUE(arrows.arrowsHidden);
     EXPECT_EQ(minigameHost.allRemoved, 1);
     frames(130);

@@ -55,11 +55,11 @@ TEST_F(ImageBoxInHouseTest, FittedAndTurnedToTheHouseItOpensAndBothRewardsFinish
     tap(kBox);
     EXPECT_EQ(find(kBox)->currentLabel(), "a5") << "a continued game";
     EXPECT_FALSE(shown(kBox + "/card1"));
-    EXPECT_FALSE(M::isTrue(M::BoxOpenArr, 6));
+    EXPECT_FALSE(M::isTrue(record().BoxOpenArr, 6));
     tap(kBox + "/paper3");
     h->wait(kPickupMs);
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 6));
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 17)) << "box 5 and the cutter are still to come";
+    EXPECT_TRUE(M::isTrue(record().BoxOpenArr, 6));
+    EXPECT_FALSE(M::isTrue(record().FrmArr, 17)) << "box 5 and the cutter are still to come";
 
     tap(kBox + "/Down_btn1");
     h->wait(10);
@@ -67,6 +67,28 @@ TEST_F(ImageBoxInHouseTest, FittedAndTurnedToTheHouseItOpensAndBothRewardsFinish
     EXPECT_TRUE(shown("Down_btn"));
     EXPECT_FALSE(canTap(kBox)) << "finished, it no longer opens";
     EXPECT_TRUE(canTap(kChest + "/dd/box5"));
+}
+
+// Turned past the house, the selector stops on its last picture: the picture and its counter show
+// their end stop there and only there, and the confirm button stays dead.
+TEST_F(ImageBoxInHouseTest, TheSelectorShowsItIsStoppedOnItsLastPicture) {
+    toMainView();
+    set("OpenArr[4]", "true");
+    set("rod_hitted", true);
+    set("screw_hitted", true);
+    reachChest();
+    tap(kBox);
+    ASSERT_EQ(find(kBox)->currentLabel(), "a4");
+    Clip* picture = find(kBox + "/d1");
+    const int last = picture->totalFrames();
+    for (int taps = 1; taps <= last; ++taps) {
+        for (const char* part : {"/d1/stop", "/s1/stop"})
+            EXPECT_EQ(shown(kBox + part), picture->currentFrame() == last) << part << " on " << picture->currentFrame();
+        tap(kBox + "/d1");
+    }
+    EXPECT_EQ(picture->currentFrame(), last);
+    EXPECT_TRUE(shown(kBox + "/d1/stop") && shown(kBox + "/s1/stop"));
+    EXPECT_FALSE(canTap(kBox + "/crtbtn"));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
     }
     // The box close-up; past its door unless the door is to be opened first.
     Clip* open(bool doorShut = false) {
-        if (!doorShut) M::setFlag(M::OpenArr, 4, true);
+        if (!doorShut) M::setFlag(record.OpenArr, 4, true);
         Clip* box = show("Symbol64_441");
         box->gotoAndStop(2);
         return box;
@@ -53,7 +53,7 @@ TEST_F(ImageBoxTest, TheDoorOpensOnceAndStaysOpen) {
     EXPECT_FALSE(arrows.downArrowShown);
     EXPECT_TRUE(tap("open4door"));
     EXPECT_EQ(state(), "a3");
-    EXPECT_TRUE(M::isTrue(M::OpenArr, 4));
+    EXPECT_TRUE(M::isTrue(record.OpenArr, 4));
     open();
     EXPECT_EQ(state(), "a3") << "a new visit finds the door open";
 }
@@ -66,7 +66,7 @@ TEST_F(ImageBoxTest, TheRodAndTheScrewFitInEitherOrderAndTheSecondShowsTheSelect
     for (const Case& c : std::vector<Case>{{kRod, kScrew, "box1/ncNew", "box1/ncNew1"},
                                            {kScrew, kRod, "box1/ncNew1", "box1/ncNew"}}) {
         SCOPED_TRACE(c.first);
-        M::reset_fun();
+        record = MyVar{};  // a new game for each case
         bar.used.clear();
         open();
         fit(c.first);
@@ -82,7 +82,7 @@ TEST_F(ImageBoxTest, TheRodAndTheScrewFitInEitherOrderAndTheSecondShowsTheSelect
         EXPECT_EQ(state(), "a4");
         EXPECT_FALSE(stage.inputLocked());
         EXPECT_EQ(bar.used, (std::vector<int>{c.first, c.second}));
-        EXPECT_TRUE(M::rod_hitted && M::screw_hitted);
+        EXPECT_TRUE(record.rod_hitted && record.screw_hitted);
     }
 }
 
@@ -104,11 +104,11 @@ TEST_F(ImageBoxTest, OneItemFittedIsShownOnTheNextVisitAndOnlyTheOtherFitsNow) {
         tap("box1");
         EXPECT_FALSE(stage.inputLocked()) << "nothing happens";
     }
-    EXPECT_TRUE(bar.used.size() == 1 && !M::rod_hitted);
+    EXPECT_TRUE(bar.used.size() == 1 && !record.rod_hitted);
 }
 
 TEST_F(ImageBoxTest, TwelveTapsBringBothPicturesToTheTargetAndTheConfirmOpensTheBox) {
-    M::rod_hitted = M::screw_hitted = true;
+    record.rod_hitted = record.screw_hitted = true;
     open();
     ASSERT_EQ(state(), "a4");
     tapPicture(kTapsToTarget - 1);
@@ -116,7 +116,7 @@ TEST_F(ImageBoxTest, TwelveTapsBringBothPicturesToTheTargetAndTheConfirmOpensThe
     tapPicture(1);
     EXPECT_EQ(part("s1")->currentFrame(), ImageBoxClip::kTargetPicture) << "the counter follows the picture";
     ASSERT_TRUE(tap("crtbtn"));
-    EXPECT_TRUE(M::ImageDone);
+    EXPECT_TRUE(record.ImageDone);
     EXPECT_TRUE(stage.inputLocked());
     EXPECT_FALSE(armed("d1"));
     stage.advance(kToOpenMs);
@@ -126,13 +126,13 @@ TEST_F(ImageBoxTest, TwelveTapsBringBothPicturesToTheTargetAndTheConfirmOpensThe
 }
 
 TEST_F(ImageBoxTest, PastTheTargetTheConfirmIsDeadUntilTheSelectorIsEnteredAgain) {
-    M::rod_hitted = M::screw_hitted = true;
+    record.rod_hitted = record.screw_hitted = true;
     open();
     tapPicture(kTapsToTarget + 1);
     EXPECT_FALSE(tap("crtbtn"));
     tapPicture(20);
     EXPECT_EQ(part("d1")->currentFrame(), 16) << "the last picture stays";
-    EXPECT_FALSE(M::ImageDone);
+    EXPECT_FALSE(record.ImageDone);
     hide();
     open();
     EXPECT_EQ(part("d1")->currentFrame(), 1) << "the pictures start afresh";
@@ -146,19 +146,19 @@ TEST_F(ImageBoxTest, BothRewardsFinishTheBoxAndTheHotspotWaitsForBox5AndTheCutte
     };
     for (const Case& c : std::vector<Case>{{true, true, true}, {false, true, false}, {true, false, false}}) {
         SCOPED_TRACE(std::to_string(c.box5) + std::to_string(c.cutter));
-        M::reset_fun();
+        record = MyVar{};  // a new game for each case
         bar.taken.clear();
-        M::rod_hitted = M::screw_hitted = M::ImageDone = true;
-        M::setFlag(M::BoxOpenArr, 5, c.box5);
-        M::setFlag(M::CutterTakeArr, 2, c.cutter);
+        record.rod_hitted = record.screw_hitted = record.ImageDone = true;
+        M::setFlag(record.BoxOpenArr, 5, c.box5);
+        M::setFlag(record.CutterTakeArr, 2, c.cutter);
         open();
         ASSERT_EQ(state(), "a5");
         EXPECT_TRUE(tap("card1"));
-        EXPECT_FALSE(M::isTrue(M::BoxOpenArr, 6)) << "the card alone";
-        EXPECT_FALSE(M::isTrue(M::FrmArr, 17));
+        EXPECT_FALSE(M::isTrue(record.BoxOpenArr, 6)) << "the card alone";
+        EXPECT_FALSE(M::isTrue(record.FrmArr, 17));
         EXPECT_TRUE(tap("paper3"));
-        EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 6));
-        EXPECT_EQ(M::isTrue(M::FrmArr, 17), c.hotspotDone);
+        EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 6));
+        EXPECT_EQ(M::isTrue(record.FrmArr, 17), c.hotspotDone);
         EXPECT_EQ(bar.taken, (std::vector<int>{27, 28}));
         open();
         EXPECT_FALSE(part("card1")->visible() || part("paper3")->visible()) << "taken stay taken";
@@ -166,8 +166,8 @@ TEST_F(ImageBoxTest, BothRewardsFinishTheBoxAndTheHotspotWaitsForBox5AndTheCutte
 }
 
 TEST_F(ImageBoxTest, TheSmallBoxStaysSmallWhateverIsDoneAndDownBtn1LeavesThroughTheContainer) {
-    M::rod_hitted = M::screw_hitted = M::ImageDone = true;
-    M::setFlag(M::OpenArr, 4, true);
+    record.rod_hitted = record.screw_hitted = record.ImageDone = true;
+    M::setFlag(record.OpenArr, 4, true);
     Clip* box = show("Symbol64_441");
     EXPECT_EQ(box->currentFrame(), 1);
     EXPECT_TRUE(arrows.downArrowShown);
@@ -182,8 +182,8 @@ TEST_F(ImageBoxTest, InputIsNeverLeftLockedWhenTheBoxClosesMidWay) {
     enum class Midway { Fade, ToOpen };
     for (Midway m : {Midway::Fade, Midway::ToOpen}) {
         SCOPED_TRACE(static_cast<int>(m));
-        M::reset_fun();
-        if (m == Midway::ToOpen) M::rod_hitted = M::screw_hitted = true;
+        record = MyVar{};  // a new game for each case
+        if (m == Midway::ToOpen) record.rod_hitted = record.screw_hitted = true;
         open();
         if (m == Midway::Fade) fit(kRod);
         if (m == Midway::ToOpen) {
@@ -198,7 +198,7 @@ TEST_F(ImageBoxTest, InputIsNeverLeftLockedWhenTheBoxClosesMidWay) {
         stage.advance(1000);
         EXPECT_FALSE(stage.inputLocked());
     }
-    EXPECT_TRUE(M::ImageDone) << "written before the wait";
+    EXPECT_TRUE(record.ImageDone) << "written before the wait";
 }
 
 }  // namespace

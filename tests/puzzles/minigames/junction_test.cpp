@@ -31,7 +31,7 @@ TEST_F(JunctionTest, ShutUntilTheLinesAreDrawn) {
 TEST_F(JunctionTest, ASolvedPuzzleWhosePassageNeverOpenedOpensItOnTheNextVisit) {
     set("LineDone", true);
     tap(kJunction);
-    EXPECT_TRUE(MyVar::Line_Done);
+    EXPECT_TRUE(record().Line_Done);
     EXPECT_EQ(find(kJunction + "/door")->currentFrame(), 2);
     EXPECT_FALSE(shown(kJunction + "/box1"));
     EXPECT_TRUE(canTap(kJunction + "/box/door1"));

@@ -11,8 +11,8 @@ namespace lv::test {
 
 class FakeMinigameHost : public MinigameHost {
 public:
-    FakeMinigameHost(Stage& stage, ItemBar& bar, ViewArrows& arrows)
-        : MinigameHost(stage, bar, arrows), puzzles(stage, bar, arrows) {}
+    FakeMinigameHost(Stage& stage, MyVar& record, ItemBar& bar, ViewArrows& arrows)
+        : MinigameHost(stage, record, bar, arrows), puzzles(stage, record, bar, arrows) {}
     Clip& mainClip() override { return puzzles.mainClip(); }
     void playSound(const std::string& name) override { puzzles.playSound(name); }
     void progressChanged() override { puzzles.progressChanged(); }
@@ -27,7 +27,7 @@ public:
 // The stage, the library with the icons md1..md41, and the mini-puzzles bound to it.
 class MinigameTest : public LockTest {
 protected:
-    FakeMinigameHost minigameHost{stage, bar, arrows};
+    FakeMinigameHost minigameHost{stage, record, bar, arrows};
     Minigames minigames{minigameHost};
 
     void SetUp() override {

@@ -60,7 +60,7 @@ TEST_F(NumberCabinetInHouseTest, SolvedFromTheDrawnStartAndFinishedAfterAContinu
 
     play(kSolution.size());
     EXPECT_TRUE(nc::solved(layout()));
-    ASSERT_TRUE(M::CalculateDone);
+    ASSERT_TRUE(record().CalculateDone);
     h->wait(kToOpenMs);
     EXPECT_EQ(find(kCabinet)->currentLabel(), "a3");
     EXPECT_FALSE(h->stage().inputLocked());
@@ -70,8 +70,8 @@ TEST_F(NumberCabinetInHouseTest, SolvedFromTheDrawnStartAndFinishedAfterAContinu
     EXPECT_EQ(find(kCabinet)->currentLabel(), "a3") << "solved, it opens straight away";
     tap(kCabinet + "/remote2");
     h->wait(kPickupMs);
-    EXPECT_TRUE(M::isTrue(M::RemoteTakeArr, 2));
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 28));
+    EXPECT_TRUE(M::isTrue(record().RemoteTakeArr, 2));
+    EXPECT_TRUE(M::isTrue(record().FrmArr, 28));
     tap("Down_btn");
     EXPECT_FALSE(canTap(kHotspot));
 }

@@ -83,7 +83,7 @@ TEST_F(NumberCabinetTest, TheRulesKnowTheDigitsTheRingAndThePairs) {
 TEST_F(NumberCabinetTest, TheDoorOpensOnAFreshBoardAtEveryVisitUntilSolved) {
     for (bool solved : {false, true}) {
         SCOPED_TRACE(solved);
-        M::CalculateDone = solved;
+        record.CalculateDone = solved;
         for (int visit = 1; visit <= 2; ++visit) {
             open();
             if (solved) {
@@ -155,13 +155,13 @@ TEST_F(NumberCabinetTest, ATileSelectedJustAfterAnExchangeKeepsItsGlow) {
 TEST_F(NumberCabinetTest, TheBoardWinsOnTheExchangeThatMakesEveryPairEightAndOpensOnTheRemote) {
     openTiles();
     play(kSolution.size() - 1);
-    EXPECT_FALSE(M::CalculateDone) << "one pair short";
+    EXPECT_FALSE(record.CalculateDone) << "one pair short";
     EXPECT_TRUE(armed(m(1)));
 
     const int progressBefore = shared.progress;
     exchange(kSolution.back().first, kSolution.back().second);
     EXPECT_TRUE(nc::solved(layout()));
-    EXPECT_TRUE(M::CalculateDone);
+    EXPECT_TRUE(record.CalculateDone);
     EXPECT_GT(shared.progress, progressBefore);
     EXPECT_TRUE(stage.inputLocked()) << "the win locks input at once";
     for (int n = 1; n <= nc::kTiles; ++n) EXPECT_FALSE(armed(m(n))) << n;
@@ -169,10 +169,10 @@ TEST_F(NumberCabinetTest, TheBoardWinsOnTheExchangeThatMakesEveryPairEightAndOpe
     EXPECT_EQ(lock()->currentLabel(), "a3");
     EXPECT_FALSE(stage.inputLocked());
 
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 28));
+    EXPECT_FALSE(M::isTrue(record.FrmArr, 28));
     EXPECT_TRUE(tap("remote2"));
-    EXPECT_TRUE(M::isTrue(M::RemoteTakeArr, 2));
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 28));
+    EXPECT_TRUE(M::isTrue(record.RemoteTakeArr, 2));
+    EXPECT_TRUE(M::isTrue(record.FrmArr, 28));
     EXPECT_EQ(bar.taken, std::vector<int>{16});
     EXPECT_FALSE(part("remote2")->visible());
     open();
@@ -185,7 +185,7 @@ TEST_F(NumberCabinetTest, QuickTapsAndLeavingMidWayNeverLeaveInputOff) {
     enum class Cut { None, MidExchange, MidWin };
     for (Cut cut : {Cut::None, Cut::MidExchange, Cut::MidWin}) {
         SCOPED_TRACE(static_cast<int>(cut));
-        M::CalculateDone = false;
+        record.CalculateDone = false;
         openTiles();
         if (cut == Cut::MidWin) play(kSolution.size());
         // Taps as fast as a finger goes, none waiting for the one before.
@@ -198,7 +198,7 @@ TEST_F(NumberCabinetTest, QuickTapsAndLeavingMidWayNeverLeaveInputOff) {
         stage.advance(kToOpenMs);
         EXPECT_FALSE(stage.inputLocked());
     }
-    M::CalculateDone = false;
+    record.CalculateDone = false;
     openTiles();
     exchange(1, 2);
     EXPECT_EQ(layout()[0], nc::startLayout()[1]) << "a new visit plays as usual";

@@ -42,13 +42,13 @@ TEST_F(PairMatchInHouseTest, TheFlowerCabinetOpensOnTheSpannerAndStaysOpenAfterA
     h->wait(kJudgeMs);
     EXPECT_EQ(find(kCabinet + "/c4")->currentFrame(), 1) << "a wrong pair is let go";
     matchPairs(kCabinet, 9);
-    EXPECT_TRUE(M::Match_Done);
+    EXPECT_TRUE(record().Match_Done);
     h->wait(kDoorGlowMs);
     ASSERT_EQ(find(kCabinet)->currentLabel(), "a2");
     tap(kCabinet + "/spanner");
     h->wait(kPickupMs);
-    EXPECT_EQ(M::spannerNum, 1);
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 16));
+    EXPECT_EQ(record().spannerNum, 1);
+    EXPECT_TRUE(M::isTrue(record().FrmArr, 16));
     homeAndContinue("f3");
     EXPECT_FALSE(canTap("Clip4/mv16")) << "done, the cabinet no longer opens";
 }
@@ -63,7 +63,7 @@ TEST_F(PairMatchInHouseTest, ThePointerDialCaughtOnItsDrawnMarksGivesTheDiamondA
     matchPairs(kDial, 2);
     tap(kDial + "/centerbtn");
     for (const char* mark : {"dd1", "dd2", "dd3", "dd4"}) pressOn(mark);
-    ASSERT_TRUE(M::BottleDone);
+    ASSERT_TRUE(record().BottleDone);
     h->wait(kToOpenMs);
     ASSERT_EQ(find(kDial)->currentLabel(), "a3");
     EXPECT_FALSE(h->stage().inputLocked());
@@ -73,8 +73,8 @@ TEST_F(PairMatchInHouseTest, ThePointerDialCaughtOnItsDrawnMarksGivesTheDiamondA
     EXPECT_EQ(find(kDial)->currentLabel(), "a3") << "solved, the dial opens on its reward";
     tap(kDial + "/diamond1");
     h->wait(kPickupMs);
-    EXPECT_TRUE(M::isTrue(M::DiamondTakeArr, 1));
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 12)) << "the green round was taken before";
+    EXPECT_TRUE(M::isTrue(record().DiamondTakeArr, 1));
+    EXPECT_TRUE(M::isTrue(record().FrmArr, 12)) << "the green round was taken before";
 }
 
 TEST_F(PairMatchInHouseTest, ADialLeftMidSwingStopsItsPointerAndStartsOverBehindItsCover) {
@@ -92,7 +92,7 @@ TEST_F(PairMatchInHouseTest, ADialLeftMidSwingStopsItsPointerAndStartsOverBehind
     EXPECT_FALSE(h->stage().inputLocked());
     openHotspot("f2", "Clip3/mv12");
     EXPECT_EQ(find(kDial)->currentFrame(), 1);
-    EXPECT_FALSE(M::BottleDone);
+    EXPECT_FALSE(record().BottleDone);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(PairMatchTest, LeavingDuringThePauseGivesInputBackAndNothingIsKept) {
         EXPECT_FALSE(stage.inputLocked());
         openTiles(*m);
         EXPECT_FALSE(matched("c1")) << "pairs are matched for the visit only";
-        EXPECT_FALSE(M::MatchDone || M::BottleDone);
+        EXPECT_FALSE(record.MatchDone || record.BottleDone);
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(PairMatchTest, TheNinthPairGlowsTheFlowerDoorThenOffersTheSpanner) {
     openTiles(m);
     EXPECT_FALSE(part("flowerdoor/dd")->visible());
     for (int i = 1; i < m.pairs; ++i) match(i);
-    EXPECT_FALSE(M::MatchDone);
+    EXPECT_FALSE(record.MatchDone);
     // A pickup flying into the bar meanwhile must land: only the cabinet's own tweens stop.
     auto other = library.create("Part");
     stage.root()->addChild(other);
@@ -169,8 +169,8 @@ TEST_F(PairMatchTest, TheNinthPairGlowsTheFlowerDoorThenOffersTheSpanner) {
     fly.x = 300;
     stage.tweens().to(*other, 3, std::move(fly), stage.nowMs());
     match(m.pairs);
-    EXPECT_TRUE(M::MatchDone);
-    EXPECT_TRUE(M::Match_Done) << "written before the glow runs";
+    EXPECT_TRUE(record.MatchDone);
+    EXPECT_TRUE(record.Match_Done) << "written before the glow runs";
     EXPECT_TRUE(part("flowerdoor/dd")->visible());
     EXPECT_TRUE(stage.inputLocked());
     stage.advance(kDoorGlowMs);
@@ -182,8 +182,8 @@ TEST_F(PairMatchTest, TheNinthPairGlowsTheFlowerDoorThenOffersTheSpanner) {
     EXPECT_EQ(other->x(), 300);
 
     ASSERT_TRUE(tap("spanner"));
-    EXPECT_EQ(M::spannerNum, 1);
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 16));
+    EXPECT_EQ(record.spannerNum, 1);
+    EXPECT_TRUE(M::isTrue(record.FrmArr, 16));
     EXPECT_EQ(bar.taken, std::vector<int>{2});
     EXPECT_FALSE(part("spanner")->visible());
     open(m.symbol);
@@ -193,7 +193,7 @@ TEST_F(PairMatchTest, TheNinthPairGlowsTheFlowerDoorThenOffersTheSpanner) {
 
 TEST_F(PairMatchTest, ThePointerCountsItsMarksOnlyInOrderAndOnlyWithTheBottleClue) {
     const PairMatchMember& m = pointerDialTiles();
-    M::BottleClue = false;
+    record.BottleClue = false;
     openTiles(m);
     EXPECT_EQ(part("bottle")->currentFrame(), 1) << "the bottle window is dark";
     EXPECT_FALSE(armed("centerbtn"));
@@ -208,7 +208,7 @@ TEST_F(PairMatchTest, ThePointerCountsItsMarksOnlyInOrderAndOnlyWithTheBottleClu
     ASSERT_TRUE(waitFor("dd10"));
     ASSERT_TRUE(waitFor("dd5")) << "the swing comes back to rest and goes on";
 
-    M::BottleClue = true;
+    record.BottleClue = true;
     openTiles(m);
     EXPECT_EQ(part("bottle")->currentFrame(), 2);
     matchAll(m);
@@ -223,7 +223,7 @@ TEST_F(PairMatchTest, ThePointerCountsItsMarksOnlyInOrderAndOnlyWithTheBottleClu
     ASSERT_TRUE(waitFor("dd3"));
     tap("centerbtn");
     EXPECT_FALSE(lit(3)) << "mark 3 before mark 2";
-    EXPECT_FALSE(M::BottleDone);
+    EXPECT_FALSE(record.BottleDone);
 }
 
 TEST_F(PairMatchTest, FourMarksInOrderSolveTheDialAndItsDiamondFinishesTheHotspots) {
@@ -234,11 +234,11 @@ TEST_F(PairMatchTest, FourMarksInOrderSolveTheDialAndItsDiamondFinishesTheHotspo
     const std::vector<Case> table = {{"first of the pair", false, false}, {"last of the pair", true, true}};
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
-        M::reset_fun();
+        record = MyVar{};  // a new game for each case
         bar.taken.clear();
-        M::BottleClue = true;
-        M::DiamondTakeArr[2] = c.diamond2Taken ? "true" : "false";
-        M::greenroundNum = c.greenroundTaken ? 1 : 0;
+        record.BottleClue = true;
+        record.DiamondTakeArr[2] = c.diamond2Taken;
+        record.greenroundNum = c.greenroundTaken ? 1 : 0;
         openTiles(pointerDialTiles());
         matchAll(pointerDialTiles());
         tap("centerbtn");
@@ -255,8 +255,8 @@ TEST_F(PairMatchTest, FourMarksInOrderSolveTheDialAndItsDiamondFinishesTheHotspo
         stage.tweens().to(*other, 1, std::move(fly), stage.nowMs());
         tap("centerbtn");
         EXPECT_TRUE(lit(4));
-        EXPECT_TRUE(M::BottleDone);
-        EXPECT_EQ(M::isTrue(M::FrmArr, 23), c.diamond2Taken);
+        EXPECT_TRUE(record.BottleDone);
+        EXPECT_EQ(M::isTrue(record.FrmArr, 23), c.diamond2Taken);
         EXPECT_TRUE(stage.inputLocked());
         EXPECT_FALSE(armed("centerbtn"));
         const double rest = part("handMc")->rotation();
@@ -268,8 +268,8 @@ TEST_F(PairMatchTest, FourMarksInOrderSolveTheDialAndItsDiamondFinishesTheHotspo
         stage.advance(1000);
         EXPECT_EQ(other->x(), 300);
         ASSERT_TRUE(tap("diamond1"));
-        EXPECT_TRUE(M::isTrue(M::DiamondTakeArr, 1));
-        EXPECT_EQ(M::isTrue(M::FrmArr, 12), c.greenroundTaken);
+        EXPECT_TRUE(M::isTrue(record.DiamondTakeArr, 1));
+        EXPECT_EQ(M::isTrue(record.FrmArr, 12), c.greenroundTaken);
         EXPECT_EQ(bar.taken, std::vector<int>{8});
         open("Symbol120_370");
         EXPECT_EQ(lock()->currentLabel(), "a3");
@@ -278,7 +278,7 @@ TEST_F(PairMatchTest, FourMarksInOrderSolveTheDialAndItsDiamondFinishesTheHotspo
 }
 
 TEST_F(PairMatchTest, LeavingMidSwingLeavesNoTweenAndTheCoverShutAgain) {
-    M::BottleClue = true;
+    record.BottleClue = true;
     openTiles(pointerDialTiles());
     matchAll(pointerDialTiles());
     tap("centerbtn");

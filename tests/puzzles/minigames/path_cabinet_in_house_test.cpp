@@ -47,17 +47,17 @@ TEST_F(PathCabinetInHouseTest, TheBooksPathOpensItAndItIsFinishedAfterAContinued
     ASSERT_EQ(find(kCabinet)->currentLabel(), "a2");
     walk(kBookPath);
     EXPECT_EQ(piece(), 16);
-    EXPECT_FALSE(M::BookDone) << "the page not read yet";
+    EXPECT_FALSE(record().BookDone) << "the page not read yet";
 
     tap("Down_btn");
     tap("**/md21");
-    EXPECT_TRUE(M::BookClue);
+    EXPECT_TRUE(record().BookClue);
     tap("panel/btn");
     reach();
     tap(kCabinet + "/door1");
     EXPECT_EQ(piece(), 20) << "every visit starts afresh";
     walk(kBookPath);
-    ASSERT_TRUE(M::BookDone);
+    ASSERT_TRUE(record().BookDone);
     h->wait(kToOpenMs);
     EXPECT_EQ(find(kCabinet)->currentLabel(), "a3");
     EXPECT_FALSE(h->stage().inputLocked());
@@ -65,9 +65,9 @@ TEST_F(PathCabinetInHouseTest, TheBooksPathOpensItAndItIsFinishedAfterAContinued
 
     tap(kCabinet + "/icon3");
     h->wait(kPickupMs);
-    EXPECT_TRUE(M::isTrue(M::IconTakeArr, 3));
-    EXPECT_EQ(M::IconCount, 1);
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 33));
+    EXPECT_TRUE(M::isTrue(record().IconTakeArr, 3));
+    EXPECT_EQ(record().IconCount, 1);
+    EXPECT_FALSE(M::isTrue(record().FrmArr, 33));
     tap("Down_btn");
     EXPECT_TRUE(shown(kHotspot + "/box/slide1")) << "the view shows the slide still inside";
     EXPECT_FALSE(shown(kHotspot + "/box/icon3"));
@@ -78,8 +78,8 @@ TEST_F(PathCabinetInHouseTest, TheBooksPathOpensItAndItIsFinishedAfterAContinued
     EXPECT_FALSE(shown(kCabinet + "/icon3"));
     tap(kCabinet + "/slide1");
     h->wait(kPickupMs);
-    EXPECT_EQ(M::slide1Num, 1);
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 33));
+    EXPECT_EQ(record().slide1Num, 1);
+    EXPECT_TRUE(M::isTrue(record().FrmArr, 33));
     tap("Down_btn");
     EXPECT_TRUE(shown(kHotspot + "/box"));
     EXPECT_FALSE(shown(kHotspot + "/box/slide1"));

@@ -153,14 +153,14 @@ TEST_F(PathCabinetTest, TheBooksTenMovesOpenTheCabinetOnlyWithThePageRead) {
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
-        M::reset_fun();
-        M::BookClue = c.clueBefore;
+        record = MyVar{};  // a new game for each case
+        record.BookClue = c.clueBefore;
         openBoard();
         walk(kBookPath);
         EXPECT_EQ(piece(), 16) << "the path doubles back through cell 6";
-        M::BookClue = true;
+        record.BookClue = true;
         walk(c.more);
-        EXPECT_EQ(M::BookDone, c.opens);
+        EXPECT_EQ(record.BookDone, c.opens);
         if (!c.opens) continue;
         EXPECT_TRUE(stage.inputLocked());
         EXPECT_FALSE(armed(cell(piece())));
@@ -171,17 +171,17 @@ TEST_F(PathCabinetTest, TheBooksTenMovesOpenTheCabinetOnlyWithThePageRead) {
 }
 
 TEST_F(PathCabinetTest, AWrongMoveSpoilsTheWalkUntilTheBoardIsEnteredAgain) {
-    M::BookClue = true;
+    record.BookClue = true;
     openBoard();
     walk({A::Up, A::Down});  // off the path and back to the start
     walk(kBookPath);
     EXPECT_EQ(piece(), 16) << "a wrong move is made all the same";
-    EXPECT_FALSE(M::BookDone);
+    EXPECT_FALSE(record.BookDone);
 
     openBoard();
     EXPECT_EQ(piece(), pc::kStart) << "a new visit starts afresh";
     walk(kBookPath);
-    EXPECT_TRUE(M::BookDone);
+    EXPECT_TRUE(record.BookDone);
 }
 
 TEST_F(PathCabinetTest, TakingBothRewardsInEitherOrderFinishesTheHotspot) {
@@ -191,21 +191,21 @@ TEST_F(PathCabinetTest, TakingBothRewardsInEitherOrderFinishesTheHotspot) {
     };
     for (const Case& c : std::vector<Case>{{{"slide1", "icon3"}, 0}, {{"icon3", "slide1"}, 0}, {{"icon3", "slide1"}, 2}}) {
         SCOPED_TRACE(std::string(c.order[0]) + " first, icons held " + std::to_string(c.iconsHeld));
-        M::reset_fun();
+        record = MyVar{};  // a new game for each case
         bar.taken.clear();
         bar.takenAgain.clear();
         bar.countRefreshes = 0;
-        M::BookDone = true;
-        M::IconCount = c.iconsHeld;
+        record.BookDone = true;
+        record.IconCount = c.iconsHeld;
         open();
         EXPECT_EQ(lock()->currentLabel(), "a3") << "solved, it opens straight away";
         EXPECT_TRUE(tap(c.order[0]));
-        EXPECT_FALSE(M::isTrue(M::FrmArr, 33));
+        EXPECT_FALSE(M::isTrue(record.FrmArr, 33));
         EXPECT_TRUE(tap(c.order[1]));
-        EXPECT_TRUE(M::isTrue(M::FrmArr, 33));
-        EXPECT_EQ(M::slide1Num, 1);
-        EXPECT_TRUE(M::isTrue(M::IconTakeArr, 3));
-        EXPECT_EQ(M::IconCount, c.iconsHeld + 1);
+        EXPECT_TRUE(M::isTrue(record.FrmArr, 33));
+        EXPECT_EQ(record.slide1Num, 1);
+        EXPECT_TRUE(M::isTrue(record.IconTakeArr, 3));
+        EXPECT_EQ(record.IconCount, c.iconsHeld + 1);
         const bool first = c.iconsHeld == 0;
         const std::vector<int> flown = first ? std::vector<int>{23, 40} : std::vector<int>{23};
         const std::vector<int> counted = first ? std::vector<int>{} : std::vector<int>{40};

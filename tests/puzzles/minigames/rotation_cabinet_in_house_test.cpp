@@ -60,7 +60,7 @@ TEST_F(RotationCabinetInHouseTest, SolvedFromTheDrawnAnglesAndFinishedAfterACont
     tap(kCabinet + "/box1");
     h->wait(500);
     ASSERT_EQ(find(kCabinet)->currentLabel(), "a3");
-    EXPECT_TRUE(M::slide1_hitted);
+    EXPECT_TRUE(record().slide1_hitted);
     EXPECT_TRUE(shown("Down_btn")) << "the cabinet keeps the main down arrow";
 
     // The drawn angles are on the rings' steps, so each mark is reached by tapping on.
@@ -68,19 +68,19 @@ TEST_F(RotationCabinetInHouseTest, SolvedFromTheDrawnAnglesAndFinishedAfterACont
     EXPECT_GT(turnRing("r2", rc::kRing2Target), 0);
     ASSERT_EQ(std::lround(angle("r1")), rc::kRing1Target);
     ASSERT_EQ(std::lround(angle("r2")), rc::kRing2Target);
-    EXPECT_FALSE(M::RotateDone) << "the handle not turned yet";
+    EXPECT_FALSE(record().RotateDone) << "the handle not turned yet";
     const double before = angle("handle1");
     circleHandle();
     EXPECT_LT(angle("handle1"), before) << "circling against the clock turns it against the clock";
-    ASSERT_TRUE(M::RotateDone);
+    ASSERT_TRUE(record().RotateDone);
     h->wait(kWinMs);
     EXPECT_EQ(find(kCabinet)->currentLabel(), "a4");
     EXPECT_FALSE(h->stage().inputLocked());
 
     tap(kCabinet + "/rod");
     h->wait(kPickupMs);
-    EXPECT_EQ(M::rodNum, 1);
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 25));
+    EXPECT_EQ(record().rodNum, 1);
+    EXPECT_FALSE(M::isTrue(record().FrmArr, 25));
     homeAndContinue("f5");
 
     reach();
@@ -88,8 +88,8 @@ TEST_F(RotationCabinetInHouseTest, SolvedFromTheDrawnAnglesAndFinishedAfterACont
     EXPECT_FALSE(shown(kCabinet + "/rod"));
     tap(kCabinet + "/screwdriver2");
     h->wait(kPickupMs);
-    EXPECT_TRUE(M::isTrue(M::ScrewdriverTakeArr, 2));
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 25));
+    EXPECT_TRUE(M::isTrue(record().ScrewdriverTakeArr, 2));
+    EXPECT_TRUE(M::isTrue(record().FrmArr, 25));
     tap("Down_btn");
     EXPECT_TRUE(shown(kHotspot + "/box")) << "the view shows the cabinet open";
     EXPECT_FALSE(canTap(kHotspot));

@@ -44,7 +44,7 @@ protected:
     }
     // The rings and the handle, reached as a player would on a first visit.
     Clip* openRings() {
-        M::slide1_hitted = true;
+        record.slide1_hitted = true;
         open();
         tap("door1");
         return lock();
@@ -88,8 +88,8 @@ TEST_F(RotationCabinetTest, TheDoorIsShutAtEveryVisitUntilSolvedAndOpensOntoTheF
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
-        M::slide1_hitted = c.slidePlaced;
-        M::RotateDone = c.solved;
+        record.slide1_hitted = c.slidePlaced;
+        record.RotateDone = c.solved;
         for (int visit = 1; visit <= 2; ++visit) {
             open();
             EXPECT_EQ(lock()->currentLabel(), c.shown);
@@ -111,13 +111,13 @@ TEST_F(RotationCabinetTest, OnlyTheSelectedSlideGoesIntoTheSlotAndTheHandleFades
     tap("box1");
     select(22);
     tap("box1");
-    EXPECT_FALSE(M::slide1_hitted);
+    EXPECT_FALSE(record.slide1_hitted);
     EXPECT_FALSE(stage.inputLocked());
 
     select(kSlide);
     bar.lastTapped = kSlide;  // the bar the cabinet uses up from
     EXPECT_TRUE(tap("box1"));
-    EXPECT_TRUE(M::slide1_hitted);
+    EXPECT_TRUE(record.slide1_hitted);
     EXPECT_EQ(bar.used, std::vector<int>{kSlide});
     EXPECT_FALSE(selected(kSlide));
     EXPECT_TRUE(stage.inputLocked());
@@ -168,22 +168,22 @@ TEST_F(RotationCabinetTest, TheRingsAtTheirTargetsWinOnlyOnceTheHandleHasBeenPre
     setAngles(-63, 60, 120);
     tapRing("r1");
     EXPECT_EQ(angle("r1"), 80);
-    EXPECT_FALSE(M::RotateDone) << "the handle's drawn angle lies in its window, but it was never pressed";
+    EXPECT_FALSE(record.RotateDone) << "the handle's drawn angle lies in its window, but it was never pressed";
 
     pressHandle();
     EXPECT_TRUE(dragHandlers());
     lift();
-    EXPECT_TRUE(M::RotateDone) << "the first release after a press";
+    EXPECT_TRUE(record.RotateDone) << "the first release after a press";
     EXPECT_FALSE(dragHandlers());
 
-    M::RotateDone = false;
+    record.RotateDone = false;
     openRings();
     setAngles(-63, 60, 120);
     pressHandle();
     lift();
-    EXPECT_FALSE(M::RotateDone);
+    EXPECT_FALSE(record.RotateDone);
     tapRing("r1");
-    EXPECT_TRUE(M::RotateDone) << "the next ring tap after a press";
+    EXPECT_TRUE(record.RotateDone) << "the next ring tap after a press";
 }
 
 TEST_F(RotationCabinetTest, TheHandleWinsAnywhereInItsWindowOnceTheRingsStandRight) {
@@ -198,12 +198,12 @@ TEST_F(RotationCabinetTest, TheHandleWinsAnywhereInItsWindowOnceTheRingsStandRig
     };
     for (const Case& c : table) {
         SCOPED_TRACE(std::to_string(c.handle) + " " + std::to_string(c.r1) + " " + std::to_string(c.r2));
-        M::RotateDone = false;
+        record.RotateDone = false;
         openRings();
         pressHandle();
         setAngles(c.handle, c.r1, c.r2);
         lift();
-        EXPECT_EQ(M::RotateDone, c.wins);
+        EXPECT_EQ(record.RotateDone, c.wins);
     }
 }
 
@@ -265,7 +265,7 @@ TEST_F(RotationCabinetWinTest, TheHandleGlowsWithInputOffThenTheCabinetOpensWhil
     stage.tweens().to(*other, 5, std::move(slow), stage.nowMs());
 
     lift();
-    EXPECT_TRUE(M::RotateDone);
+    EXPECT_TRUE(record.RotateDone);
     EXPECT_TRUE(stage.inputLocked());
     EXPECT_FALSE(armed("r1"));
     stage.advance(1000);
@@ -289,19 +289,19 @@ TEST_F(RotationCabinetWinTest, WhicheverRewardIsTakenSecondCompletesTheHotspot) 
     for (const std::vector<std::string>& order :
          {std::vector<std::string>{"screwdriver2", "rod"}, std::vector<std::string>{"rod", "screwdriver2"}}) {
         SCOPED_TRACE(order.front());
-        M::rodNum = 0;
-        M::ScrewdriverTakeArr[2] = "false";
-        M::FrmArr[25] = "false";
+        record.rodNum = 0;
+        record.ScrewdriverTakeArr[2] = false;
+        record.FrmArr[25] = false;
         bar.taken.clear();
         open();
         ASSERT_EQ(lock()->currentLabel(), "a4");
         EXPECT_TRUE(tap(order[0]));
-        EXPECT_FALSE(M::isTrue(M::FrmArr, 25)) << "one reward left";
+        EXPECT_FALSE(M::isTrue(record.FrmArr, 25)) << "one reward left";
         EXPECT_FALSE(part(order[0])->visible());
         open();
         EXPECT_FALSE(part(order[0])->visible()) << "taken stays taken";
         EXPECT_TRUE(tap(order[1]));
-        EXPECT_TRUE(M::isTrue(M::FrmArr, 25));
+        EXPECT_TRUE(M::isTrue(record.FrmArr, 25));
         EXPECT_EQ(bar.taken, (order[0] == "rod" ? std::vector<int>{25, 24} : std::vector<int>{24, 25}));
     }
 }
@@ -310,7 +310,7 @@ TEST_F(RotationCabinetTest, NothingOfTheCabinetOutlivesItsCloseUp) {
     enum class Cut { MidDrag, MidRingTurn, MidGlow };
     for (Cut cut : {Cut::MidDrag, Cut::MidRingTurn, Cut::MidGlow}) {
         SCOPED_TRACE(static_cast<int>(cut));
-        M::RotateDone = false;
+        record.RotateDone = false;
         openRings();
         if (cut == Cut::MidDrag) {
             pressHandle();
@@ -324,14 +324,14 @@ TEST_F(RotationCabinetTest, NothingOfTheCabinetOutlivesItsCloseUp) {
             setAngles(-63, 80, 120);
             pressHandle();
             lift();
-            ASSERT_TRUE(M::RotateDone);
+            ASSERT_TRUE(record.RotateDone);
         }
         hide();
         EXPECT_FALSE(dragHandlers());
         stage.advance(kGlowMs + kToOpenMs);
         EXPECT_FALSE(stage.inputLocked());
     }
-    M::RotateDone = false;
+    record.RotateDone = false;
     openRings();
     pressHandle();
     moveTo({around(kHub, 10)});

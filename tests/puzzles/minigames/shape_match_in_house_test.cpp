@@ -25,7 +25,7 @@ protected:
     }
     // The right display stepped until every pair is found, each found pair waited out.
     void solve() {
-        for (int presses = 0; !M::MatchShapeDone && presses < 200; ++presses) {
+        for (int presses = 0; !record().MatchShapeDone && presses < 200; ++presses) {
             tap(kPanel + "/c2");
             h->wait(kStepMs);
             while (shown(kPanel + "/Laser")) h->wait(SM::kNextCheckMs);
@@ -42,10 +42,10 @@ TEST_F(ShapeMatchInHouseTest, SolvedTakenContinuedAndShownSolvedInTheView) {
     tap(kPanel + "/door1");
     ASSERT_EQ(find(kPanel)->currentLabel(), "a2");
     solve();
-    ASSERT_TRUE(M::MatchShapeDone);
+    ASSERT_TRUE(record().MatchShapeDone);
     h->wait(SM::kToSolvedMs);
     ASSERT_EQ(find(kPanel)->currentLabel(), "a3");
-    EXPECT_TRUE(M::BottleClue);
+    EXPECT_TRUE(record().BottleClue);
     EXPECT_FALSE(h->stage().inputLocked());
 
     homeAndContinue("f5");
@@ -55,8 +55,8 @@ TEST_F(ShapeMatchInHouseTest, SolvedTakenContinuedAndShownSolvedInTheView) {
     EXPECT_EQ(find(kPanel)->currentLabel(), "a3") << "a continued game";
     tap(kPanel + "/diamond2");
     h->wait(kPickupMs);
-    EXPECT_TRUE(M::isTrue(M::DiamondTakeArr, 2));
-    EXPECT_TRUE(M::isTrue(M::FrmArr, 23));
+    EXPECT_TRUE(M::isTrue(record().DiamondTakeArr, 2));
+    EXPECT_TRUE(M::isTrue(record().FrmArr, 23));
     tap("Down_btn");
     EXPECT_TRUE(shown(kHotspot + "/box")) << "the view shows the solved panel";
     EXPECT_FALSE(canTap(kHotspot)) << "done, it no longer opens";

@@ -79,7 +79,7 @@ protected:
     // The right display stepped until it shows the other half of the left one's shape, pair by pair.
     int solve() {
         int presses = 0;
-        while (!M::MatchShapeDone && presses < 200) {
+        while (!record.MatchShapeDone && presses < 200) {
             press("c2");
             ++presses;
         }
@@ -107,7 +107,7 @@ TEST_F(ShapeMatchTest, EachPairFoundFlashesTheBeamFadesAndStepsBothDisplaysOnPas
     };
     for (const Case& c : std::vector<Case>{{2, 7, {5, 10}}, {0, 9, {3, 1}}, {9, 0, {1, 3}}}) {
         SCOPED_TRACE(std::to_string(c.leftPresses) + "/" + std::to_string(c.rightPresses));
-        M::reset_fun();
+        record = MyVar{};  // a new game for each case
         open();
         const std::string last = c.rightPresses ? "c2" : "c1";
         pressTimes("c1", c.leftPresses - (last == "c1"));
@@ -127,7 +127,7 @@ TEST_F(ShapeMatchTest, EachPairFoundFlashesTheBeamFadesAndStepsBothDisplaysOnPas
         EXPECT_EQ(part("r1")->alpha(), 1);
         EXPECT_EQ(part("r2")->alpha(), 1);
         EXPECT_FALSE(stage.inputLocked());
-        EXPECT_FALSE(M::MatchShapeDone);
+        EXPECT_FALSE(record.MatchShapeDone);
     }
 }
 
@@ -146,13 +146,13 @@ TEST_F(ShapeMatchTest, AStepThatShowsNoPairChangesNothingButTheDisplay) {
 TEST_F(ShapeMatchTest, TenPairsGiveTheClueAndTheDiamondWhichCompletesTheHotspotOnceThePointerIsSolved) {
     for (bool pointerSolved : {false, true}) {
         SCOPED_TRACE(pointerSolved);
-        M::reset_fun();
+        record = MyVar{};  // a new game for each case
         bar.taken.clear();
-        M::BottleDone = pointerSolved;
+        record.BottleDone = pointerSolved;
         open();
         solve();
-        ASSERT_TRUE(M::MatchShapeDone);
-        EXPECT_TRUE(M::BottleClue) << "kept with the win";
+        ASSERT_TRUE(record.MatchShapeDone);
+        EXPECT_TRUE(record.BottleClue) << "kept with the win";
         EXPECT_TRUE(stage.inputLocked());
         EXPECT_FALSE(armed("c1") || armed("c2"));
         stage.advance(SM::kToSolvedMs);
@@ -160,8 +160,8 @@ TEST_F(ShapeMatchTest, TenPairsGiveTheClueAndTheDiamondWhichCompletesTheHotspotO
         EXPECT_FALSE(stage.inputLocked());
         ASSERT_TRUE(tap("diamond2"));
         EXPECT_EQ(bar.taken, (std::vector<int>{10}));
-        EXPECT_TRUE(M::isTrue(M::DiamondTakeArr, 2));
-        EXPECT_EQ(M::isTrue(M::FrmArr, 23), pointerSolved);
+        EXPECT_TRUE(M::isTrue(record.DiamondTakeArr, 2));
+        EXPECT_EQ(M::isTrue(record.FrmArr, 23), pointerSolved);
         show("Symbol45copy_556");
         EXPECT_EQ(lock()->currentLabel(), "a3") << "a solved panel opens solved";
         EXPECT_FALSE(part("diamond2")->visible());
@@ -177,11 +177,11 @@ TEST_F(ShapeMatchTest, TheLastPairIsFoundWithoutAPressOnceOneShapeIsLeftOnEachSi
         while (beam() && ++flashes < 9) stage.advance(SM::kNextCheckMs);
     }
     ASSERT_EQ(flashes, 9);
-    EXPECT_FALSE(M::MatchShapeDone);
+    EXPECT_FALSE(record.MatchShapeDone);
     stage.advance(SM::kNextCheckMs);
     EXPECT_TRUE(beam()) << "the check after the ninth pair finds the tenth";
     stage.advance(SM::kNextCheckMs);
-    EXPECT_TRUE(M::MatchShapeDone);
+    EXPECT_TRUE(record.MatchShapeDone);
 }
 
 TEST_F(ShapeMatchTest, PairsOfAnUnfinishedVisitAreNotKept) {
@@ -199,7 +199,7 @@ TEST_F(ShapeMatchTest, InputIsNeverLeftLockedWhenThePanelClosesMidWay) {
     enum class Midway { Step, Flash, PairFade, ToSolved };
     for (Midway m : {Midway::Step, Midway::Flash, Midway::PairFade, Midway::ToSolved}) {
         SCOPED_TRACE(static_cast<int>(m));
-        M::reset_fun();
+        record = MyVar{};  // a new game for each case
         open();
         if (m == Midway::ToSolved) {
             solve();
@@ -215,7 +215,7 @@ TEST_F(ShapeMatchTest, InputIsNeverLeftLockedWhenThePanelClosesMidWay) {
         stage.advance(3000);
         EXPECT_FALSE(stage.inputLocked());
     }
-    EXPECT_TRUE(M::MatchShapeDone && M::BottleClue) << "written before the wait";
+    EXPECT_TRUE(record.MatchShapeDone && record.BottleClue) << "written before the wait";
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(SliderBoxInHouseTest, TheLastStarsFromTheBarOpenTheSliders) {
     std::string error;
     ASSERT_TRUE(h->hooks().give(40, &error)) << error;
     ASSERT_TRUE(h->hooks().give(40, &error)) << error;
-    ASSERT_EQ(M::IconCount, 2);
+    ASSERT_EQ(record().IconCount, 2);
     reach();
     for (int k = 3; k <= 4; ++k) {
         tap("**/md40");
@@ -65,7 +65,7 @@ TEST_F(SliderBoxInHouseTest, TheLastStarsFromTheBarOpenTheSliders) {
         h->wait(500);
     }
     EXPECT_EQ(find(kBox)->currentLabel(), "a3");
-    EXPECT_EQ(M::IconCount, 0);
+    EXPECT_EQ(record().IconCount, 0);
     EXPECT_EQ(game().inventory().held().array.end(), std::find(game().inventory().held().array.begin(), game().inventory().held().array.end(), 40)) << "the star left the bar";
     EXPECT_FALSE(h->stage().inputLocked());
 }
@@ -79,11 +79,11 @@ TEST_F(SliderBoxInHouseTest, SolvedBySwipingAndKeptOverANewVisitAndAContinuedGam
     // Slider 2 all the way left, slider 4 all the way right: slider 3 comes onto its mark.
     swipe(2, -1, 60);
     swipe(4, +1, 60);
-    EXPECT_FALSE(M::DragDone);
+    EXPECT_FALSE(record().DragDone);
     EXPECT_EQ(sliderX(3), targetX(3));
     // Slider 1 left onto its mark; the others rest against their stops meanwhile.
     swipe(1, -1, 80, [&] { return sliderX(1) <= targetX(1); });
-    ASSERT_TRUE(M::DragDone);
+    ASSERT_TRUE(record().DragDone);
     EXPECT_FALSE(h->stage().hasStageMove(SliderBoxClip::kMoveKey));
     h->wait(300);
     EXPECT_EQ(find(kBox)->currentLabel(), "a4");
@@ -105,7 +105,7 @@ TEST_F(SliderBoxInHouseTest, SolvedBySwipingAndKeptOverANewVisitAndAContinuedGam
     h->wait(kPickupMs);
     ASSERT_FALSE(game().inventory().held().array.empty());
     EXPECT_EQ(game().inventory().held().array.front(), 13);
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 3));
+    EXPECT_TRUE(M::isTrue(record().BoxOpenArr, 3));
     EXPECT_FALSE(shown(kBox + "/paper1"));
 }
 

@@ -64,7 +64,7 @@ protected:
         return box;
     }
     Clip* openSliders() {
-        M::IconHitCount = 4;
+        record.IconHitCount = 4;
         return open();
     }
     Xs positions() {
@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(SliderBoxTest, IconsPlacedOverSeveralVisitsFillTheSocketsInOrderAndTheFourthOpensTheSliders) {
-    M::IconCount = 4;
+    record.IconCount = 4;
     for (int visit = 1; visit <= 4; ++visit) {
         open();
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(part("box1/Icon" + std::to_string(k))->alpha(), k < visit ? 1 : 0);
@@ -100,8 +100,8 @@ TEST_F(SliderBoxTest, IconsPlacedOverSeveralVisitsFillTheSocketsInOrderAndTheFou
         EXPECT_FALSE(selected(kStar));
         stage.advance(kFadeMs);
         EXPECT_EQ(part("box1/Icon" + std::to_string(visit))->alpha(), 1);
-        EXPECT_EQ(M::IconHitCount, visit);
-        EXPECT_TRUE(M::isTrue(M::IconHitArr, visit));
+        EXPECT_EQ(record.IconHitCount, visit);
+        EXPECT_TRUE(M::isTrue(record.IconHitArr, visit));
         if (visit < 4) {
             EXPECT_FALSE(stage.inputLocked());
             hide();
@@ -123,11 +123,11 @@ TEST_F(SliderBoxTest, TheLastIconLeavesTheBarWhileOneOfSeveralOnlyRefreshesItsCo
     };
     for (const Case& c : std::vector<Case>{{3, 1, 0}, {1, 0, 1}}) {
         SCOPED_TRACE(c.held);
-        M::IconCount = c.held;
+        record.IconCount = c.held;
         bar.iconsTakenAway = bar.countRefreshes = 0;
         open();
         placeStar();
-        EXPECT_EQ(M::IconCount, c.held - 1);
+        EXPECT_EQ(record.IconCount, c.held - 1);
         EXPECT_EQ(bar.countRefreshes, c.refreshes);
         EXPECT_EQ(bar.iconsTakenAway, c.removals);
         stage.advance(kFadeMs);
@@ -137,15 +137,15 @@ TEST_F(SliderBoxTest, TheLastIconLeavesTheBarWhileOneOfSeveralOnlyRefreshesItsCo
 
 TEST_F(SliderBoxTest, ATapWithoutTheStarSelectedOrWithNoneLeftPlacesNothing) {
     for (int held : {0, 2}) {
-        M::IconCount = held;
+        record.IconCount = held;
         open();
         if (held == 0)
             select(kStar);  // the icon shown selected, though none is held
         else
             bar.RemFun();
         tap("box1");
-        EXPECT_EQ(M::IconHitCount, 0);
-        EXPECT_EQ(M::IconCount, held);
+        EXPECT_EQ(record.IconHitCount, 0);
+        EXPECT_EQ(record.IconCount, held);
         EXPECT_FALSE(stage.inputLocked());
     }
 }
@@ -237,7 +237,7 @@ TEST_F(SliderBoxWinTest, PassingThroughTheSolvedArrangementDuringADragDoesNotCou
     moveTo(moves);
     lift();
     EXPECT_EQ(positions(), (Xs{kLeftStop, 150, 170, 150}));
-    EXPECT_FALSE(M::DragDone);
+    EXPECT_FALSE(record.DragDone);
     EXPECT_EQ(lock()->currentLabel(), "a3");
 }
 
@@ -245,9 +245,9 @@ TEST_F(SliderBoxWinTest, LiftingWithEveryMarkOnItsTargetOpensTheBox) {
     std::vector<double> moves;
     for (int i = 1; i <= 9; ++i) moves.push_back(300 + i);
     moveTo(moves);
-    EXPECT_FALSE(M::DragDone) << "not before the finger lifts";
+    EXPECT_FALSE(record.DragDone) << "not before the finger lifts";
     lift();
-    EXPECT_TRUE(M::DragDone);
+    EXPECT_TRUE(record.DragDone);
     EXPECT_TRUE(stage.inputLocked());
     EXPECT_FALSE(dragHandlers());
     EXPECT_FALSE(part("a1")->hasHandlers(PointerKind::Press));
@@ -260,9 +260,9 @@ TEST_F(SliderBoxWinTest, LiftingWithEveryMarkOnItsTargetOpensTheBox) {
 
     EXPECT_TRUE(tap("paper1"));
     EXPECT_EQ(bar.taken, std::vector<int>{13});
-    EXPECT_TRUE(M::isTrue(M::PaperTakeArr, 1));
-    EXPECT_TRUE(M::isTrue(M::BoxOpenArr, 3));
-    EXPECT_FALSE(M::isTrue(M::FrmArr, 21)) << "box 4 is not finished yet";
+    EXPECT_TRUE(M::isTrue(record.PaperTakeArr, 1));
+    EXPECT_TRUE(M::isTrue(record.BoxOpenArr, 3));
+    EXPECT_FALSE(M::isTrue(record.FrmArr, 21)) << "box 4 is not finished yet";
 }
 
 TEST_F(SliderBoxTest, NoStageHandlerOutlivesTheDrag) {

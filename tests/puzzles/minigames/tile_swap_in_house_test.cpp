@@ -13,7 +13,6 @@ namespace ts = lv::tile_swap;
 
 namespace {
 
-using M = MyVar;
 const std::string kHotspot = "Clip5/mv19";
 const std::string kCabinet = kHotspot + "/box1";
 
@@ -54,7 +53,7 @@ TEST_F(TileSwapInHouseTest, TheRoundFromTheBarStartsBoardOneAndClosingMidDragEnd
     tap(kCabinet + "/box1");
     h->wait(500);
     ASSERT_EQ(state(), "a3");
-    EXPECT_TRUE(M::greenround_hitted);
+    EXPECT_TRUE(record().greenround_hitted);
     EXPECT_TRUE(shown("Down_btn"));
 
     homeAndContinue("f4");
@@ -93,7 +92,7 @@ TEST_F(TileSwapInHouseTest, BoardTwoSolvedOpensTheCabinetInTheViewAndStaysSolved
     tapFlower(3);
     for (auto [from, to] : {std::pair{3, 6}, {2, 3}}) slide(from, to);
     tapFlower(4);
-    ASSERT_TRUE(M::Swap_Done);
+    ASSERT_TRUE(record().Swap_Done);
     h->wait(700);
     EXPECT_EQ(state(), "a5");
     EXPECT_FALSE(h->stage().inputLocked());

@@ -102,7 +102,7 @@ protected:
                 slide(s.from, s.to);
             else
                 tapFlower(s.from, b);
-            ASSERT_FALSE(stage.inputLocked() && !*b.solved) << "every step ends with input back";
+            ASSERT_FALSE(stage.inputLocked() && !(record.*b.solved)) << "every step ends with input back";
         }
     }
     bool dragHandlers() {
@@ -111,9 +111,9 @@ protected:
         return false;
     }
     void toBoard(bool firstSolved) {
-        M::setFlag(M::OpenArr, 8, true);
-        M::greenround_hitted = true;
-        M::SwapDone = firstSolved;
+        M::setFlag(record.OpenArr, 8, true);
+        record.greenround_hitted = true;
+        record.SwapDone = firstSolved;
         open();
     }
 };
@@ -168,7 +168,7 @@ TEST_F(TileSwapTest, TheDoorOpensOnceAndStaysOpen) {
     ASSERT_TRUE(tap("open8door"));
     EXPECT_FALSE(selected(kGreenRound)) << "opening deselects";
     EXPECT_EQ(state(), "a2");
-    EXPECT_TRUE(M::isTrue(M::OpenArr, 8));
+    EXPECT_TRUE(M::isTrue(record.OpenArr, 8));
     open();
     EXPECT_EQ(state(), "a2");
     EXPECT_EQ(frames("c", 13), ts::doorOpenStills());
@@ -176,20 +176,20 @@ TEST_F(TileSwapTest, TheDoorOpensOnceAndStaysOpen) {
 }
 
 TEST_F(TileSwapTest, TheSlotTakesOnlyTheGreenRoundSelected) {
-    M::setFlag(M::OpenArr, 8, true);
+    M::setFlag(record.OpenArr, 8, true);
     for (int selectedItem : {0, 38}) {
         SCOPED_TRACE(selectedItem);
         open();
         if (selectedItem) select(selectedItem);
         tap("box1");
-        EXPECT_FALSE(M::greenround_hitted);
+        EXPECT_FALSE(record.greenround_hitted);
         EXPECT_TRUE(armed("box1"));
         EXPECT_EQ(state(), "a2");
     }
     select(kGreenRound);
     bar.lastTapped = kGreenRound;
     ASSERT_TRUE(tap("box1"));
-    EXPECT_TRUE(M::greenround_hitted);
+    EXPECT_TRUE(record.greenround_hitted);
     EXPECT_EQ(bar.used, std::vector<int>{kGreenRound});
     EXPECT_FALSE(armed("box1"));
     EXPECT_TRUE(stage.inputLocked()) << "the round fades in with input off";
@@ -204,7 +204,7 @@ TEST_F(TileSwapTest, BoardOneIsSolvedFromItsStartAndOpensBoardTwo) {
     toBoard(false);
     ASSERT_EQ(state(), "a3");
     play(kSolution1, ts::board1());
-    EXPECT_TRUE(M::SwapDone);
+    EXPECT_TRUE(record.SwapDone);
     EXPECT_EQ(board(7)[1], ts::kFlowerOnPot) << "the pot slid into r2";
     EXPECT_FALSE(dragHandlers());
     EXPECT_TRUE(stage.inputLocked());
@@ -219,7 +219,7 @@ TEST_F(TileSwapTest, BoardTwoIsSolvedFromItsStart) {
     toBoard(true);
     ASSERT_EQ(state(), "a4");
     play(kSolution2, ts::board2());
-    EXPECT_TRUE(M::Swap_Done);
+    EXPECT_TRUE(record.Swap_Done);
     stage.advance(ts::board2().toNextMs - 1);
     EXPECT_EQ(state(), "a4");
     stage.advance(1);

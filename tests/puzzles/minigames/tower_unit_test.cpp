@@ -43,8 +43,8 @@ protected:
         tap(kTower + "/box1");
         h->wait(400);
     }
-    bool remoteUsed() { return MyVar::isTrue(MyVar::RemoteHitArr, TowerUnit::kRemote); }
-    bool switched() { return MyVar::isTrue(MyVar::OpenArr, 1); }
+    bool remoteUsed() { return MyVar::isTrue(record().RemoteHitArr, TowerUnit::kRemote); }
+    bool switched() { return MyVar::isTrue(record().OpenArr, 1); }
 };
 
 TEST_F(TowerUnitTest, TheSlotIgnoresAnyItemButTheRemote) {
@@ -122,8 +122,8 @@ TEST_F(TowerUnitTest, ContinuingWithTheRemoteInPlaceAsksForTheDoorsAgain) {
     toSlot();
     useRemote();
     homeAndContinue("main");
-    EXPECT_TRUE(MyVar::LineDone);
-    EXPECT_TRUE(MyVar::Line_Done);
+    EXPECT_TRUE(record().LineDone);
+    EXPECT_TRUE(record().Line_Done);
     EXPECT_TRUE(remoteUsed());
     EXPECT_FALSE(switched());
     openJunction();
