@@ -268,7 +268,7 @@ try {
 }
 for (const f of failures) console.error(`FAILED: ${f}`);
 console.log(failures.length === 0
-  ? 'played in Chromium as a phone: the turn card upright, the countdown held and going on when turned; splash, ' +
+  ? 'played in Chromium as a phone: the turn card upright, the countdown held (the play clock running on) and going on when turned; splash, ' +
     'title, Play, instructions, Next, hall, close-up 2 (touch), saved to IndexedDB; a second tab waits, takes over, ' +
     'continues the first tab\'s later save, which the stopped tab never overwrites; offline reload, Continue (mouse): ' +
     `close-up 2 is back; Quit game ends on its card; ${scriptFile} to its end (touch)`
