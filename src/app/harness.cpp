@@ -226,4 +226,11 @@ bool Harness::screenshot(const std::string& file, std::string* error) {
     return true;
 }
 
+std::vector<std::uint32_t> Harness::pixels() {
+    render();
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(surface_->w) * static_cast<std::size_t>(surface_->h));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), surface_->w * 4) != 0) out.clear();
+    return out;
+}
+
 }  // namespace lv

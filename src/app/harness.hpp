@@ -1,6 +1,7 @@
 #pragma once
 // Boots the game without a window and drives it like a player would: by design-unit coordinates
 // that go through the real hit tests, with the virtual clock advanced by hand.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -60,6 +61,8 @@ public:
     void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
     void resume() { runtime_->lifecycle(LifecycleEvent::Activate); }
     bool screenshot(const std::string& file, std::string* error);
+    // The stage as a window would show it: one 0xAARRGGBB value a pixel, row by row.
+    std::vector<std::uint32_t> pixels();
     // Each tapClip writes the point it taps to `out` as a `tap X Y` script line; null stops it.
     void traceTaps(std::ostream* out) { tapTrace_ = out; }
     // Draws the stage into the offscreen picture, as a window would show it.

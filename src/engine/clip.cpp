@@ -443,19 +443,40 @@ Rect Clip::bounds(const Clip* space) const {
 
 bool Clip::hitTestObject(const Clip& other) const { return bounds().intersects(other.bounds()); }
 
+namespace {
+// A picture is drawn smoothed about a unit past its painted pixels, whatever its scale, and that
+// edge looks part of it: a point that near its paint hits it too.
+constexpr double kPaintReach = 1;
+constexpr Point kNearPaint[] = {{-kPaintReach, 0}, {kPaintReach, 0}, {0, -kPaintReach}, {0, kPaintReach},
+                                {-kPaintReach, -kPaintReach}, {kPaintReach, -kPaintReach},
+                                {-kPaintReach, kPaintReach}, {kPaintReach, kPaintReach}};
+}  // namespace
+
+bool Clip::paintedAt(Point local) const {
+    const Rect r{picture_->originX, picture_->originY, picture_->width, picture_->height};
+    const PictureAlpha* a = stage_ ? stage_->pictureAlpha() : nullptr;
+    return r.contains(local) && (!a || a->opaqueAt(picture_->name, local.x, local.y));
+}
+
 bool Clip::contentHit(Point stagePt) const {
     Affine w = worldTransform();
     if (!w.invertible()) return false;
     Point local = w.inverted().apply(stagePt);
-    if (picture_) {
-        Rect r{picture_->originX, picture_->originY, picture_->width, picture_->height};
-        if (r.contains(local)) {
-            const PictureAlpha* a = stage_ ? stage_->pictureAlpha() : nullptr;
-            if (!a || a->opaqueAt(picture_->name, local.x, local.y)) return true;
-        }
-    }
+    if (picture_ && paintedAt(local)) return true;
     if (text_ && contentRect().contains(local)) return true;
     return lines_ && lines_->hits(local);
+}
+
+bool Clip::contentNear(Point stagePt) const {
+    if (contentHit(stagePt)) return true;
+    // Without its pixels a picture is its rectangle, edge and all.
+    if (!picture_ || !stage_ || !stage_->pictureAlpha()) return false;
+    Affine w = worldTransform();
+    if (!w.invertible()) return false;
+    const Affine toLocal = w.inverted();
+    return std::any_of(std::begin(kNearPaint), std::end(kNearPaint), [&](Point d) {
+        return paintedAt(toLocal.apply({stagePt.x + d.x, stagePt.y + d.y}));
+    });
 }
 
 bool Clip::hitTestPoint(Point stagePt, bool shape) const {

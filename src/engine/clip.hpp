@@ -168,6 +168,8 @@ public:
     bool hitTestPoint(Point stagePt, bool shape) const;
     bool hitTestShapes(const Clip& other) const;     // visible pixels overlap
     bool contentHit(Point stagePt) const;           // this clip's own content, pixel accurate
+    // Or within a unit of its picture's paint: drawing smooths a picture's edge that far at any scale.
+    bool contentNear(Point stagePt) const;
 
     // ---- input
     void on(PointerKind kind, const std::string& key, PointerHandler fn);  // same key again: no effect
@@ -205,6 +207,7 @@ private:
     void applyMasks();
     void applyPlacement(const Placement& p);
     void detach(Clip* c);
+    bool paintedAt(Point local) const;  // the picture's own pixels
 
     std::string name_;
     const SymbolDef* symbol_ = nullptr;

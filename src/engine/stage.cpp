@@ -171,7 +171,9 @@ void Stage::advance(double ms) {
 // ---------------------------------------------------------------- input
 
 namespace {
-Clip* deepestHit(Clip* c, Point p, const Clip* ignoring) {
+enum class Reach { Paint, NearPaint };
+
+Clip* deepestHit(Clip* c, Point p, const Clip* ignoring, Reach reach) {
     if (c == ignoring || !c->visible()) return nullptr;
     // Taken out of pointer input with everything in it: what lies below gets the pointer.
     if (!c->mouseEnabled() && !c->mouseChildren()) return nullptr;
@@ -183,9 +185,10 @@ Clip* deepestHit(Clip* c, Point p, const Clip* ignoring) {
     for (int i = c->numChildren() - 1; i >= 0; --i) {
         Clip* k = c->childAt(i);
         if (std::find(masks.begin(), masks.end(), k) != masks.end()) continue;
-        if (Clip* hit = deepestHit(k, p, ignoring)) return hit;
+        if (Clip* hit = deepestHit(k, p, ignoring, reach)) return hit;
     }
-    return c->contentHit(p) ? c : nullptr;
+    const bool hit = reach == Reach::Paint ? c->contentHit(p) : c->contentNear(p);
+    return hit ? c : nullptr;
 }
 
 // Marks the stage as handling the player's touch while it lives.
@@ -201,9 +204,8 @@ private:
     bool was_;
 };
 
-// The clip of one tier's tree that receives a pointer at p.
-Clip* tierTarget(Clip* tier, Point p, const Clip* ignoring) {
-    Clip* leaf = deepestHit(tier, p, ignoring);
+// The clip that receives a pointer landing on this leaf: the deepest that takes the mouse.
+Clip* receiverOf(Clip* leaf) {
     if (!leaf) return nullptr;
     std::vector<Clip*> chain;  // root first
     for (Clip* c = leaf; c; c = c->parent()) chain.insert(chain.begin(), c);
@@ -213,6 +215,22 @@ Clip* tierTarget(Clip* tier, Point p, const Clip* ignoring) {
         if (!c->mouseChildren()) return c->mouseEnabled() ? c : target;
     }
     return target;
+}
+
+bool answersTaps(const Clip* c) {
+    for (; c; c = c->parent())
+        if (c->hasHandlers(PointerKind::Tap) || c->hasHandlers(PointerKind::Press)) return true;
+    return false;
+}
+
+// The clip of one tier's tree that receives a pointer at p. A point on the paint of something that
+// answers taps is its own; elsewhere the smoothed edge of something tappable close by takes it, so an
+// edge never steals from a neighbour's paint under it.
+Clip* tierTarget(Clip* tier, Point p, const Clip* ignoring) {
+    Clip* painted = receiverOf(deepestHit(tier, p, ignoring, Reach::Paint));
+    if (answersTaps(painted)) return painted;
+    Clip* near = receiverOf(deepestHit(tier, p, ignoring, Reach::NearPaint));
+    return answersTaps(near) ? near : painted;
 }
 }  // namespace
 

@@ -44,8 +44,10 @@ void Rooms::registerBehaviours(SymbolLibrary& library) {
         Arrow way;
         RecordField needs{};
     };
-    // The hall's way up is the one that waits: it shows once the tower unit has been switched.
+    // The hall's way up is the one that waits: it shows once the tower unit has been switched. The
+    // study's way back down to it is drawn as stairs going down.
     for (InnerClip c : {InnerClip{"gjkgjk_405", "InnerRight_btn", Arrow::InnerRight},
+                        InnerClip{"stairs_down_405", "InnerRight_btn", Arrow::InnerRight},
                         InnerClip{"Symbol18copy_160", "InnerLeft_btn", Arrow::InnerLeft},
                         InnerClip{"gkgjkk_185", "InnerUp_btn", Arrow::InnerUp},
                         InnerClip{"fhjfhj_138", "InnerUp_btn", Arrow::InnerUp, wayNeeds(Arrow::InnerUp, "main")},

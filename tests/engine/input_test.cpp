@@ -72,6 +72,20 @@ TEST_F(InputTest, TransparentPixelIsNotHit) {
     EXPECT_TRUE(log.empty());
 }
 
+// Drawing smooths a picture's edge about a unit past its paint, so a tap that near takes it; but the
+// edge of one thing never takes a point painted by a tappable thing under it.
+TEST_F(InputTest, APictureTakesTapsAUnitPastItsPaintButNotFromTappablePaintBelow) {
+    EXPECT_EQ(stage.hitTarget({49.2, 50}), a);
+    EXPECT_EQ(stage.hitTarget({48.5, 50}), nullptr);
+    Clip* over = addSquare(stage.root(), "over", -40.5);  // painted 9.5..59.5, above a
+    logTouches(over);
+    EXPECT_EQ(stage.hitTarget({59, 50}), over);
+    EXPECT_EQ(stage.hitTarget({60, 50}), a) << "a's paint, only near the edge above it";
+    a->off(PointerKind::Tap, "log");
+    a->off(PointerKind::Press, "log");
+    EXPECT_EQ(stage.hitTarget({60, 50}), over) << "paint that answers no taps gives way to the edge";
+}
+
 TEST_F(InputTest, HiddenClipIsNotHit) {
     a->setVisible(false);
     EXPECT_EQ(stage.hitTarget({75, 50}), nullptr);

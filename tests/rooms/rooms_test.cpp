@@ -244,4 +244,16 @@ TEST_F(RoomsTest, AViewReadiesItsCloseUpsAndTheViewsOneArrowAway) {
     h->stage().setPictureHints(nullptr);
 }
 
+// The study's only way back to the hall is down its stairs: that arrow is drawn as stairs going down,
+// unlike the plain arrow on to the landing, and it is the one that leads down.
+TEST_F(RoomsTest, TheStudysWayBackDownLooksLikeStairsGoingDown) {
+    enterView("f3");
+    Clip* down = find("**/InnerRight_btn");
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->symbolName(), "ui_stairs_down_btn");
+    EXPECT_NE(find("Right_btn")->symbolName(), down->symbolName());
+    tap("**/InnerRight_btn");
+    EXPECT_EQ(label(), "main");
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #include "puzzles/framework/box_container.hpp"
 
 #include "engine/clip.hpp"
-#include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/down_button.hpp"
 
 namespace lv {
 
@@ -17,12 +17,11 @@ void closeBox(Clip& box) {
         box.gotoAndStop(1);
 }
 
-void armBoxBackButton(Clip& box, std::function<void()> first) {
+void armBoxBackButton(Clip& box, PuzzleHost& host, std::function<void()> first) {
     Clip* back = box.child("Down_btn1");
     if (!back) return;
-    armControl(*back, true, [&box, back, first = std::move(first)] {
+    armDownButton(*back, host, [&box, first = std::move(first)] {
         if (first) first();
-        disarmControl(*back);
         closeBox(box);
     });
 }

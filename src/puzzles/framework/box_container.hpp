@@ -6,6 +6,7 @@
 namespace lv {
 
 class Clip;
+class PuzzleHost;
 
 class BoxContainer {
 public:
@@ -18,8 +19,8 @@ public:
 BoxContainer* containerOf(const Clip& box);
 // The box's way back: its container closes it; a box shown on its own goes back to its small picture.
 void closeBox(Clip& box);
-// Arms the box's own down button Down_btn1: `first` ends whatever the box has under way, then the
-// box is closed.
-void armBoxBackButton(Clip& box, std::function<void()> first = {});
+// Arms the box's own down button Down_btn1, which clicks: `first` ends whatever the box has under
+// way, then the box is closed.
+void armBoxBackButton(Clip& box, PuzzleHost& host, std::function<void()> first = {});
 
 }  // namespace lv

@@ -9,6 +9,7 @@ const std::vector<InertPiece>& inertPieces() {
         {.symbol = "Symbol7copy6_506", .letsTapsThrough = true},
         {.symbol = "Symbol21copy2_72", .letsTapsThrough = true},
         {.symbol = "hs32_spray_shadow", .letsTapsThrough = true},  // the spray's shadow, gone with it
+        {.symbol = "pair_dial_unpowered", .letsTapsThrough = true},  // the pointer dial's dark glass
         {.symbol = "Symbol100_649", .quietButtonFrame = 1},
         {.symbol = "Symbol1copy3_380", .quietButtonFrame = 2, .stops = true},
         {.symbol = "Symbol116_403", .leanDegrees = 45},

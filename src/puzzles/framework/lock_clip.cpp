@@ -6,6 +6,7 @@
 #include "puzzles/framework/catalogue.hpp"
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/framework/door.hpp"
+#include "puzzles/framework/down_button.hpp"
 
 namespace lv {
 
@@ -111,11 +112,7 @@ void LockClip::showBackButton(const LockState& s) {
     if (member_.back == BackButton::None) return;
     host_.arrows().showDownArrow(!s.deeper);
     Clip* back = s.deeper ? child("Down_btn1") : nullptr;
-    if (back)
-        armControl(*back, true, [this, back] {
-            disarmControl(*back);
-            goBack();
-        });
+    if (back) armDownButton(*back, host_, [this] { goBack(); });
 }
 
 void LockClip::goBack() {

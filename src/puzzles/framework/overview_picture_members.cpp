@@ -1,5 +1,5 @@
-// The hotspots whose overview picture follows progress, and the progress layers of the tower unit
-// and the spray shelf, whose hotspots behave in their own ways.
+// The hotspots whose overview picture follows progress, and the progress layers of the tower unit,
+// the spray shelf, the cubby, the chest and their boxes, whose clips behave in their own ways.
 #include "puzzles/framework/overview_picture.hpp"
 
 namespace lv {
@@ -38,8 +38,18 @@ std::vector<OverviewPictureMember> buildMembers() {
         {"Symbol31_621", {entry(&MyVar::OpenArr, 6)}, true},
         {"Symbol33_628", {isSet(&MyVar::BookDone)}, false,
          {{"slide1", {taken(&MyVar::slide1Num)}}, {"icon3", {entry(&MyVar::IconTakeArr, 3)}}}},
-        // The tower unit: the thread drawn on its nail board, then its cabinet open and lit.
-        {"hs5_progress", {isSet(&MyVar::Line_Done)}, false, {}, {{"cabinet", {entry(&MyVar::OpenArr, kTowerUnitSwitched)}}}},
+        // The boxes of the workshop cubby and the study chest, on their furniture and in the view, as
+        // their close-ups show them: the sliders once the fourth star is in, the keys once the slider
+        // box is solved, the picture frame once the image box's door is open.
+        {"sliderbox_small_progress", {entry(&MyVar::IconHitArr, 4)}},
+        {"boxpad_small_progress", {isSet(&MyVar::DragDone)}},
+        {"imagebox_small_progress", {entry(&MyVar::OpenArr, 4)}},
+        {"hs21_progress", {entry(&MyVar::IconHitArr, 4)}, false, {}, {{"keys", {isSet(&MyVar::DragDone)}}}},
+        {"hs17_progress", {entry(&MyVar::OpenArr, 4)}},
+        // The tower unit: the thread drawn on its nail board and the side doors open beside it, then
+        // its cabinet open and lit.
+        {"hs5_progress", {isSet(&MyVar::Line_Done)}, false, {},
+         {{"doorways", {isSet(&MyVar::Line_Done)}}, {"cabinet", {entry(&MyVar::OpenArr, kTowerUnitSwitched)}}}},
         // The front door: its lock turned, the hatch open on the strip frame, each strip once placed.
         {"hotspot10", {entry(&MyVar::PaperHitArr, 6)}, false, {},
          {{"hatch", {entry(&MyVar::OpenArr, 9)}}, {"strip21", {entry(&MyVar::PaperHitArr, 1)}},

@@ -8,6 +8,7 @@
 #include "puzzles/framework/box_container.hpp"
 #include "puzzles/framework/catalogue.hpp"
 #include "puzzles/framework/control_arming.hpp"
+#include "puzzles/framework/down_button.hpp"
 #include "puzzles/framework/pickup.hpp"
 #include "state/my_var.hpp"
 #include "puzzles/minigames/minigame_units.hpp"
@@ -47,9 +48,8 @@ void ConveyorBoxClip::showSmall() {
 void ConveyorBoxClip::showPuzzle() {
     host_.arrows().showDownArrow(false);
     if (Clip* back = child("Down_btn1"))
-        armControl(*back, true, [this, back] {
+        armDownButton(*back, host_, [this] {
             setCellsShown(false);
-            disarmControl(*back);
             close();
         });
     if (host_.record().MoveDone) return gotoAndStop(kOpenLabel);

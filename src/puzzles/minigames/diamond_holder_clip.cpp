@@ -65,7 +65,7 @@ void DiamondHolderClip::showSolved() {
 }
 
 void DiamondHolderClip::armBack() {
-    armBoxBackButton(*this, [this] { stopPuzzle(); });
+    armBoxBackButton(*this, host_, [this] { stopPuzzle(); });
 }
 
 

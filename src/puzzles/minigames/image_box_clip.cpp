@@ -45,7 +45,7 @@ void ImageBoxClip::showOpen() {
 }
 
 void ImageBoxClip::armBack() {
-    armBoxBackButton(*this);
+    armBoxBackButton(*this, host_);
 }
 
 

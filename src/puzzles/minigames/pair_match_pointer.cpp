@@ -32,8 +32,11 @@ void PointerDialClip::showInside(int frame) {
     for (int k = 1; k <= kMarks; ++k)
         if (Clip* lamp = child("cc" + std::to_string(k))) lamp->setAlpha(0);
     if (Clip* centre = child("centerbtn")) centre->setTabEnabled(false);
-    // The bottle window tells whether the clue that makes the marks count is known yet.
-    if (Clip* bottle = child("bottle")) bottle->gotoAndStop(host_.record().BottleClue ? 2 : 1);
+    // The bottle window tells whether the clue that makes the marks count is known yet, and until it
+    // is the dial stands dark, as a gauge without power does; it swings and takes presses all the same.
+    const bool powered = host_.record().BottleClue;
+    if (Clip* bottle = child("bottle")) bottle->gotoAndStop(powered ? 2 : 1);
+    if (Clip* dark = child("unpowered")) dark->setVisible(!powered);
 }
 
 void PointerDialClip::showOpen() { pairs_.showSolved(); }

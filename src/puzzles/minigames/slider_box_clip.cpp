@@ -57,7 +57,7 @@ void SliderBoxClip::showOpen() {
 }
 
 void SliderBoxClip::armBack() {
-    armBoxBackButton(*this, [this] { endDrag(); });
+    armBoxBackButton(*this, host_, [this] { endDrag(); });
 }
 
 

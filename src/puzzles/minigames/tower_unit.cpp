@@ -6,6 +6,7 @@
 #include "engine/tween_sequence.hpp"
 #include "puzzles/framework/control_arming.hpp"
 #include "puzzles/framework/door.hpp"
+#include "puzzles/framework/down_button.hpp"
 #include "state/my_var.hpp"
 #include "state/views.hpp"
 
@@ -66,9 +67,8 @@ void TowerUnit::armDoor1() {
 void TowerUnit::armBack(const char* button) {
     Clip* back = child(button);
     if (!back) return;
-    armControl(*back, true, [this, back] {
+    armDownButton(*back, host_, [this] {
         host_.stage().offEnterFrame(kSignalKey);
-        disarmControl(*back);
         gotoAndStop(1);
     });
 }

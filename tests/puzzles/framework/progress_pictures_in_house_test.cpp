@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/art_catalog.hpp"
+#include "puzzles/framework/catalogue_boxes.hpp"
 #include "puzzles/framework/overview_picture.hpp"
 #include "state/views.hpp"
 #include "support/game_fixture.hpp"
@@ -14,6 +15,17 @@ using namespace lv;
 using namespace lv::test;
 
 namespace {
+
+// Whether the progress layer stands on a box's own small picture: a box is built afresh inside its
+// container's close-up at every opening, so it cannot show a stale record, and its layers are
+// checked with the boxes (boxes_and_pictures_test).
+bool onABox(const ArtCatalog& art, const std::string& symbol) {
+    for (const catalogue::Box& box : catalogue::boxes())
+        if (const SymbolDef* def = art.symbol(std::string(box.boxClip)))
+            for (const Placement& layer : def->layers)
+                if (layer.symbol == symbol) return true;
+    return false;
+}
 
 // Makes every fact of a condition hold, as the play that leads there would.
 void makeHold(const catalogue::Condition& condition, MyVar& record) {
@@ -63,9 +75,12 @@ protected:
 // of the view closes, and again when the view is entered afresh: no picture waits for its own
 // hotspot to be opened and closed.
 TEST_F(ProgressPicturesInHouseTest, EveryPictureShowsTheRecordWhicheverWayTheViewIsShownAgain) {
+    std::string error;
+    std::optional<ArtCatalog> art = ArtCatalog::load(LARKVANE_ART_DIR, &error);
+    ASSERT_TRUE(art) << error;
     int checked = 0;
     for (const OverviewPictureMember& m : overviewPictureMembers()) {
-        if (m.opened.empty()) continue;
+        if (m.opened.empty() || onABox(*art, m.symbol)) continue;
         SCOPED_TRACE(m.symbol);
         boot("");
         toMainView();

@@ -95,4 +95,23 @@ TEST_F(PairMatchInHouseTest, ADialLeftMidSwingStopsItsPointerAndStartsOverBehind
     EXPECT_FALSE(record().BottleDone);
 }
 
+// Before the bottle clue the dial has no power: it stands dark, yet its button takes presses that
+// count for nothing, as it always has; with the clue it is lit.
+TEST_F(PairMatchInHouseTest, ThePointerDialStandsDarkUntilItsBottleClueIsKnown) {
+    toMainView();
+    for (bool clue : {false, true}) {
+        SCOPED_TRACE(clue ? "clue known" : "no clue");
+        set("BottleClue", clue);
+        openHotspot("f2", "Clip3/mv12");
+        tap(kDial + "/door1");
+        EXPECT_EQ(shown(kDial + "/unpowered"), !clue);
+        matchPairs(kDial, 2);
+        EXPECT_TRUE(canTap(kDial + "/centerbtn")) << "the dark glass lets the press through";
+        tap(kDial + "/centerbtn");  // sets it swinging, with power or without
+        pressOn("dd1");
+        EXPECT_EQ(find(kDial + "/cc1")->alpha() > 0, clue) << "a press counts only with power";
+        tap("Down_btn");
+    }
+}
+
 }  // namespace
