@@ -161,6 +161,13 @@ void Harness::press(Point p) {
     });
 }
 
+void Harness::wheel(Point p, int notches) {
+    pendingMs_ += msTaken([&] {
+        stage().pointerMove(p);
+        stage().pointerWheel(p, notches);
+    });
+}
+
 void Harness::move(Point p) {
     pendingMs_ += msTaken([&] { stage().pointerMove(p); });
 }

@@ -50,6 +50,8 @@ public:
     void press(Point p);
     void move(Point p);
     void release(Point p);
+    // The mouse wheel over p, `notches` toward the player (away when negative).
+    void wheel(Point p, int notches);
     void drag(Point from, Point to, double ms) { drag({from, to}, ms); }
     // Held down from the first point to the last through the others, each leg taking an equal part
     // of the time: a point given twice holds the finger still there for one part.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/harness.hpp"
+#include "platform/device_sdl.hpp"
 #include "platform/whole_file.hpp"
 #include "shell/ads.hpp"
 #include "shell/developer_hooks.hpp"
@@ -19,6 +20,8 @@ constexpr NumberRange kY{-Stage::kHeight, 2 * Stage::kHeight};
 // Up to a day of game time: longer is a typing slip, and would keep the clock busy for ever.
 constexpr NumberRange kDurationMs{0, 86'400'000};
 constexpr NumberRange kItem{1, kItems, true};
+// As many notches as one wheel event of the window may turn.
+constexpr NumberRange kNotches{-kMaxWheelNotches, kMaxWheelNotches, true};
 constexpr std::size_t kMorePathPoints = 98;  // a drag's path has up to 100 points
 
 Point at(const Arguments& a, std::size_t first) { return {a.numbers[first], a.numbers[first + 1]}; }
@@ -72,6 +75,10 @@ const std::map<std::string, Command>& scriptCommands() {
                          h.release(at(a, 0));
                          return ok();
                      }}},
+        {"wheel", {.numbers = {kX, kY, kNotches}, .run = [](Harness& h, const Arguments& a) {
+                       h.wheel(at(a, 0), static_cast<int>(a.numbers[2]));
+                       return ok();
+                   }}},
         {"drag", {.numbers = {kX, kY, kX, kY, kDurationMs}, .repeated = {kX, kY}, .maxRepeats = kMorePathPoints,
                   .run = [](Harness& h, const Arguments& a) {
                       h.drag(path(a), a.numbers.back());

@@ -148,6 +148,9 @@ bool WindowLoop::handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) stage.pointerMove(toDesign(e.motion.x, e.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            if (int notches = wheelNotchesFromSdl(e)) stage.pointerWheel(toDesign(e.wheel.mouseX, e.wheel.mouseY), notches);
+            break;
         case SDL_FINGERDOWN:
             if (!finger_) {
                 finger_ = e.tfinger.fingerId;

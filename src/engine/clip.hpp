@@ -17,12 +17,13 @@ class Stage;
 class Clip;
 class SymbolLibrary;
 
-enum class PointerKind { Press, Tap, Move, Release };
+enum class PointerKind { Press, Tap, Move, Release, Wheel };
 
 struct PointerEvent {
     Point stage;                  // pointer position in design units
     Clip* target = nullptr;       // deepest clip hit
     Clip* currentTarget = nullptr;  // clip whose handler runs
+    int wheel = 0;                // Wheel: one notch, +1 turned toward the player, -1 away
 };
 using PointerHandler = std::function<void(const PointerEvent&)>;
 

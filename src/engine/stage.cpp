@@ -247,11 +247,11 @@ Rect Stage::measureText(const std::string& text, const TextStyle& style) const {
     return {x, 0, w, style.size * 1.25};
 }
 
-void Stage::dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* pressed) {
+void Stage::dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* pressed, int wheel) {
     if (!target) return;
     std::vector<std::shared_ptr<Clip>> chain;
     for (Clip* c = target; c; c = c->parent()) chain.push_back(c->shared_from_this());
-    PointerEvent e{p, target, nullptr};
+    PointerEvent e{p, target, nullptr, wheel};
     for (auto& c : chain) {
         if (!receivesInput(*target)) return;  // a handler may lock input for what follows
         // A tap belongs to the clips that both the press and the release landed on.
@@ -318,6 +318,13 @@ void Stage::pointerUp(Point p) {
     if (t && pressed && pressed->onStage() && t->onStage() && receivesInput(*t))
         dispatchChain(PointerKind::Tap, t, p, pressed.get());
     markDirty();
+}
+
+void Stage::pointerWheel(Point p, int notches) {
+    pointer_ = p;
+    const int step = notches < 0 ? -1 : 1;
+    for (int n = 0; n != notches; n += step)
+        if (Clip* t = hitTarget(p); t && receivesInput(*t)) dispatchChain(PointerKind::Wheel, t, p, nullptr, step);
 }
 
 Cursor Stage::cursor() const {

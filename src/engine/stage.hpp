@@ -86,6 +86,9 @@ public:
     void pointerDown(Point p);
     void pointerMove(Point p);
     void pointerUp(Point p);
+    // The mouse wheel over p, turned `notches` toward the player (away when negative): one Wheel
+    // event a notch to what lies under the pointer, each held back by the input lock as a press is.
+    void pointerWheel(Point p, int notches);
     Point pointer() const { return pointer_; }
     // An overlay went away: a press in the next kTapsHeldAfterOverlayMs was aimed at it, not at what
     // it uncovered (an ad's close button may sit on a menu button), so it is dropped. A close the
@@ -152,7 +155,7 @@ private:
     // Frames count from now for work that starts while nothing ticks: it never catches up on idle time.
     void startTicksNow(const Clip* besides = nullptr);
     void frameTick();
-    void dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* stopBelow = nullptr);
+    void dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* stopBelow = nullptr, int wheel = 0);
     void runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p);
 
     std::shared_ptr<Clip> root_;

@@ -49,13 +49,16 @@ void Inventory::funloop() {
         Clip* m = marker(static_cast<int>(k));
         if (i && m) i->setPosition(m->x(), m->y());
     }
+    showPage();
 }
 
 void Inventory::loopFun() {
     if (!held_.array.empty()) funloop();
+    else showPage();
 }
 
 void Inventory::RemFun() {
+    hideName();
     for (int n = 1; n <= host_.fields().total; ++n)
         if (Clip* i = icon(n)) {
             i->gotoAndStop(1);
@@ -97,7 +100,7 @@ void Inventory::disarmIcons() {
         }
 }
 
-void Inventory::armScrollArrows(Clip& bar) {
+void Inventory::armScrolling(Clip& bar) {
     if (Clip* up = bar.child("Up_Arr")) {
         up->setButtonMode(true);
         up->on(PointerKind::Press, "scrollUp", [this, &bar](const PointerEvent&) { scroll(bar, -kPage); });
@@ -106,6 +109,9 @@ void Inventory::armScrollArrows(Clip& bar) {
         down->setButtonMode(true);
         down->on(PointerKind::Tap, "scrollDown", [this, &bar](const PointerEvent&) { scroll(bar, kPage); });
     }
+    // Toward the player shows what lies further down, as the lower arrow does.
+    bar.on(PointerKind::Wheel, "scrollWheel",
+           [this, &bar](const PointerEvent& e) { scroll(bar, e.wheel > 0 ? -kPage : kPage); });
 }
 
 void Inventory::scroll(Clip& bar, double by) {
@@ -117,11 +123,12 @@ void Inventory::scroll(Clip& bar, double by) {
     RemFun();
     TweenSpec to;
     to.y = strip->y() + by;
+    showPage(*to.y);
     // A sequence, so the strip lets go of input even if another tween takes its move over.
     TweenSequence move(*strip);
     move.then(*strip, 0.5, std::move(to)).onComplete([this, &bar, strip] {
         host_.EnabledFunc(*strip);
-        armScrollArrows(bar);
+        armScrolling(bar);
     });
     host_.stage().tweens().run(move, host_.stage().nowMs());
 }

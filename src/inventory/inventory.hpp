@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/timers.hpp"
 #include "inventory/inventory_host.hpp"
 #include "state/held_items.hpp"
 #include "state/item_bar.hpp"
@@ -39,7 +40,11 @@ public:
     void ItextFun() override;
     void inventrys();
     void scroll(Clip& bar, double by);
-    void armScrollArrows(Clip& bar);
+    // The arrows and the mouse wheel over the bar, a notch as a press of the arrow that way.
+    void armScrolling(Clip& bar);
+    // The page indicator beside the arrows, for the strip standing at stripY (or where it stands).
+    void showPage(double stripY);
+    void showPage();
 
     // Selecting, combining, using up, examining
     void pannalscontentclicks(Clip& icon);
@@ -52,8 +57,8 @@ public:
     void coomonremo() override;
     void Paper1TakeFun() { takeAway(13); }
     void IconTakeFun() override { takeAway(kCountedItem); }
-    void DiamondHitChkFun() override;
-    void PaperHitChkFun() override;
+    bool DiamondHitChkFun() override;
+    bool PaperHitChkFun() override;
     void btncloserfuns();
     void panel_close();
     void reset_close();
@@ -83,10 +88,15 @@ private:
     int slotOf(int n) const;
     void setMarkerFrame(int slot, int frame);
     Clip* layer(const char* name) const;
+    Clip* barPart(const char* name) const;
+    // The selected item's name beside its slot, for a moment.
+    void showName(int item);
+    void hideName();
 
     InventoryHost& host_;
     HeldItems held_;
     std::weak_ptr<Clip> anothermov_;  // the icon tapped last
+    TimerId nameTimer_ = 0;           // hides the name shown last
 };
 
 }  // namespace lv

@@ -14,7 +14,13 @@ public:
     explicit InventoryBar(Inventory& inventory) : inventory_(inventory) {}
     void onFrame(int) override {
         stop();
-        inventory_.armScrollArrows(*this);
+        inventory_.armScrolling(*this);
+        inventory_.showPage();
+        // The name tag only tells: taps and the wheel go through it to what lies below.
+        if (Clip* tag = child("nameTag")) {
+            tag->setMouseEnabled(false);
+            tag->setMouseChildren(false);
+        }
     }
 
 private:

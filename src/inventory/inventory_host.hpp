@@ -30,6 +30,8 @@ public:
     void EnabledFunc(const Clip& taker) { stage_.releaseInput(taker); }
 
     virtual void playSound(const std::string& name) = 0;
+    // What the player reads for item n beside the bar; the catalogue's, empty for no item.
+    virtual std::string itemName(int n) const = 0;
     // Items taken, used and combined are progress: saved shortly after.
     virtual void progressChanged() = 0;
 

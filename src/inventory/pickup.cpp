@@ -29,6 +29,7 @@ void Inventory::subtakeInv(int n) {
     order.insert(order.begin(), n);
     host_.progressChanged();
     RemFun();
+    showPage(0);  // where the strip is heading
     Clip* landing = icon(n);
     if (landing) landing->setY(kNewIconY);
     Clip* called = layer("called");

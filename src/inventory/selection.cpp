@@ -23,10 +23,12 @@ void Inventory::pannalscontentclicks(Clip& tapped) {
         setMarkerFrame(slot, 1);
         for (int n = 1; n <= host_.fields().total; ++n)
             if (Clip* i = icon(n)) i->gotoAndStop(1);
+        hideName();
     } else {
         RemFun();
         tapped.gotoAndStop(2);
         setMarkerFrame(slot, 2);
+        showName(itemOf(&tapped));
     }
 
     // A paper whose clue is still needed opens its page instead of staying selected.
@@ -60,6 +62,7 @@ void Inventory::inv_join2(int tapped, int selected, int result) {
     loopFun();
     host_.progressChanged();
     if (Clip* r = icon(result)) pan_move(*r);
+    showName(result);
 }
 
 void Inventory::PanelSpliceFun(int n) {

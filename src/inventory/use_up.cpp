@@ -63,15 +63,21 @@ int Inventory::matchSelected(const ItemTable& candidates, int& matchedItem, Flag
 }
 
 // The diamond holder inside box 2 of hotspot 1 takes any of the four diamonds.
-void Inventory::DiamondHitChkFun() {
+bool Inventory::DiamondHitChkFun() {
     auto* holder = dynamic_cast<DiamondHolder*>(openContent(host_.mainClip(), "main", "Clip1/mv1/dd/box2", "a2"));
-    if (holder && matchSelected(host_.record().DiamondArr, host_.record().DiamondCount, host_.record().DiamondHitArr)) holder->DiamondHittedFun();
+    if (!holder || !matchSelected(host_.record().DiamondArr, host_.record().DiamondCount, host_.record().DiamondHitArr))
+        return false;
+    holder->DiamondHittedFun();
+    return true;
 }
 
 // The strip frame of the exit door takes any of the five paper strips.
-void Inventory::PaperHitChkFun() {
+bool Inventory::PaperHitChkFun() {
     auto* frame = dynamic_cast<PaperStripFrame*>(openContent(host_.mainClip(), "f1", "Clip2/mv10/box1", "a4"));
-    if (frame && matchSelected(host_.record().PaperArr, host_.record().PaperCount, host_.record().PaperHitArr)) frame->PaperHittedFun();
+    if (!frame || !matchSelected(host_.record().PaperArr, host_.record().PaperCount, host_.record().PaperHitArr))
+        return false;
+    frame->PaperHittedFun();
+    return true;
 }
 
 }  // namespace lv

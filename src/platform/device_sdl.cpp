@@ -56,6 +56,14 @@ std::optional<LifecycleEvent> lifecycleFromSdl(const SDL_Event& event) {
     }
 }
 
+int wheelNotchesFromSdl(const SDL_Event& event) {
+    if (event.type != SDL_MOUSEWHEEL || event.wheel.which == SDL_TOUCH_MOUSEID) return 0;
+    // SDL's y grows away from the player; a flipped wheel reports it the other way round.
+    const long long away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -static_cast<long long>(event.wheel.y)
+                                                                           : event.wheel.y;
+    return static_cast<int>(std::clamp<long long>(-away, -kMaxWheelNotches, kMaxWheelNotches));
+}
+
 bool isCloseRequest(const SDL_Event& event) {
     return event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
 }

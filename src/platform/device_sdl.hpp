@@ -15,6 +15,12 @@ std::string architectureFromMachine(std::string_view machine);
 // Which SDL events mean the game was brought forward, sent back, or a key was pressed.
 std::optional<LifecycleEvent> lifecycleFromSdl(const SDL_Event& event);
 
+// The notches a wheel event turned, toward the player when positive (the way that shows what lies
+// further down), whichever way the system flips the wheel; 0 for anything else. A burst is held to
+// kMaxWheelNotches, so a flung wheel cannot queue up a long run of scrolls.
+inline constexpr int kMaxWheelNotches = 5;
+int wheelNotchesFromSdl(const SDL_Event& event);
+
 // A quit, or the window closed or destroyed under the game: time to save and end.
 bool isCloseRequest(const SDL_Event& event);
 

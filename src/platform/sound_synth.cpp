@@ -325,6 +325,36 @@ StereoPcm synthNumtext() {
     return toPcm(bus, -5.0);  // heard many times in a row, but still over the music
 }
 
+StereoPcm synthRattle() {
+    // A latch knocking against its keeper, four times and softer each time: a lock that will not give.
+    constexpr std::array<double, 4> kKnocks{0.0, 0.045, 0.092, 0.135};
+    constexpr double kKnockSeconds = 0.045;
+    const std::size_t n = framesOf(0.190);
+    Bus bus(n);
+    std::uint32_t seed = 0x2545f491u;  // fixed, so every run makes the same rattle
+    for (std::size_t k = 0; k < kKnocks.size(); ++k) {
+        const std::size_t start = framesOf(kKnocks[k]);
+        const double level = 1.0 - 0.2 * static_cast<double>(k);
+        double rough = 0.0;  // noise through a one-pole low-pass: wood and iron, not hiss
+        for (std::size_t i = start; i < std::min(n, start + framesOf(kKnockSeconds)); ++i) {
+            const double t = static_cast<double>(i - start) / kSynthRate;
+            seed = seed * 1664525u + 1013904223u;
+            const double noise = static_cast<double>(seed >> 8) / static_cast<double>(1u << 23) - 1.0;
+            rough += 0.3 * (noise - rough);
+            const double body = std::sin(kTwoPi * 310.0 * t) + 0.5 * std::sin(kTwoPi * 760.0 * t);
+            const double v = level * smoothstep(t / 0.001) * std::exp(-t / 0.011) * (0.9 * rough + 0.5 * body);
+            bus.left[i] += static_cast<float>(v);
+            bus.right[i] += static_cast<float>(v);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto fade = static_cast<float>(edges(i, n, framesOf(0.001), framesOf(0.012)));
+        bus.left[i] *= fade;
+        bus.right[i] *= fade;
+    }
+    return toPcm(bus, -3.5);  // a refusal must be heard over the music as clearly as a tap
+}
+
 StereoPcm synthObject() {
     constexpr Partial kBell[] = {{1.0, 1.0, 0.16}, {2.0, 0.22, 0.07}, {3.01, 0.08, 0.035}};
     const std::size_t second = framesOf(0.090);
@@ -365,6 +395,7 @@ std::span<const SoundRecipe> soundRecipes() {
         {"Button", false, synthButton},
         {"object", false, synthObject},
         {"numtext", false, synthNumtext},
+        {"rattle", false, synthRattle},
         {"bgSound", true, synthBgSound},
     };
     return kRecipes;

@@ -23,6 +23,7 @@ struct StereoPcm {
 StereoPcm synthButton();   // soft pop for buttons
 StereoPcm synthObject();   // rising two-note chime for picking something up
 StereoPcm synthNumtext();  // small tick for dial and keypad steps
+StereoPcm synthRattle();   // a short locked rattle for a tap the game turns down
 StereoPcm synthBgSound();  // calm background tune; its end runs straight into its start
 
 struct SoundRecipe {

@@ -10,6 +10,7 @@ class InventoryLink final : public InventoryHost {
 public:
     InventoryLink(Ads& ads, Stage& stage);
     void playSound(const std::string& name) override;
+    std::string itemName(int n) const override;
     void progressChanged() override;
 
 private:

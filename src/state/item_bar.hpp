@@ -20,10 +20,12 @@ public:
     virtual void ItextFun() = 0;
     // The last icon of the counted item was used: it leaves the bar.
     virtual void IconTakeFun() = 0;
-    // The selected item is matched against the exit door's strip frame, which is told of a match.
-    virtual void PaperHitChkFun() = 0;
-    // The selected item is matched against the diamond holder's sockets, which is told of a match.
-    virtual void DiamondHitChkFun() = 0;
+    // The selected item is matched against the exit door's strip frame, which is told of a match;
+    // false when there was none.
+    virtual bool PaperHitChkFun() = 0;
+    // The selected item is matched against the diamond holder's sockets, which is told of a match;
+    // false when there was none.
+    virtual bool DiamondHitChkFun() = 0;
     // The icon md<n>; the item is selected while it shows frame 2.
     virtual Clip* icon(int n) const = 0;
 };

@@ -162,6 +162,23 @@ TEST_F(InputTest, OverlayTierIsHitFirstAndTheLockDoesNotReachIt) {
     }
 }
 
+// A turn of the wheel is one event a notch to what lies under the pointer and its parents; the lock
+// holds the game's tree back from it, never the overlay tier.
+TEST_F(InputTest, TheWheelTurnsNotchByNotchUnderTheLockAsAPressIs) {
+    Clip* pop = addSquare(stage.overlay(), "pop", 0);  // over a
+    std::vector<int> popNotches, rootNotches;
+    pop->on(PointerKind::Wheel, "log", [&](const PointerEvent& e) { popNotches.push_back(e.wheel); });
+    stage.root()->on(PointerKind::Wheel, "log", [&](const PointerEvent& e) { rootNotches.push_back(e.wheel); });
+    stage.pointerWheel({275, 50}, 2);
+    stage.pointerWheel({75, 50}, -1);
+    stage.pointerWheel({500, 50}, 1);  // over nothing
+    stage.holdInput(*b);
+    stage.pointerWheel({275, 50}, 1);
+    stage.pointerWheel({75, 50}, -3);
+    EXPECT_EQ(rootNotches, (std::vector<int>{1, 1}));
+    EXPECT_EQ(popNotches, (std::vector<int>{-1, -1, -1, -1}));
+}
+
 TEST_F(InputTest, StageDragHandlersFollowThePointerWhileLocked) {
     std::vector<std::string> drag;
     int clipMoves = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -66,6 +67,34 @@ TEST(Lifecycle, MapsWindowAppAndKeyEvents) {
         {"mouse", plainEvent(SDL_MOUSEBUTTONDOWN), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(lifecycleFromSdl(c.event), c.expected) << c.what;
+}
+
+SDL_Event wheelEvent(Sint32 y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Sint32 x = 0, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = x;
+    e.wheel.y = y;
+    e.wheel.direction = direction;
+    e.wheel.which = which;
+    return e;
+}
+
+TEST(Wheel, NotchesTowardThePlayerWhicheverWayTheSystemFlipsThem) {
+    const struct {
+        const char* what;
+        SDL_Event event;
+        int notches;
+    } cases[] = {
+        {"one toward", wheelEvent(-1), 1},
+        {"two away", wheelEvent(2), -2},
+        {"flipped toward", wheelEvent(1, SDL_MOUSEWHEEL_FLIPPED), 1},
+        {"sideways only", wheelEvent(0, SDL_MOUSEWHEEL_NORMAL, 3), 0},
+        {"a flung wheel", wheelEvent(-400), kMaxWheelNotches},
+        {"flung away, flipped", wheelEvent(std::numeric_limits<Sint32>::min(), SDL_MOUSEWHEEL_FLIPPED), -kMaxWheelNotches},
+        {"from a touch", wheelEvent(-1, SDL_MOUSEWHEEL_NORMAL, 0, SDL_TOUCH_MOUSEID), 0},
+        {"not a wheel", plainEvent(SDL_MOUSEMOTION), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wheelNotchesFromSdl(c.event), c.notches) << c.what;
 }
 
 TEST(Lifecycle, CloseRequestsAreQuitAndAClosedWindow) {

@@ -53,6 +53,7 @@ const Expected kSounds[] = {
     {"Button", 0.04, 0.08, false},
     {"object", 0.25, 0.40, false},
     {"numtext", 0.03, 0.07, false},
+    {"rattle", 0.12, 0.30, false},
     {"bgSound", 40.0, 60.0, true},
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/harness.hpp"
 #include "engine/clip.hpp"
+#include "engine/sound_recorder.hpp"
 #include "engine/store.hpp"
 #include "services/simulated_ad_service.hpp"
 #include "services/splash.hpp"
@@ -71,6 +72,28 @@ protected:
             if (t->hasHandlers(PointerKind::Tap) || t->hasHandlers(PointerKind::Press)) return h->stage().receivesInput(*t);
         return false;
     }
+    RecordingSound& sound() { return dynamic_cast<RecordingSound&>(h->runtime().sound()); }
+    bool played(const std::string& name) {
+        for (const SoundEvent& e : sound().events())
+            if (e.name == name) return true;
+        return false;
+    }
+    // A tap on `path` the game turns down: a rattle, and `shaken` (what the player sees of the thing
+    // tapped) shakes, then stands where it stood.
+    void expectRefused(const std::string& path, const std::string& shaken) {
+        Clip* c = find(shaken);
+        ASSERT_TRUE(c) << shaken;
+        const double rest = c->x();
+        sound().clear();
+        std::string error;
+        ASSERT_TRUE(h->tapClip(path, &error)) << path << ": " << error;
+        h->wait(Stage::kFrameMs * 1.5);
+        EXPECT_TRUE(played("rattle")) << path;
+        EXPECT_NE(c->x(), rest) << shaken << " shakes";
+        h->wait(kShakeMs);
+        EXPECT_DOUBLE_EQ(c->x(), rest) << shaken << " comes back to rest";
+    }
+    static constexpr double kShakeMs = 400;
     bool shown(const std::string& path) {
         Clip* c = find(path);
         for (; c; c = c->parent())

@@ -25,6 +25,7 @@ struct Pickup {
 
 struct Item {
     int number;
+    std::string_view shown;       // what the player reads beside the bar: short, at most kShownLength
     std::string_view name;        // the pickup clip's name, or a plain one for a made item
     std::vector<Pickup> pickups;  // one for most; four for the counted icon; none for a made item
     std::array<int, 2> madeFrom;  // the two items combined into it; {0, 0} for a found one
@@ -32,6 +33,8 @@ struct Item {
     Spent spent;
     int uses;                     // uses on its target before it leaves the bar
 };
+
+inline constexpr std::size_t kShownLength = 18;
 
 // In item order, 1..41.
 const std::vector<Item>& items();

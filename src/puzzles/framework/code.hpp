@@ -17,6 +17,8 @@ struct Code {
     std::vector<int> answer{};
     std::vector<std::vector<int>> sequences{};
     int keys = 0;
+    // Keys: the marks <pressMarks>1.. light one a press, so a keypad spent by a wrong press shows it.
+    const char* pressMarks = nullptr;
     catalogue::Condition clue{};  // every clue flag the lock needs, asked only once the answer shows
     bool locksInput = true;       // from the solving until the state after it frees input
     // The place that showed the clue, released once the catalogue agrees.

@@ -16,8 +16,8 @@ std::unique_ptr<CodeReader> makeCodeReader(const Code& code, PuzzleHost& host) {
 namespace code_readers {
 
 void PressLook::play(PuzzleHost& host, Clip& c) const {
-    constexpr double kSink = 0.92;
-    constexpr double kSeconds = 0.12;
+    constexpr double kSink = 0.86;
+    constexpr double kSeconds = 0.18;
     c.setScaleX(baseX_ * kSink);
     c.setScaleY(baseY_ * kSink);
     TweenSpec back;

@@ -8,17 +8,21 @@ namespace {
 using namespace lock_rows;
 using catalogue::isSet;
 
-LockState keypad(const char* label, int keys, std::vector<std::vector<int>> orders, bool MyVar::*clue, bool MyVar::*solved) {
+LockState keypad(const char* label, int keys, std::vector<std::vector<int>> orders, bool MyVar::*clue,
+                 bool MyVar::*solved, const char* pressMarks = nullptr) {
     return {.label = label, .kind = StateKind::Code, .used = flagOf(solved),
-            .code = Code{.kind = Code::Kind::Keys, .sequences = std::move(orders), .keys = keys, .clue = {isSet(clue)}},
+            .code = Code{.kind = Code::Kind::Keys, .sequences = std::move(orders), .keys = keys,
+                         .pressMarks = pressMarks, .clue = {isSet(clue)}},
             .end = {.unlock = false, .delayMs = 300}};
 }
 
 std::vector<LockMember> buildMembers() {
     std::vector<LockMember> m;
     {
-        // Box 4: behind its door (open already once the slider box is solved), the number keypad.
-        LockState keys = deeper(keypad("a3", 10, {{8, 5, 4, 1, 9}}, &MyVar::BoxNumberClue, &MyVar::BoxNumberDone));
+        // Box 4: behind its door (open already once the slider box is solved), the number keypad
+        // with a dot over it for each of the five presses.
+        LockState keys =
+            deeper(keypad("a3", 10, {{8, 5, 4, 1, 9}}, &MyVar::BoxNumberClue, &MyVar::BoxNumberDone, "dot"));
         keys.code->releasesHotspot = 1;
         m.push_back({.symbol = "Symbol68_510",
                      .states = {smallBox(), deeper(onFrame2(closedDoor({isSet(&MyVar::DragDone)}))), keys,

@@ -192,7 +192,8 @@ void LockClip::standOpen(const LockState& s) {
 void LockClip::useOn(std::size_t state, Clip& target, int spot) {
     const LockState& s = member_.states[state];
     RecordField used = spot ? entryOf(s.spots->used, spot) : s.used;
-    if (!selected(s.item) || used.isSet(host_.record())) return;
+    if (used.isSet(host_.record())) return;
+    if (!selected(s.item)) return host_.refuse(*this);
     hold_.lock();
     host_.bar().RemFun();
     used.set(host_.record());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/stage.hpp"
+#include "puzzles/framework/refusal.hpp"
 #include "state/my_var.hpp"
 #include "state/item_bar.hpp"
 #include "state/view_arrows.hpp"
@@ -34,12 +35,20 @@ public:
     virtual void playSound(const std::string& name) = 0;
     // The record changed: saved shortly after.
     virtual void progressChanged() = 0;
+    // A tap turned down: a rattle, and the thing tapped shakes a little: the lock or the puzzle as
+    // drawn (its tap areas are all but clear), or a key. Every refusal of the content is this one,
+    // so none goes unheard.
+    void refuse(Clip& shaken) {
+        playSound("rattle");
+        refusal_.shake(shaken);
+    }
 
 private:
     Stage& stage_;
     MyVar& record_;
     ItemBar& bar_;
     ViewArrows& arrows_;
+    Refusal refusal_{stage_};
 };
 
 }  // namespace lv

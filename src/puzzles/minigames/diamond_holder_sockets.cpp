@@ -25,7 +25,9 @@ void DiamondHolderClip::setUpSockets() {
         s->setAlpha(MyVar::isTrue(host_.record().DiamondHitArr, k) ? 1 : 0);
         s->setTabEnabled(false);
     }
-    armControl(*holder, true, [this] { host_.bar().DiamondHitChkFun(); });
+    armControl(*holder, true, [this] {
+        if (!host_.bar().DiamondHitChkFun()) host_.refuse(*this);
+    });
 }
 
 // The record is written first: leaving during the fade keeps the diamond in its socket.

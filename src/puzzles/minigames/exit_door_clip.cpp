@@ -84,7 +84,8 @@ void ExitDoorClip::atLock() {
 // The record first: leaving at any moment after the tap keeps the lock open and the strip used.
 void ExitDoorClip::insertStrip(Clip& lock) {
     Clip* icon = host_.bar().icon(kUnlockItem);
-    if (!icon || !icon->visible() || icon->currentFrame() != 2 || M::isTrue(host_.record().PaperHitArr, kUnlockFlag)) return;
+    if (M::isTrue(host_.record().PaperHitArr, kUnlockFlag)) return;
+    if (!icon || !icon->visible() || icon->currentFrame() != 2) return host_.refuse(*this);
     hold_.lock();
     host_.bar().RemFun();
     M::setFlag(host_.record().PaperHitArr, kUnlockFlag, true);
@@ -109,7 +110,10 @@ void ExitDoorClip::atStripFrame() {
     showPlacedStrips();
     if (host_.record().PaperHitCount >= kStrips) return doorStep();
     Clip* frame = child("box1");
-    if (frame) armControl(*frame, true, [this] { host_.bar().PaperHitChkFun(); });
+    if (frame)
+        armControl(*frame, true, [this] {
+            if (!host_.bar().PaperHitChkFun()) host_.refuse(*this);
+        });
 }
 
 void ExitDoorClip::showPlacedStrips() {

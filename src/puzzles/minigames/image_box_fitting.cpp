@@ -53,6 +53,7 @@ void ImageBoxClip::fit() {
         host_.stage().tweens().to(*shown, kFadeSeconds, fade, host_.stage().nowMs());
         return;
     }
+    host_.refuse(*this);
 }
 
 void ImageBoxClip::fitted() {

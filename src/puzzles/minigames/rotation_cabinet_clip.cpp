@@ -47,7 +47,8 @@ void RotationCabinetClip::placeSlide() {
     Clip* slide = host_.bar().icon(kSlide);
     Clip* slot = child("box1");
     Clip* handle = child("handle1");
-    if (!slide || !slot || !handle || slide->currentFrame() != 2 || host_.record().slide1_hitted || hold_.held()) return;
+    if (!slot || !handle || host_.record().slide1_hitted || hold_.held()) return;
+    if (!slide || slide->currentFrame() != 2) return host_.refuse(*this);
     hold_.lock();
     host_.bar().RemFun();
     host_.record().slide1_hitted = true;

@@ -32,8 +32,9 @@ void SliderBoxClip::placeIcon() {
     Clip* star = host_.bar().icon(kIconItem);
     Clip* sockets = child("box1");
     const int k = host_.record().IconHitCount + 1;
-    if (!star || !sockets || star->currentFrame() != 2 || host_.record().IconCount < 1) return;
-    if (k < 1 || k > kSockets || socketNum_ == 0 || MyVar::isTrue(host_.record().IconHitArr, socketNum_)) return;
+    if (!sockets || k < 1 || k > kSockets || socketNum_ == 0 || MyVar::isTrue(host_.record().IconHitArr, socketNum_))
+        return;
+    if (!star || star->currentFrame() != 2 || host_.record().IconCount < 1) return host_.refuse(*this);
     star->gotoAndStop(1);
     host_.bar().RemFun();
     --host_.record().IconCount;

@@ -42,7 +42,8 @@ void TileSwapCabinetClip::showSlot() {
 void TileSwapCabinetClip::placeRound() {
     Clip* icon = host_.bar().icon(kGreenRound);
     Clip* slot = child("box1");
-    if (!icon || !slot || icon->currentFrame() != 2 || host_.record().greenround_hitted) return;
+    if (!slot || host_.record().greenround_hitted) return;
+    if (!icon || icon->currentFrame() != 2) return host_.refuse(*this);
     hold_.lock();
     host_.bar().RemFun();
     host_.record().greenround_hitted = true;

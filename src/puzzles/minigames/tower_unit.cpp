@@ -103,7 +103,8 @@ void TowerUnit::linePlay() {
 
 void TowerUnit::useRemote() {
     Clip* icon = host_.bar().icon(kRemote);
-    if (!icon || icon->currentFrame() != 2 || MyVar::isTrue(host_.record().RemoteHitArr, kRemote)) return;
+    if (MyVar::isTrue(host_.record().RemoteHitArr, kRemote)) return;
+    if (!icon || icon->currentFrame() != 2) return host_.refuse(*this);
     hold_.lock();
     MyVar::setFlag(host_.record().RemoteHitArr, kRemote, true);
     host_.progressChanged();

@@ -137,11 +137,12 @@ TEST_P(ItemLocksInHouseTest, OpensWithItsItemOnlyAndKeepsWhatItGave) {
     visit();
     for (const std::string& d : c.doors) tap(in(d));
 
-    // Nothing selected, then the wrong item: nothing happens and the selection stays.
+    // Nothing selected, then the wrong item: each is turned down, nothing else happens and the
+    // selection stays.
     const std::string first = in(c.uses.front().target);
-    tap(first);
+    expectRefused(first, lock());
     tap(icon(kWrongItem));
-    tap(first);
+    expectRefused(first, lock());
     EXPECT_FALSE(c.uses.front().used.isSet(record()));
     EXPECT_TRUE(selected(kWrongItem));
     EXPECT_FALSE(h->stage().inputLocked());

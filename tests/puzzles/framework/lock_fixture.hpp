@@ -42,9 +42,13 @@ public:
     void subtakeInv1(int n) override { takenAgain.push_back(n); }
     void ItextFun() override { ++countRefreshes; }
     void IconTakeFun() override { ++iconsTakenAway; }
-    void PaperHitChkFun() override { ++stripChecks; }
-    void DiamondHitChkFun() override {
+    bool PaperHitChkFun() override {
+        ++stripChecks;
+        return true;
+    }
+    bool DiamondHitChkFun() override {
         if (diamondCheck) diamondCheck();
+        return true;
     }
     Clip* icon(int n) const override { return stage_.root()->child("md" + std::to_string(n)); }
 
