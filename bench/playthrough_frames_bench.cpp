@@ -1,7 +1,8 @@
 // The real game as a player sees it: the whole walkthrough played headless with the real art, a
 // frame drawn every 1/30 s of game time at 1x, 1.5x and 2x. A frame's time is what the game spends
 // on it (the input since the frame before, the clock's step, the drawing); a window at 60 Hz drops
-// one for every frame over 16.7 ms. Peak RSS is the process's own, counted from the boot.
+// one for every frame over 16.7 ms. Peak RSS is the process's own, counted from the boot, with the
+// game's own choice of where large buffers live.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -13,6 +14,7 @@
 
 #include "app/harness.hpp"
 #include "app/script_runner.hpp"
+#include "platform/large_buffers.hpp"
 
 namespace {
 
@@ -42,6 +44,7 @@ double peakRssMb() {
 void playthroughFrames(benchmark::State& state, double scale) {
     std::vector<double> ms;
     double peakMb = 0;
+    keepLargeBuffersMapped();
     for (auto _ : state) {
         restartPeakRss();
         HarnessSetup setup;

@@ -60,6 +60,7 @@ public:
     void wait(double ms);
     void backKey() { runtime_->lifecycle(LifecycleEvent::Back); }
     void keyPress() { runtime_->lifecycle(LifecycleEvent::KeyPress); }  // any other key
+    void showTappableKey() { runtime_->lifecycle(LifecycleEvent::ShowTappable); }  // H
     void background() { runtime_->lifecycle(LifecycleEvent::Deactivate); }
     void resume() { runtime_->lifecycle(LifecycleEvent::Activate); }
     bool screenshot(const std::string& file, std::string* error);

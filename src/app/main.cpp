@@ -1,10 +1,6 @@
 // Larkvane: starts the game in a window, or runs a script headless.
 #include <SDL.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -14,6 +10,7 @@
 #include "app/options.hpp"
 #include "app/script_runner.hpp"
 #include "app/window_loop.hpp"
+#include "platform/large_buffers.hpp"
 
 namespace {
 
@@ -55,12 +52,7 @@ int runWindow(const lv::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // Full-screen pictures pass through large, short-lived buffers while they are decoded and
-    // scaled. A fixed threshold keeps those in mappings of their own that go back to the system
-    // when freed; glibc's sliding one would move them to the heap and keep it at its peak.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
+    lv::keepLargeBuffersMapped();
     lv::ParsedOptions parsed = lv::parseOptions(argc, argv);
     if (!parsed.options) {
         std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);

@@ -93,8 +93,11 @@ const std::map<std::string, Command>& scriptCommands() {
                          h.tapClip(a.text, &error);
                          return error;
                      }}},
-        {"key", {.text = true, .words = {"back"}, .run = [](Harness& h, const Arguments&) {
-                     h.backKey();
+        {"key", {.text = true, .words = {"back", "h"}, .run = [](Harness& h, const Arguments& a) {
+                     if (a.text == "h")
+                         h.showTappableKey();
+                     else
+                         h.backKey();
                      return ok();
                  }}},
         {"background", {.run = [](Harness& h, const Arguments&) {

@@ -13,6 +13,7 @@ enum class LifecycleEvent {
     Activate,    // back in front: resume music and timers
     Deactivate,  // hidden or in the background: pause
     KeyPress,    // any other key: saves
+    ShowTappable,  // H: saves, and lights what can be tapped
     Back,        // Escape on a desktop, a phone's back button, a browser's back gesture: saves and closes
 };
 

@@ -41,4 +41,11 @@ std::vector<std::string> picturesOnFrame(const SymbolLibrary& library, const Sym
     return std::move(c.pictures);
 }
 
+const SymbolDef* placedSymbol(const SymbolLibrary& library, const SymbolDef& symbol, int frame,
+                              std::string_view instance) {
+    for (const Placement& p : symbol.layers)
+        if (p.onFrame(frame) && p.name == instance && !p.symbol.empty()) return library.symbol(p.symbol);
+    return nullptr;
+}
+
 }  // namespace lv

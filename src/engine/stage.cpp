@@ -62,6 +62,10 @@ void Stage::onStageRelease(const std::string& key, PointerHandler fn, const Clip
     addKeyed(stageRelease_, key, std::move(fn), owner);
 }
 void Stage::offStageRelease(const std::string& key) { removeKeyed(stageRelease_, key); }
+void Stage::onStagePress(const std::string& key, PointerHandler fn, const Clip* owner) {
+    addKeyed(stagePress_, key, std::move(fn), owner);
+}
+void Stage::offStagePress(const std::string& key) { removeKeyed(stagePress_, key); }
 bool Stage::hasStageMove(const std::string& key) const {
     return std::any_of(stageMove_.begin(), stageMove_.end(), [&](const auto& k) { return k.key == key && alive(k); });
 }
@@ -261,10 +265,10 @@ void Stage::dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* p
     }
 }
 
-void Stage::runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p) {
+void Stage::runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p, Clip* target) {
     std::vector<std::string> keys;
     for (const auto& k : list) keys.push_back(k.key);
-    PointerEvent e{p, nullptr, nullptr};
+    PointerEvent e{p, target, nullptr};
     for (const std::string& key : keys) {
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& k) { return k.key == key; });
         if (it == list.end()) continue;
@@ -292,6 +296,7 @@ void Stage::pointerDown(Point p) {
     if (!t || !receivesInput(*t)) return;
     pressTarget_ = t->shared_from_this();
     dispatchChain(PointerKind::Press, t, p);
+    if (t->onStage() && receivesInput(*t)) runStageHandlers(stagePress_, p, t);
 }
 
 void Stage::pointerMove(Point p) {

@@ -79,6 +79,10 @@ public:
     void offStageMove(const std::string& key);
     void onStageRelease(const std::string& key, PointerHandler fn, const Clip* owner = nullptr);
     void offStageRelease(const std::string& key);
+    // Told of every press the game's tree receives, after its clips' own handlers, with the clip hit
+    // as the event's target.
+    void onStagePress(const std::string& key, PointerHandler fn, const Clip* owner = nullptr);
+    void offStagePress(const std::string& key);
     bool hasStageMove(const std::string& key) const;
     bool hasStageRelease(const std::string& key) const;
 
@@ -156,7 +160,7 @@ private:
     void startTicksNow(const Clip* besides = nullptr);
     void frameTick();
     void dispatchChain(PointerKind kind, Clip* target, Point p, const Clip* stopBelow = nullptr, int wheel = 0);
-    void runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p);
+    void runStageHandlers(std::vector<Keyed<PointerHandler>>& list, Point p, Clip* target = nullptr);
 
     std::shared_ptr<Clip> root_;
     std::shared_ptr<Clip> overlay_;
@@ -167,7 +171,7 @@ private:
     Tweens tweens_{paused_};
     std::vector<std::weak_ptr<Clip>> playing_;
     std::vector<Keyed<std::function<void()>>> enterFrame_;
-    std::vector<Keyed<PointerHandler>> stageMove_, stageRelease_;
+    std::vector<Keyed<PointerHandler>> stageMove_, stageRelease_, stagePress_;
 
     Point pointer_;
     std::shared_ptr<Clip> pressTarget_;

@@ -50,6 +50,7 @@ void Inventory::funloop() {
         if (i && m) i->setPosition(m->x(), m->y());
     }
     showPage();
+    showReadMarks();
 }
 
 void Inventory::loopFun() {

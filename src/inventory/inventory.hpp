@@ -36,6 +36,8 @@ public:
     // is held. Both are the game's own names for its callers, kept as they are.
     void funloop();
     void loopFun();
+    // The mark of every clue page already read, on its icon.
+    void showReadMarks();
     void RemFun() override;
     void ItextFun() override;
     void inventrys();

@@ -42,6 +42,7 @@ public:
         host_.record().*page_.clue = true;
         host_.progressChanged();
         markRead(inventory_, page_.item);
+        inventory_.showReadMarks();
     }
 
 private:

@@ -50,6 +50,7 @@ std::optional<LifecycleEvent> lifecycleFromSdl(const SDL_Event& event) {
         // Every key press saves; holding a key down must not save over and over.
         if (event.key.repeat != 0) return std::nullopt;
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) return LifecycleEvent::Back;
+        if (event.key.keysym.sym == SDLK_h) return LifecycleEvent::ShowTappable;
         return LifecycleEvent::KeyPress;
     default:
         return std::nullopt;

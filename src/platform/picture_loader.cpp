@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 
 #include <SDL.h>
 
@@ -37,7 +36,8 @@ void PictureLoader::want(const std::vector<std::string>& pictures, double pixels
         }
         // Pictures of the list before stay until their room is needed: the tap that brought this
         // list may be about to draw them.
-        wanted_ = std::set<std::string>(pictures.begin(), pictures.end());
+        wanted_.clear();
+        for (const std::string& p : pictures) wanted_.emplace(p, wanted_.size());
         held_ = true;
         queue_.clear();
         for (const std::string& p : pictures)
@@ -57,16 +57,24 @@ void PictureLoader::start() {
     changed_.notify_all();
 }
 
-bool PictureLoader::makeRoom(std::size_t bytes) {
-    for (auto it = ready_.begin(); it != ready_.end() && readyBytes_ + bytes > budget_;) {
-        if (wanted_.count(it->first)) {
-            ++it;
-            continue;
-        }
-        readyBytes_ -= bytesOf(it->second);
-        it = ready_.erase(it);
+bool PictureLoader::makeRoom(const std::string& picture, std::size_t bytes) {
+    // Less wanted than the newcomer: pictures of lists before first, then those further down the
+    // newest list, last first.
+    auto rank = [this](const std::string& p) {
+        auto found = wanted_.find(p);
+        return found == wanted_.end() ? wanted_.size() : found->second;
+    };
+    const std::size_t newcomer = rank(picture);
+    while (readyBytes_ + bytes > budget_) {
+        auto least = ready_.end();
+        for (auto it = ready_.begin(); it != ready_.end(); ++it)
+            if (rank(it->first) > newcomer && (least == ready_.end() || rank(it->first) > rank(least->first)))
+                least = it;
+        if (least == ready_.end()) return false;
+        readyBytes_ -= bytesOf(least->second);
+        ready_.erase(least);
     }
-    return readyBytes_ + bytes <= budget_;
+    return true;
 }
 
 std::optional<PreparedPicture> PictureLoader::take(const std::string& picture, double pixelsPerUnit) {
@@ -97,7 +105,7 @@ void PictureLoader::run() {
         lock.unlock();
         std::optional<PreparedPicture> made = prepare_(working_, pixelsPerUnit);
         lock.lock();
-        if (made && pixelsPerUnit == pixelsPerUnit_ && makeRoom(bytesOf(*made))) {
+        if (made && pixelsPerUnit == pixelsPerUnit_ && makeRoom(working_, bytesOf(*made))) {
             readyBytes_ += bytesOf(*made);
             ready_[working_] = std::move(*made);
         } else if (made) {

@@ -8,7 +8,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,14 +42,15 @@ public:
 private:
     void run();
     bool idle() const { return working_.empty() && queue_.empty(); }
-    // Lets go of prepared pictures no longer wanted until `bytes` more fit; false when they do not.
-    bool makeRoom(std::size_t bytes);
+    // Lets go of prepared pictures wanted less than `picture` until its `bytes` fit; false when
+    // they do not.
+    bool makeRoom(const std::string& picture, std::size_t bytes);
 
     Prepare prepare_;
     std::size_t budget_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::set<std::string> wanted_;  // the newest list
+    std::map<std::string, std::size_t> wanted_;  // the newest list, by place in it
     std::deque<std::string> queue_;
     std::string working_;  // being prepared now, or empty
     double pixelsPerUnit_ = 1;

@@ -89,7 +89,8 @@ void AsyncPictureLoader::ready(int id, bool opaque) {
         source_.decodedElsewhere(done->picture, done->pixels.get());
         PreparedPicture made;
         if (done->pixels->format->format == format_ && sameSize(done->pixelsPerUnit, source_.density())) {
-            made = {std::move(done->pixels), opaque};
+            made.pixels = std::move(done->pixels);
+            made.opaque = opaque;
         } else {
             made = preparePicture(std::move(done->pixels), done->pixelsPerUnit / source_.density(), format_);
         }

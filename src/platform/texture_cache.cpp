@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -37,6 +38,20 @@ bool isOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// RGBA32 bytes rewritten where they lie into the surface's own 32-bit format with alpha.
+void reorderFromRgba(SDL_Surface* surface) {
+    const SDL_PixelFormat& f = *surface->format;
+    if (f.format == SDL_PIXELFORMAT_RGBA32) return;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* p = static_cast<std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, p += 4) {
+            const Uint32 v = Uint32(p[0]) << f.Rshift | Uint32(p[1]) << f.Gshift | Uint32(p[2]) << f.Bshift |
+                             Uint32(p[3]) << f.Ashift;
+            std::memcpy(p, &v, 4);
+        }
+    }
+}
+
 }  // namespace
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -66,29 +81,40 @@ TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
-SurfacePtr resampled(SDL_Surface* surface, double factor) {
+SurfacePtr resampled(SDL_Surface* surface, double factor) { return resampled(surface, factor, SDL_PIXELFORMAT_RGBA32); }
+
+SurfacePtr resampled(SDL_Surface* surface, double factor, std::uint32_t format) {
     int w = std::max(1, static_cast<int>(std::lround(surface->w * factor)));
     int h = std::max(1, static_cast<int>(std::lround(surface->h * factor)));
-    SurfacePtr out{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
-    if (!out || SDL_SoftStretchLinear(surface, nullptr, out.get(), nullptr) != 0) {
+    SurfacePtr out{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)};
+    // Stretched as RGBA32 straight into the output's memory, its channels then put in order where
+    // they lie: the picture is never copied once more to change its format.
+    SurfacePtr asRgba{out ? SDL_CreateRGBSurfaceWithFormatFrom(out->pixels, w, h, 32, out->pitch, SDL_PIXELFORMAT_RGBA32)
+                          : nullptr};
+    if (!asRgba || SDL_SoftStretchLinear(surface, nullptr, asRgba.get(), nullptr) != 0) {
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot resize a picture to %dx%d: %s", w, h, SDL_GetError());
         return nullptr;
     }
+    reorderFromRgba(out.get());
     return out;
 }
 
 PreparedPicture preparePicture(SurfacePtr pixels, double factor, std::uint32_t format) {
     PreparedPicture out;
     out.opaque = isOpaque(pixels.get());
-    // The source goes as soon as it is resized: at 1.5x it is the largest of the three copies.
-    if (std::abs(factor - 1) > 1e-9) pixels = resampled(pixels.get(), factor);
-    if (!pixels) return out;
-    if (pixels->format->format == format) {
-        out.pixels = std::move(pixels);
-    } else {
-        out.pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), format, 0));
-        if (!out.pixels) SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot convert a picture: %s", SDL_GetError());
+    if (std::abs(factor - 1) > 1e-9) {
+        out.pixels = resampled(pixels.get(), factor, format);
+        return out;
     }
+    // Unresized, the pixels are put in the format where they lie and read through a surface of
+    // that format.
+    out.pixels.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, 32, pixels->pitch, format));
+    if (!out.pixels) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "cannot convert a picture: %s", SDL_GetError());
+        return out;
+    }
+    reorderFromRgba(out.pixels.get());
+    out.storage = std::move(pixels);
     return out;
 }
 
@@ -122,6 +148,7 @@ std::size_t TextureCache::screenBytes() const {
 std::size_t TextureCache::pictureBudgetBytes() const { return static_cast<std::size_t>(kScreensKept * screenBytes()); }
 
 void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
+    hinted_ = std::set<std::string>(pictures.begin(), pictures.end());
     std::vector<std::string> missing;
     for (const std::string& p : pictures)
         if (!pictureTextures_.count(p)) missing.push_back(p);
@@ -165,7 +192,7 @@ const PictureTexture* TextureCache::picture(const std::string& name, std::uint64
             // Resized once here rather than stretched at every draw: a 1:1 blit is several
             // times cheaper for the software renderer.
             double factor = pixelsPerUnit_ / pictures_.density();
-            sized = std::abs(factor - 1) > 1e-9 ? resampled(pixels, factor) : nullptr;
+            sized = std::abs(factor - 1) > 1e-9 ? resampled(pixels, factor, format_) : nullptr;
             // Whatever holds the pixels from here on, the source's copy would only add to the peak.
             if (sized) pictures_.release(name);
             used = sized ? sized.get() : pixels;
@@ -195,12 +222,17 @@ void TextureCache::endFrame(std::uint64_t frame) {
 void TextureCache::keepWithinBudget(std::uint64_t keepFrom, std::size_t incomingBytes) {
     // Rooms and close-ups not seen lately go first; what was drawn from frame keepFrom on stays.
     // Within a frame, what was drawn first goes first: the room left behind rather than the bar
-    // and the menus drawn over every room.
+    // and the menus drawn over every room. What a tap may show next goes last: it was left out
+    // of the pictures to prepare as it was here already.
+    auto before = [this](const auto& a, const auto& b) {
+        const bool aNext = hinted_.count(a.first) > 0, bNext = hinted_.count(b.first) > 0;
+        return aNext != bNext ? bNext : a.second.lastTurn < b.second.lastTurn;
+    };
     while (pictureBytes_ + incomingBytes > pictureBudgetBytes()) {
         auto oldest = pictureTextures_.end();
         for (auto it = pictureTextures_.begin(); it != pictureTextures_.end(); ++it)
             if (it->second.texture && it->second.lastUsed < keepFrom &&
-                (oldest == pictureTextures_.end() || it->second.lastTurn < oldest->second.lastTurn))
+                (oldest == pictureTextures_.end() || before(*it, *oldest)))
                 oldest = it;
         if (oldest == pictureTextures_.end()) return;
         pictureBytes_ -= oldest->second.bytes;

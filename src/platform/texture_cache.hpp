@@ -2,6 +2,7 @@
 // Textures made from CPU pixels: pictures once for the renderer's life, text while it is shown.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -59,13 +60,17 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 // blends fastest with. Null (logged) on failure.
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
-// The RGBA32 surface resized by `factor` with linear filtering; null (logged) on failure.
+// The RGBA32 surface resized by `factor` with linear filtering, as RGBA32 or as `format` (a 32-bit
+// format with alpha); null (logged) on failure.
 SurfacePtr resampled(SDL_Surface* surface, double factor);
+SurfacePtr resampled(SDL_Surface* surface, double factor, std::uint32_t format);
 
-// The picture's pixels resized by `factor` (when it is not 1) and converted to `format`, with
-// whether every pixel is opaque; null pixels (logged) on failure.
+// The picture's pixels resized by `factor` (when it is not 1) and in `format`, with whether every
+// pixel is opaque; null pixels (logged) on failure. The pixels are the source's own memory or the
+// resized copy, never a converted one besides.
 struct PreparedPicture {
     SurfacePtr pixels;
+    SurfacePtr storage;  // the memory `pixels` reads, when `pixels` only points into it
     bool opaque = false;
 };
 PreparedPicture preparePicture(SurfacePtr pixels, double factor, std::uint32_t format);
@@ -106,11 +111,13 @@ public:
     // The frame is drawn: back within the budget, keeping only what it drew.
     void endFrame(std::uint64_t frame);
     // The budget holds this many screens of pictures at the output size, whatever that size is.
-    static constexpr double kScreensKept = 4;
+    static constexpr double kScreensKept = 3;
     std::size_t pictureBudgetBytes() const;
 
     // Pictures to make ready off the main thread before they are drawn (the newest list wins),
-    // within a budget of kScreensPrepared screens at the output size.
+    // within a budget of kScreensPrepared screens at the output size. Each screen prepared costs
+    // about 3 MB at 1.5x; a fourth took 20 slow frames off the playthrough but put a room with
+    // music 6 MB further over its memory budget.
     void prepareAhead(const std::vector<std::string>& pictures);
     static constexpr double kScreensPrepared = 3;
     // Gives the preparing up to `ms` to finish; true when nothing is left to prepare.
@@ -138,6 +145,7 @@ private:
     std::size_t screenBytes() const;
 
     std::unordered_map<std::string, PictureTexture> pictureTextures_;  // null textures: known failures
+    std::set<std::string> hinted_;  // the newest list of pictures a tap may show next
     std::size_t pictureBytes_ = 0;
     std::uint64_t turns_ = 0;  // pictures asked for so far
     std::unordered_map<std::string, TextTexture> textTextures_;

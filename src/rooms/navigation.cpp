@@ -82,6 +82,8 @@ void Rooms::armArrows() {
 void Rooms::showDownArrow() {
     if (Clip* down = arrow("Down_btn")) down->setVisible(true);
     armArrows();
+    // A box or lock opened its own close-up: what it shows next is a tap away now.
+    if (const ViewInfo* view = currentView()) hintNearbyPictures(*view);
 }
 
 void Rooms::BtnVisible_Fun() {
@@ -89,7 +91,6 @@ void Rooms::BtnVisible_Fun() {
         if (Clip* a = arrow(name)) a->setVisible(false);
     const ViewInfo* view = currentView();
     if (!view) return;
-    hintNearbyPictures(*view);
     const char* shown = nullptr;
     if (record_.downPressed) {
         shown = "Down_btn";
@@ -97,9 +98,12 @@ void Rooms::BtnVisible_Fun() {
         for (const ViewArrow& va : kSideArrows)
             if (va.view == view->label) shown = va.arrow;
     }
-    if (!shown) return;
-    if (Clip* a = arrow(shown)) a->setVisible(true);
-    armArrows();
+    if (shown) {
+        if (Clip* a = arrow(shown)) a->setVisible(true);
+        armArrows();
+    }
+    // Once the arrows show: the ways they take are the ones a tap away.
+    hintNearbyPictures(*view);
 }
 
 void Rooms::goTo(std::string_view label) { host_.mainClip().gotoAndStop(label); }

@@ -38,6 +38,7 @@ private:
 }  // namespace
 
 void Rooms::registerBehaviours(SymbolLibrary& library) {
+    library_ = &library;
     struct InnerClip {
         const char* symbol;
         const char* arrow;

@@ -48,6 +48,7 @@ void Rooms::Bg_Fun(const ViewInfo& view) {
             if (e.currentTarget) openCloseUp(*e.currentTarget, n, view);
         });
     }
+    showDoneTicks(view);
 }
 
 void Rooms::rememberSlot(Clip& hs, int n) {
@@ -66,6 +67,7 @@ void Rooms::openCloseUp(Clip& hs, int n, const ViewInfo& view) {
     setMClip(&hs);
     hs.off(PointerKind::Tap, openHandlerKey(view));
     hs.setButtonMode(false);
+    hs.setGlow(std::nullopt);  // a glow that pointed the hotspot out is not the close-up's
     if (Clip* v = hs.parent()) v->raiseToTop(&hs);
     if (hs.currentFrame() == 1) {
         record_.cframe = host_.mainClip().currentFrame();

@@ -29,6 +29,10 @@ public:
     // Entry script of a view frame.
     void viewEntry(const ViewInfo& view);
     void Bg_Fun(const ViewInfo& view);                 // arms the view's hotspots
+    // A tick beside each finished hotspot of the view, once.
+    void showDoneTicks(const ViewInfo& view);
+    static constexpr const char* kDoneTickSymbol = "ui_done_tick";
+    static constexpr double kTickInset = 16;
     void openCloseUp(Clip& hotspot, int n, const ViewInfo& view);  // the open handler bg<k>_fun of hotspot n
     void BlackTweenFun1();
     void Down_btnFun();
@@ -78,6 +82,7 @@ private:
     RoomHost& host_;
     MyVar& record_;
     ItemBar& bar_;
+    const SymbolLibrary* library_ = nullptr;  // makes the ticks
     std::weak_ptr<Clip> mclip_;
     std::array<HotspotSlot, kHotspots + 1> slots_;  // by hotspot number
 };

@@ -44,7 +44,7 @@ void Walkthrough::registerBehaviours(SymbolLibrary& library) {
 }
 
 void Walkthrough::walk_fun() {
-    if (record_.screenDismiss) return host_.openWalkthroughPage();
+    if (record_.screenDismiss) return openUnlocked();
     Clip* prompt = host_.prompt();
     // The prompt is placed on the room views only; with nothing to answer, the music must stay on.
     if (!prompt) return;
@@ -78,7 +78,13 @@ void Walkthrough::rewardedVideoClosed() {
     if (record_.screenDismiss) return;
     playnofun();
     record_.screenDismiss = true;
+    openUnlocked();
+}
+
+// The page, and over the game, for when the player comes back from it, the hint card.
+void Walkthrough::openUnlocked() {
     host_.openWalkthroughPage();
+    host_.showHint();
 }
 
 }  // namespace lv

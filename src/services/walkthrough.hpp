@@ -25,6 +25,8 @@ public:
     void rewardedVideoClosed();
 
 private:
+    void openUnlocked();
+
     WalkthroughHost& host_;
     MyVar& record_;
     AdCalls& ads_;

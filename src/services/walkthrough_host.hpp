@@ -13,6 +13,7 @@ public:
     virtual void startMusic() = 0;  // the background loop, from its start
     virtual void playButtonSound() = 0;  // what every button of the game plays
     virtual void openWalkthroughPage() = 0;
+    virtual void showHint() = 0;  // the game's own hint card, beside the page
 };
 
 }  // namespace lv

@@ -25,6 +25,7 @@ std::shared_ptr<Ads> Ads::create(SymbolLibrary& library, Services& services) {
     Splash::registerBehaviour(library, ads->advertising_, [game = ads.get()] { game->gotoAndStop("playpage"); });
     if (!library.build(*ads, kSymbol)) return nullptr;
     ads->winnability_.emplace(library);
+    ads->tappableReveal_.listen(services.stage, *ads);
     ads->applyStoredLevels();
     ads->advertising_.start(services.settings.bannerUnit);
     ads->rating_.start();
@@ -41,7 +42,16 @@ void Ads::onFrame(int frame) {
         // The rate button stands in the top-right row of every view, so it answers in every one.
         arm("rateBtn", PointerKind::Press, "rateFun", &Ads::rateFun);
         rooms_.viewEntry(*view);
+        hintGuide_.viewShown(*view);
     }
+}
+
+void Ads::showHint() {
+    if (Clip* panel = child(HintGuide::kPanel)) {
+        arm(panel->child("hintNext_btn"), PointerKind::Tap, "hintNext", &Ads::hintNext);
+        arm(panel->child("hintClose_btn"), PointerKind::Tap, "hintClose", &Ads::hintClose);
+    }
+    hintGuide_.open();
 }
 
 // The splash placed on this frame asks for the first ads and leads on to the title.

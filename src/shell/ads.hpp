@@ -12,6 +12,7 @@
 #include "puzzles/framework/locks.hpp"
 #include "puzzles/minigames/minigames.hpp"
 #include "rooms/rooms.hpp"
+#include "rooms/tappable_reveal.hpp"
 #include "services/ad_break.hpp"
 #include "services/ad_calls.hpp"
 #include "services/advertising.hpp"
@@ -21,6 +22,7 @@
 #include "services/walkthrough.hpp"
 #include "shell/advertising_link.hpp"
 #include "shell/developer_tools.hpp"
+#include "shell/hint_guide.hpp"
 #include "shell/inventory_link.hpp"
 #include "shell/puzzle_link.hpp"
 #include "shell/room_link.hpp"
@@ -96,6 +98,12 @@ public:
     // The walkthrough's button and the prompt's answer, by the names the game set-up and the back
     // key call them.
     void walk_fun() { walkthrough_.walk_fun(); }
+    // The hint card: opened afresh by the unlocked walkthrough button, its parts shown one a tap.
+    void showHint();
+    void hintNext() { hintGuide_.next(); }
+    void hintClose() { hintGuide_.close(); }
+    HintGuide& hintGuide() { return hintGuide_; }
+    const WinnabilityCheck& winnability() const { return *winnability_; }
     void playVideo() { walkthrough_.playVideo(); }
 
     // Input lock: `taker` holds it until it lets go or leaves the stage; input is free once no
@@ -128,6 +136,7 @@ public:
     MyVar& record() { return services_.record; }
     const MyVar& record() const { return services_.record; }
     Rooms& rooms() { return rooms_; }
+    TappableReveal& tappableReveal() { return tappableReveal_; }
     Inventory& inventory() { return inventory_; }
     PlayClock& playClock() { return playClock_; }
     AdBreak& adBreak() { return adBreak_; }
@@ -179,6 +188,8 @@ private:
     WalkthroughLink walkthroughLink_{*this};
     Walkthrough walkthrough_{walkthroughLink_, services_.record, advertising_};
     DeveloperTools developerTools_{*this};
+    HintGuide hintGuide_{*this};
+    TappableReveal tappableReveal_{rooms_};
     Rating rating_{services_.rating, services_.log};
     void applyStoredLevels();
 

@@ -25,6 +25,7 @@ const Panel kPanels[] = {
     {"menubg1", atTop, [](Ads& a) { a.closeTitleMenu(); }},
     {"newGameAsk", atTop, [](Ads& a) { a.keepSavedGame(); }},
     {"panel", inPlace, [](Ads& a) { a.inventory().btncloserfuns(); }},
+    {"hintPanel", shownFlag, [](Ads& a) { a.hintClose(); }},
     {"menubg", atTop, [](Ads& a) { a.menuTween(); }},
     {"watch_vid", shownFlag, [](Ads& a) {
          a.record().no_Clicked = true;

@@ -9,6 +9,9 @@ void Ads::lifecycle(LifecycleEvent event) {
         case LifecycleEvent::Deactivate: return handleDeactivate();
         case LifecycleEvent::Activate: return onResume();
         case LifecycleEvent::KeyPress: return handleKeys();
+        case LifecycleEvent::ShowTappable:
+            handleKeys();
+            return tappableReveal_.reveal();
         case LifecycleEvent::Back: backKey(); return;
     }
 }

@@ -48,11 +48,12 @@ struct Builder {
         int last = -1;
         for (const LockState& s : m.states) {
             const std::string at = s.label ? std::string(" at ") + s.label : " on frame " + std::to_string(s.frame);
-            Step step{.symbol = m.symbol, .after = last, .passedIf = s.passed};
+            Step step{.symbol = m.symbol, .thing = m.thing ? m.thing : "", .after = last, .passedIf = s.passed};
             const char* kind = "";
             switch (s.kind) {
                 case StateKind::Lock:
                     kind = " lock";
+                    step.does = Step::Does::Use;
                     if (s.spots)
                         for (int k = 1; k <= s.spots->count; ++k) step.items.push_back({s.item, entryOf(s.spots->used, k)});
                     else
@@ -60,6 +61,7 @@ struct Builder {
                     break;
                 case StateKind::Code:
                     kind = " code";
+                    step.does = Step::Does::EnterCode;
                     for (const catalogue::Fact& f : s.code->clue) step.needs.push_back(f.field);
                     step.solved = s.used;
                     break;
@@ -67,6 +69,7 @@ struct Builder {
                 case StateKind::OpensInView:
                     if (!s.opens.named()) continue;
                     kind = " door";
+                    step.does = Step::Does::Open;
                     step.gives.push_back(s.opens);
                     break;
                 case StateKind::Reward:
@@ -75,6 +78,7 @@ struct Builder {
                     break;
                 case StateKind::Clue:
                     kind = " clue";
+                    step.does = Step::Does::See;
                     step.gives.push_back(flagOf(s.clue));
                     break;
                 case StateKind::PlainDoor:
@@ -84,11 +88,13 @@ struct Builder {
             step.name = std::string(m.symbol) + kind + at;
             last = add(std::move(step), frameOf(m.symbol, s));
         }
-        if (!m.standing.empty()) add({.name = std::string(m.symbol) + " (standing)", .symbol = m.symbol, .pickups = m.standing});
+        if (!m.standing.empty())
+            add({.name = std::string(m.symbol) + " (standing)", .symbol = m.symbol, .thing = m.thing ? m.thing : "", .pickups = m.standing});
     }
 
     void addGate(const PuzzleGate& p) {
-        add({.name = std::string(p.symbol) + " puzzle", .symbol = p.symbol, .items = p.items, .needs = {}, .solved = p.solved, .gives = p.gives,
+        add({.name = std::string(p.symbol) + " puzzle", .symbol = p.symbol, .does = Step::Does::Solve,
+             .thing = p.thing ? p.thing : "", .items = p.items, .needs = {}, .solved = p.solved, .gives = p.gives,
              .pickups = p.pickups, .standsOpen = p.standsOpen});
         for (const catalogue::Fact& f : p.needs) g.steps.back().needs.push_back(f.field);
     }
@@ -104,7 +110,7 @@ struct Builder {
 
     void addPages() {
         for (const ExaminePage& p : kExaminePages) {
-            Step s{.name = std::string("the page of item ") + std::to_string(p.item), .symbol = p.clip};
+            Step s{.name = std::string("the page of item ") + std::to_string(p.item), .symbol = p.clip, .does = Step::Does::Read};
             if (p.clue) s.gives.push_back(flagOf(p.clue));
             if (p.solved) s.passedIf = {catalogue::isSet(p.solved)};
             s.pickups = cataloguePickupsFrom(p.clip);
@@ -166,7 +172,8 @@ Graph buildGraph(const SymbolLibrary& art) {
                               &doorAndPickupMembers()})
         for (const LockMember& m : *table) b.addMember(m);
     for (const ContainerMember& c : containerMembers())
-        if (!c.standing.empty()) b.add({.name = std::string(c.symbol) + " (standing)", .symbol = c.symbol, .pickups = c.standing});
+        if (!c.standing.empty())
+            b.add({.name = std::string(c.symbol) + " (standing)", .symbol = c.symbol, .thing = c.thing ? c.thing : "", .pickups = c.standing});
     for (const PuzzleGate& p : Minigames::gates()) b.addGate(p);
     b.addPages();
     b.placeEverything();

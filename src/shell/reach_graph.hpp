@@ -31,8 +31,12 @@ struct Place {
 // One thing the player does in a clip: use items, enter a code, win a puzzle, open a door for good,
 // see a clue, take what waits.
 struct Step {
+    // What the player does there, for a hint to say.
+    enum class Does { Use, EnterCode, Open, Take, See, Solve, Read };
     std::string name{};
     std::string symbol{};
+    Does does = Does::Take;
+    const char* thing = "";             // what a player calls the clip: "the knife box"; "" on a page
     int after = -1;                      // the step before it in the same clip
     std::vector<ItemNeed> items{};
     std::vector<RecordField> needs{};   // flags that must be set first

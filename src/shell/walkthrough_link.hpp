@@ -15,6 +15,7 @@ public:
     void startMusic() override;
     void playButtonSound() override;
     void openWalkthroughPage() override;
+    void showHint() override;
 
 private:
     Ads& ads_;

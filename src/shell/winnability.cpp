@@ -94,29 +94,62 @@ bool WinnabilityCheck::reachable(const Progress& p, const Handout& h) const {
     return p.step[static_cast<std::size_t>(h.step)] && placeOpen(p, h.step);
 }
 
-// Grows what can still be reached until nothing more can: the views, the steps, the items.
-WinnabilityCheck::Progress WinnabilityCheck::settle(const MyVar& record, const HeldItems& held, int without) const {
+WinnabilityCheck::Progress WinnabilityCheck::start(const MyVar& record, const HeldItems& held) const {
     Progress p;
     p.record = &record;
-    p.step.assign(graph_.steps.size(), 0);
     for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
         const reach::Place& at = graph_.places[s];
         p.done.push_back(doneNow(graph_.steps[s], record));
         p.shut.push_back(!at.known || hotspotShut(at, *p.record) || boxShut(graph_.steps[s], at, p.done.back(), *p.record));
     }
+    p.step.assign(graph_.steps.size(), 0);
     for (int n : held.array)
         if (n >= 1 && n <= kItems) p.item[static_cast<std::size_t>(n)] = 1;
     p.view[static_cast<std::size_t>(viewIndex("main"))] = 1;
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t i = 0; i < graph_.passages.size(); ++i) {
-            const Passage& w = graph_.passages[i];
-            const auto [from, to] = passageViews_[i];
-            if (from < 0 || to < 0 || p.view[static_cast<std::size_t>(to)] || !p.view[static_cast<std::size_t>(from)]) continue;
-            if (!have(p, w.needs, passageProducers_[i])) continue;
-            p.view[static_cast<std::size_t>(to)] = 1;
-            changed = true;
+    return p;
+}
+
+bool WinnabilityCheck::openWays(Progress& p) const {
+    bool changed = false;
+    for (std::size_t i = 0; i < graph_.passages.size(); ++i) {
+        const auto [from, to] = passageViews_[i];
+        if (from < 0 || to < 0 || p.view[static_cast<std::size_t>(to)] || !p.view[static_cast<std::size_t>(from)]) continue;
+        if (!have(p, graph_.passages[i].needs, passageProducers_[i])) continue;
+        p.view[static_cast<std::size_t>(to)] = 1;
+        changed = true;
+    }
+    return changed;
+}
+
+WinnabilityCheck::Progress WinnabilityCheck::asItStands(const MyVar& record, const HeldItems& held) const {
+    Progress p = start(record, held);
+    p.step = p.done;
+    while (openWays(p)) {
+    }
+    return p;
+}
+
+std::vector<WinnabilityCheck::Next> WinnabilityCheck::takeableNow(const MyVar& record, const HeldItems& held) const {
+    const Progress p = asItStands(record, held);
+    std::vector<Next> out;
+    for (std::size_t s = 0; s < graph_.steps.size(); ++s) {
+        const int step = static_cast<int>(s);
+        if (!p.done[s]) {
+            if (stepOpen(p, step)) out.push_back({step});
+            continue;
         }
+        if (!placeOpen(p, step)) continue;
+        for (const Pickup& k : graph_.steps[s].pickups)
+            if (!k.taken.isSet(record)) out.push_back({step, &k});
+    }
+    return out;
+}
+
+// Grows what can still be reached until nothing more can: the views, the steps, the items.
+WinnabilityCheck::Progress WinnabilityCheck::settle(const MyVar& record, const HeldItems& held, int without) const {
+    Progress p = start(record, held);
+    for (bool changed = true; changed;) {
+        changed = openWays(p);
         for (std::size_t s = 0; s < graph_.steps.size(); ++s)
             if (!p.step[s] && static_cast<int>(s) != without && stepOpen(p, static_cast<int>(s)))
                 p.step[s] = 1, changed = true;

@@ -29,6 +29,16 @@ public:
     // step still needs them alone. Asked of a new game's record.
     std::vector<std::string> closesTooSoon() const;
 
+    // What the player can do next, as the record and the bar stand: the steps not yet behind them
+    // whose place is reachable now and whose items are in the bar and whose flags are set, and the
+    // steps behind them that still hold a pickup to take. In the graph's order.
+    struct Next {
+        int step;
+        const Pickup* pickup = nullptr;  // set: only this pickup of the step is left to take
+    };
+    std::vector<Next> takeableNow(const MyVar& record, const HeldItems& held) const;
+    const reach::Graph& graph() const { return graph_; }
+
 private:
     // What can still be reached, grown while the record settles.
     struct Progress {
@@ -46,6 +56,12 @@ private:
     };
     // What can still be reached; `without` is a step taken to be impossible, to see what needs it.
     Progress settle(const MyVar& record, const HeldItems& held, int without = -1) const;
+    // What the record fixes, the bar and the hall, where every game begins.
+    Progress start(const MyVar& record, const HeldItems& held) const;
+    // One round over the ways between the views; true when it reached a view more.
+    bool openWays(Progress& p) const;
+    // What is reached already: the steps behind the player, the views open now, the bar.
+    Progress asItStands(const MyVar& record, const HeldItems& held) const;
     bool producible(const Progress& p, const catalogue::Fact& fact) const;
     bool placeOpen(const Progress& p, int step) const;
     bool stepOpen(const Progress& p, int step) const;

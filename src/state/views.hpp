@@ -10,17 +10,18 @@ struct ViewInfo {
     std::string_view label;  // "main", "f1".."f7"
     int index;               // k of view clip Clip<k> and arming routine Bg<k>_Fun
     int firstHotspot, lastHotspot;
+    std::string_view name;   // what a player calls it: "the hall"
 };
 
 inline constexpr std::array<ViewInfo, 8> kViews{{
-    {4, "main", 1, 1, 5},
-    {5, "f1", 2, 6, 10},
-    {6, "f2", 3, 11, 14},
-    {7, "f3", 4, 15, 17},
-    {8, "f4", 5, 18, 20},
-    {9, "f5", 6, 21, 25},
-    {10, "f6", 7, 26, 28},
-    {11, "f7", 8, 29, 33},
+    {4, "main", 1, 1, 5, "the hall"},
+    {5, "f1", 2, 6, 10, "the entrance"},
+    {6, "f2", 3, 11, 14, "the sitting room"},
+    {7, "f3", 4, 15, 17, "the study"},
+    {8, "f4", 5, 18, 20, "the landing"},
+    {9, "f5", 6, 21, 25, "the teal room"},
+    {10, "f6", 7, 26, 28, "the pink room"},
+    {11, "f7", 8, 29, 33, "the olive room"},
 }};
 
 inline constexpr int kFirstViewFrame = 4, kLastViewFrame = 11, kEscapeFrame = 12;

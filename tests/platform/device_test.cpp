@@ -62,6 +62,7 @@ TEST(Lifecycle, MapsWindowAppAndKeyEvents) {
         {"escape held", keyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1), std::nullopt},
         {"escape released", keyEvent(SDL_KEYUP, SDLK_ESCAPE), std::nullopt},
         {"other key", keyEvent(SDL_KEYDOWN, SDLK_a), LifecycleEvent::KeyPress},
+        {"h", keyEvent(SDL_KEYDOWN, SDLK_h), LifecycleEvent::ShowTappable},
         {"window moved", windowEvent(SDL_WINDOWEVENT_MOVED), std::nullopt},
         {"did enter background", plainEvent(SDL_APP_DIDENTERBACKGROUND), std::nullopt},
         {"mouse", plainEvent(SDL_MOUSEBUTTONDOWN), std::nullopt},

@@ -76,6 +76,21 @@ TEST(PictureLoaderTest, KeepsWithinItsBudgetAndMakesRoomForTheNewestList) {
     EXPECT_TRUE(l.loader.take("y", 1));
 }
 
+TEST(PictureLoaderTest, TheHeadOfTheNewestListTakesTheRoomOfItsTail) {
+    CountingLoader l;
+    l.loader.want({"a", "b", "c"}, 1);
+    l.loader.start();
+    ASSERT_TRUE(l.loader.settle(5000));
+    // The budget is full of pictures the new list still wants, but further down than "d".
+    l.loader.want({"d", "a", "b", "c"}, 1);
+    l.loader.start();
+    ASSERT_TRUE(l.loader.settle(5000));
+    EXPECT_TRUE(l.loader.take("d", 1));
+    EXPECT_TRUE(l.loader.take("a", 1));
+    EXPECT_TRUE(l.loader.take("b", 1));
+    EXPECT_FALSE(l.loader.take("c", 1));  // the last wanted went to make room
+}
+
 TEST(PictureLoaderTest, AskingAgainForWhatIsReadyPreparesNothingMore) {
     CountingLoader l;
     l.loader.want({"a", "b"}, 1);

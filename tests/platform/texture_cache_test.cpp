@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -97,6 +98,36 @@ TEST_F(TextureCacheTest, AMissingPictureIsAskedForAgainOnlyOnceForgotten) {
     cache.forgetMissing();
     EXPECT_TRUE(cache.picture("later", 3));
     EXPECT_EQ(pictures.asked["later"], 2);
+}
+
+TEST_F(TextureCacheTest, WhatATapMayShowNextGoesLast) {
+    const int kept = static_cast<int>(TextureCache::kScreensKept);
+    addScreens(kept + 1);
+    TextureCache cache(sdl, pictures, text);
+    std::uint64_t frame = 0;
+    for (int i = 0; i < kept; ++i) cache.picture("screen" + std::to_string(i), ++frame);
+    cache.prepareAhead({"screen0"});  // the way back, drawn longest ago
+    cache.picture("screen" + std::to_string(kept), ++frame);
+    cache.picture("screen0", ++frame);
+    cache.picture("screen1", ++frame);
+    EXPECT_EQ(pictures.asked["screen0"], 1);
+    EXPECT_EQ(pictures.asked["screen1"], 2);
+}
+
+// Resized or not, a picture comes out in the textures' channel order with its colours intact.
+TEST(PreparedPictureTest, KeepsTheColoursInTheTexturesFormat) {
+    for (double factor : {1.0, 1.5 / 2}) {
+        SurfacePtr rgba{SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_RGBA32)};
+        SDL_FillRect(rgba.get(), nullptr, SDL_MapRGBA(rgba->format, 200, 100, 50, 128));
+        PreparedPicture made = preparePicture(std::move(rgba), factor, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(made.pixels) << factor;
+        EXPECT_EQ(made.pixels->format->format, SDL_PIXELFORMAT_ARGB8888);
+        EXPECT_EQ(made.pixels->w, factor == 1.0 ? 8 : 6);
+        EXPECT_FALSE(made.opaque);
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(*static_cast<Uint32*>(made.pixels->pixels), made.pixels->format, &r, &g, &b, &a);
+        EXPECT_EQ((std::array<int, 4>{r, g, b, a}), (std::array<int, 4>{200, 100, 50, 128})) << factor;
+    }
 }
 
 TEST_F(TextureCacheTest, PicturesOutsideTheTargetAreNeverLoaded) {

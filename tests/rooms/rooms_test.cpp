@@ -230,13 +230,19 @@ TEST_F(RoomsTest, AViewReadiesItsCloseUpsAndTheViewsOneArrowAway) {
     h->stage().setPictureHints(&hints);
     struct Case {
         const char* view;
+        bool lineDone;  // the junction has been opened up
         std::vector<std::string> ready, notReady;
     };
     const Case cases[] = {
-        {"f4", {"view4_bg", "view6_bg", "view7_bg", "hs18_closeup"}, {"view5_bg", "view1_bg", "view8_bg"}},
-        {"f7", {"view7_bg"}, {"view8_bg", "view5_bg", "hs18_closeup"}},
+        {"f4", false, {"view4_bg", "view6_bg", "view7_bg", "hs18_closeup"}, {"view5_bg", "view1_bg", "view8_bg"}},
+        {"f7", false, {"view7_bg"}, {"view8_bg", "view5_bg", "hs18_closeup"}},
+        // The junction's inner arrows and the way up show only once its close-up is open.
+        {"main", true, {"hs1_closeup", "hs5_closeup"}, {"view2_bg", "view3_bg", "view4_bg"}},
+        // The way back opens the junction's close-up by itself, its door open.
+        {"f1", true, {"view1_bg", "hs5_closeup", "junction_passage_open"}, {"junction_passage_shut"}},
     };
     for (const Case& c : cases) {
+        set("Line_Done", c.lineDone);
         enterView(c.view);
         for (const std::string& p : c.ready) EXPECT_TRUE(hints.has(p)) << c.view << ": " << p;
         for (const std::string& p : c.notReady) EXPECT_FALSE(hints.has(p)) << c.view << ": " << p;

@@ -12,7 +12,7 @@ std::vector<LockMember> buildMembers() {
                     .code = Code{.kind = Code::Kind::ColourDials, .answer = {5, 6, 3},
                                  .clue = {catalogue::isSet(&MyVar::ColorClue)}, .releasesBox = 7},
                     .end = {.unlock = false, .delayMs = 300}};
-    return {{.symbol = "Symbol148_366",
+    return {{.symbol = "Symbol148_366", .thing = "the colour lock",
              .states = {dials, reward("a2", {{.child = "greenround", .item = 39, .taken = flagOf(&MyVar::greenroundNum),
                                               .completesHotspot = 12}})}}};
 }

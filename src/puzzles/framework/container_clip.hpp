@@ -17,6 +17,7 @@ struct ContainerMember {
     const char* symbol;
     std::array<int, 2> boxes;        // box numbers; the children of dd are box<n>
     std::vector<Pickup> standing{};  // pickups of the container's own close-up
+    const char* thing = nullptr;     // what a player would call it in a hint: "the chest"
 };
 
 const std::vector<ContainerMember>& containerMembers();

@@ -35,12 +35,14 @@ Pickup icon(const char* child, int k) {
 
 std::vector<LockMember> buildMembers() {
     std::vector<LockMember> m;
-    m.push_back({.symbol = "Symbol123_593",  // the ball lock in box 8: a door, then a played opening
+    // the ball lock in box 8: a door, then a played opening
+    m.push_back({.symbol = "Symbol123_593", .thing = "the ball lock in the brass case",
                  .states = {closedDoor({}),
                             releasing(playingFrom(dials("a2", {4, 5, 8}, {isSet(&MyVar::BallClue)}, &MyVar::BallDone), "a3"), 19),
                             reward("a4", {icon("icon1", 1), icon("icon2", 2)})},
                  .openings = {{3, 9}}});
-    m.push_back({.symbol = "Symbol106_604",  // the flower lock: three clue pages, all needed
+    // the flower lock: three clue pages, all needed
+    m.push_back({.symbol = "Symbol106_604", .thing = "the flower chest",
                  .states = {dials(nullptr, {8, 5, 7},
                                   {isSet(&MyVar::FlowerClue1), isSet(&MyVar::FlowerClue2), isSet(&MyVar::FlowerClue3)}, &MyVar::FlowerDone),
                             reward("a2", {{.child = "bottle1", .item = 30, .taken = flagOf(&MyVar::bottle1Num),
@@ -50,7 +52,7 @@ std::vector<LockMember> buildMembers() {
         LockState lock = releasing(dials(nullptr, {6, 7, 9}, {isSet(&MyVar::ShapeClue)}, &MyVar::ShapeDone), 14);
         lock.end.delayMs = 0;
         lock.reveal = {fadeTo("d1", 0, 0.3), fadeTo("d2", 0, 0.3, Kind::Beside), fadeTo("d3", 0, 0.3, Kind::Beside)};
-        m.push_back({.symbol = "Symbol51_314",
+        m.push_back({.symbol = "Symbol51_314", .thing = "the shape lock",
                      .states = {lock, reward("a2", {{.child = "remote1", .item = 1, .taken = entryOf(&MyVar::RemoteTakeArr, 1),
                                                      .completesHotspot = 6},
                                                     {.child = "diamond4", .item = 12, .taken = entryOf(&MyVar::DiamondTakeArr, 4),
@@ -61,16 +63,17 @@ std::vector<LockMember> buildMembers() {
         LockState lock = releasing(dials(nullptr, {9, 3, 5, 8}, {isSet(&MyVar::DvdClue)}, &MyVar::DvdDone), 0, 5);
         lock.code->locksInput = false;
         lock.end = {};
-        m.push_back({.symbol = "Symbol53_320",
+        m.push_back({.symbol = "Symbol53_320", .thing = "the disc lock",
                      .states = {lock, reward("a2", {{.child = "screwdriver1", .item = 17,
                                                      .taken = entryOf(&MyVar::ScrewdriverTakeArr, 1), .completesHotspot = 7}})}});
     }
-    m.push_back({.symbol = "Symbol57_355",  // the card lock: two inner doors, shut again at every visit
+    // the card lock: two inner doors, shut again at every visit
+    m.push_back({.symbol = "Symbol57_355", .thing = "the card lock",
                  .states = {closedDoor({}, "door"), dials("a2", {8, 7, 2, 9, 10}, {isSet(&MyVar::CardClue)}, &MyVar::CardDone),
                             closedDoor({}, "door1", "a3"), closedDoor({}, "door2", "a4"),
                             reward("a5", {{.child = "paper4", .item = 29, .taken = entryOf(&MyVar::PaperTakeArr, 4),
                                            .completesHotspot = 8}})}});
-    m.push_back({.symbol = "Symbol98_585",  // the spray lock in box 8
+    m.push_back({.symbol = "Symbol98_585", .thing = "the mirror lock in the brass case",  // the spray lock in box 8
                  .states = {closedDoor({}),
                             releasing(playingFrom(dials("a2", {5, 7, 6}, {isSet(&MyVar::SprayClue)}, &MyVar::SprayDone), "a3"), 15),
                             reward("a4", {{.child = "book", .item = 21, .taken = flagOf(&MyVar::bookNum), .finishesBox = 8},

@@ -104,7 +104,8 @@ Pickup coin(int k) {
 
 std::vector<LockMember> buildMembers() {
     std::vector<LockMember> m;
-    m.push_back({.symbol = "Symbol92_536",  // the knife box: the plain lock behind a plain door
+    // the knife box: the plain lock behind a plain door
+    m.push_back({.symbol = "Symbol92_536", .thing = "the knife box",
                  .states = {closedDoor({catalogue::entry(&MyVar::KeyHitArr, 2)}),
                             plainLock("a2", 36, entryOf(&MyVar::KeyHitArr, 2), 0.4),
                             reward("a3", {{.child = "knife", .item = 37, .taken = flagOf(&MyVar::knifeNum),
@@ -115,25 +116,28 @@ std::vector<LockMember> buildMembers() {
         lock.reveal.push_back(turnTo("ncNew1", 180, 0.7));
         lock.reveal.push_back(turnTo("ncNew", 180, 0.7, Kind::Beside));
         lock.end.unlock = false;
-        m.push_back({.symbol = "Symbol104_400",
+        m.push_back({.symbol = "Symbol104_400", .thing = "the screw plate",
                      .states = {lock, reward("a2", {{.child = "screw", .item = 26, .taken = flagOf(&MyVar::screwNum),
                                                      .completesHotspot = 13}})}});
     }
-    m.push_back({.symbol = "Symbol108_130",  // the black-clue spot, used in the view itself
+    // the black-clue spot, used in the view itself
+    m.push_back({.symbol = "Symbol108_130", .thing = "the dark smudge on the wall",
                  .states = {crossFadeLock(30, flagOf(&MyVar::bottle1_hitted)), clue("a2", &MyVar::BlackClue, 3)}});
     {
         LockState lock = crossFadeLock(31, flagOf(&MyVar::knob_hitted));
         lock.end.playFrom = "a2";
-        m.push_back({.symbol = "Symbol109copy_615",  // the knob drawer: a played opening, then three coins
+        // the knob drawer: a played opening, then three coins
+        m.push_back({.symbol = "Symbol109copy_615", .thing = "the drawer without a knob",
                      .states = {lock, reward("a3", {coin(1), coin(2), coin(3)})},
                      .openings = {{2, 16}}});
     }
-    m.push_back({.symbol = "Symbol110_591",  // three coin slots, one after the other
+    // three coin slots, one after the other
+    m.push_back({.symbol = "Symbol110_591", .thing = "the coin slots in the brass case",
                  .states = {coinSlot(nullptr, "box1", 1, "a2"), coinSlot("a3", "box2", 2, "a4"),
                             coinSlot("a5", "box3", 3, "a6"),
                             reward("a7", {{.child = "tap", .item = 35, .taken = flagOf(&MyVar::tapNum), .finishesBox = 8}})},
                  .openings = {{2, 20}, {22, 40}, {42, 60}}});
-    m.push_back({.symbol = "Symbol112_106",  // the door with nine knife spots
+    m.push_back({.symbol = "Symbol112_106", .thing = "the door with nine slots",  // the door with nine knife spots
                  .states = {closedDoor({catalogue::atLeast(&MyVar::KnifeHitCount, 9)}), knifeSpots(),
                             [] {
                                 LockState s = rememberedDoor("a3", "open7door", 7);
@@ -142,23 +146,23 @@ std::vector<LockMember> buildMembers() {
                             }(),
                             reward("a4", {{.child = "colorfiller", .item = 38, .taken = flagOf(&MyVar::colorfillerNum),
                                            .completesHotspot = 4}})}});
-    m.push_back({.symbol = "Symbol125_541",  // two screws
+    m.push_back({.symbol = "Symbol125_541", .thing = "the two screws",  // two screws
                  .states = {screwSpots(), reward("a2", {{.child = "powder1", .item = 18,
                                                          .taken = flagOf(&MyVar::powder1Num), .completesHotspot = 24}})}});
-    m.push_back({.symbol = "Symbol13_406",  // the spray-clue surface, the hotspot clip itself
+    m.push_back({.symbol = "Symbol13_406", .thing = "the mirror",  // the spray-clue surface, the hotspot clip itself
                  .states = {overview(), onFrame2(plainLock(nullptr, 20, flagOf(&MyVar::spray_hitted), 0.5)),
                             clue("a3", &MyVar::SprayClue)}});
     {
         // The locked door, the hotspot clip itself: a pause after the fade, then it stands open.
         LockState lock = onFrame2(plainLock(nullptr, 15, entryOf(&MyVar::KeyHitArr, 1), 0.4));
         lock.end = {.unlock = false, .delayMs = 300};
-        m.push_back({.symbol = "Symbol26_456",
+        m.push_back({.symbol = "Symbol26_456", .thing = "the cupboard",
                      .states = {overview({catalogue::entry(&MyVar::KeyHitArr, 1)}), lock, endsCloseUp("a3", 20)}});
     }
     {
         // The keyhole door, the hotspot clip itself: three leaves after the keyhole.
         catalogue::Condition open{catalogue::entry(&MyVar::OpenArr, 2)};
-        m.push_back({.symbol = "Symbol27_459",
+        m.push_back({.symbol = "Symbol27_459", .thing = "the door with three leaves",
                      .states = {overview(open), onFrame2(plainLock(nullptr, 6, flagOf(&MyVar::keyhole_hitted), 0.4)),
                                 closedDoor(open, "door1", "a3"), closedDoor(open, "door2", "a4"),
                                 closedDoor(open, "door3", "a5"), endsCloseUp("a6", 18, entryOf(&MyVar::OpenArr, 2))}});
@@ -169,7 +173,7 @@ std::vector<LockMember> buildMembers() {
         // A solved line puzzle leads past the nail too, straight to the opened board.
         LockState nailLock = plainLock("a2", 9, flagOf(&MyVar::nail_hitted), 0.5);
         nailLock.passed = {catalogue::isSet(&MyVar::Line_Done)};
-        m.push_back({.symbol = "Symbol39_140",
+        m.push_back({.symbol = "Symbol39_140", .thing = "the tower unit's nail board",
                      .states = {closedDoor({catalogue::isSet(&MyVar::Line_Done)}), deeper(nailLock), deeper(puzzle),
                                 LockState{.label = "a4"}},
                      .back = BackButton::ToFirstFrame});
@@ -179,11 +183,11 @@ std::vector<LockMember> buildMembers() {
         LockState lock = plainLock(nullptr, 2, entryOf(&MyVar::SpannerHitArr, 1), 0);
         lock.use = ItemUse::Borrowed;
         lock.reveal = {fadeTo("ncNew", 1, 0.3, Kind::Loose), fadeTo("nc", 0, 0.2)};
-        m.push_back({.symbol = "Symbol50_100",
+        m.push_back({.symbol = "Symbol50_100", .thing = "the nut on the pipe",
                      .states = {lock, reward("a2", {{.child = "cutter1", .item = 3,
                                                      .taken = entryOf(&MyVar::CutterTakeArr, 1), .completesHotspot = 2}})}});
     }
-    m.push_back({.symbol = "Symbol55_352",  // the keyhole cover
+    m.push_back({.symbol = "Symbol55_352", .thing = "the keyhole cover",  // the keyhole cover
                  .states = {plainLock(nullptr, 7, flagOf(&MyVar::cutter1_hitted), 0.3),
                             reward("a2", {{.child = "keyhole", .item = 6, .taken = flagOf(&MyVar::keyholeNum),
                                            .completesHotspot = 9}})}});
@@ -192,23 +196,25 @@ std::vector<LockMember> buildMembers() {
         // the tray waits, however the box is come back to.
         LockState tray = deeper(onFrame2(rememberedDoor(nullptr, "open3door", 3)));
         tray.look = {{"ncNew", 1.0, {}}};
-        m.push_back({.symbol = "Symbol63_437",
+        m.push_back({.symbol = "Symbol63_437", .thing = "the black disc box in the chest",
                      .states = {smallBox(), deeper(onFrame2(plainLock(nullptr, 16, entryOf(&MyVar::RemoteHitArr, 2), 0.3))),
                                 tray, deeper(clue("a3", &MyVar::DvdClue))},
                      .back = BackButton::ToContainer});
     }
-    m.push_back({.symbol = "Symbol77_623",  // the tap fitting: two remembered doors before the key
+    // the tap fitting: two remembered doors before the key
+    m.push_back({.symbol = "Symbol77_623", .thing = "the tap fitting",
                  .states = {plainLock(nullptr, 35, flagOf(&MyVar::tap_hitted), 0.4), rememberedDoor("a2", "open5door", 5),
                             rememberedDoor("a3", "open6door", 6),
                             reward("a4", {{.child = "key2", .item = 36, .taken = entryOf(&MyVar::KeyTakeArr, 2),
                                            .completesHotspot = 30}})}});
-    m.push_back({.symbol = "Symbol90_389",  // the bowl stand: the diamond stands free beside the lock
+    // the bowl stand: the diamond stands free beside the lock
+    m.push_back({.symbol = "Symbol90_389", .thing = "the bowl stand",
                  .states = {plainLock(nullptr, 14, flagOf(&MyVar::bowl_hitted), 0.4),
                             reward("a2", {{.child = "key1", .item = 15, .taken = entryOf(&MyVar::KeyTakeArr, 1),
                                            .completesHotspot = 11}})},
                  .standing = {{.child = "diamond3", .item = 11, .taken = entryOf(&MyVar::DiamondTakeArr, 3),
                                .completesHotspot = 11}}});
-    m.push_back({.symbol = "Symbol94_579",  // the colour-clue box
+    m.push_back({.symbol = "Symbol94_579", .thing = "the colour box in the dresser",  // the colour-clue box
                  .states = {smallBox(), colourFillerLock(), colourClue()},
                  .back = BackButton::ToContainer});
     return m;

@@ -24,13 +24,14 @@ std::vector<LockMember> buildMembers() {
         LockState keys =
             deeper(keypad("a3", 10, {{8, 5, 4, 1, 9}}, &MyVar::BoxNumberClue, &MyVar::BoxNumberDone, "dot"));
         keys.code->releasesHotspot = 1;
-        m.push_back({.symbol = "Symbol68_510",
+        m.push_back({.symbol = "Symbol68_510", .thing = "the number keypad",
                      .states = {smallBox(), deeper(onFrame2(closedDoor({isSet(&MyVar::DragDone)}))), keys,
                                 deeper(reward("a4", {{.child = "bowl", .item = 14, .taken = flagOf(&MyVar::bowlNum),
                                                       .finishesBox = 4}}))},
                      .back = BackButton::ToContainer});
     }
-    m.push_back({.symbol = "Symbol71_642",  // the black keypad: keys 1 and 2, in either order
+    // the black keypad: keys 1 and 2, in either order
+    m.push_back({.symbol = "Symbol71_642", .thing = "the black keypad",
                  .states = {keypad(nullptr, 4, {{1, 2}, {2, 1}}, &MyVar::BlackClue, &MyVar::BlackDone),
                             reward("a2", {{.child = "knob", .item = 31, .taken = flagOf(&MyVar::knobNum),
                                            .completesHotspot = 31}})}});

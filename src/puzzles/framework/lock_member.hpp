@@ -121,6 +121,7 @@ enum class BackButton {
 
 struct LockMember {
     const char* symbol;
+    const char* thing = nullptr;  // what a player would call it in a hint: "the knife box"
     std::vector<LockState> states{};
     std::vector<Pickup> standing{};  // pickups standing in every state
     std::vector<PlayedOpening> openings{};

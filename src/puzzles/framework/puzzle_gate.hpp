@@ -18,6 +18,7 @@ struct ItemNeed {
 
 struct PuzzleGate {
     const char* symbol;               // the puzzle's clip: where in the house it stands
+    const char* thing = nullptr;      // what a player would call it in a hint: "the slider box"
     std::vector<ItemNeed> items{};     // the items it takes, each use recorded on its own
     catalogue::Condition needs{};     // the flags it reads before it can be won (a clue seen, a way open)
     RecordField solved{};            // recorded once it is won

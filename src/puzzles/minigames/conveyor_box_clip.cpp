@@ -204,7 +204,8 @@ void ConveyorBoxClip::win() {
 
 
 PuzzleGate minigames::conveyorBoxGate() {
-    return {.symbol = "sgsfgfg_88", .solved = flagOf(&MyVar::MoveDone), .pickups = {nail()},
+    return {.symbol = "sgsfgfg_88", .thing = "the green conveyor box in the cabinet",
+            .solved = flagOf(&MyVar::MoveDone), .pickups = {nail()},
             .standsOpen = true};
 }
 

@@ -70,7 +70,8 @@ void DiamondHolderClip::armBack() {
 
 
 PuzzleGate minigames::diamondHolderGate() {
-    PuzzleGate g{.symbol = "ffhfhfcopy_62", .solved = flagOf(&MyVar::DiamondFixDone), .gives = {flagOf(&MyVar::BoxNumberClue)},
+    PuzzleGate g{.symbol = "ffhfhfcopy_62", .thing = "the blue case in the cabinet",
+                 .solved = flagOf(&MyVar::DiamondFixDone), .gives = {flagOf(&MyVar::BoxNumberClue)},
                  .standsOpen = true};
     for (std::size_t k = 1; k < kDiamondItems.size(); ++k)
         g.items.push_back({kDiamondItems[k], entryOf(&MyVar::DiamondHitArr, static_cast<int>(k))});

@@ -185,7 +185,8 @@ void ExitDoorClip::fadeIn(Clip& c, std::function<void()> then) {
 
 
 PuzzleGate minigames::exitDoorGate() {
-    PuzzleGate g{.symbol = "Symbol111copy_332", .items = {{kUnlockItem, entryOf(&MyVar::PaperHitArr, kUnlockFlag)}},
+    PuzzleGate g{.symbol = "Symbol111copy_332", .thing = "the front door",
+                 .items = {{kUnlockItem, entryOf(&MyVar::PaperHitArr, kUnlockFlag)}},
                  .solved = entryOf(&MyVar::OpenArr, kFrontDoorOpen)};
     for (std::size_t k = 1; k < kPaperItems.size() && k <= kStrips; ++k)
         g.items.push_back({kPaperItems[k], entryOf(&MyVar::PaperHitArr, static_cast<int>(k))});

@@ -50,7 +50,7 @@ void ImageBoxClip::armBack() {
 
 
 PuzzleGate minigames::imageBoxGate() {
-    return {.symbol = "Symbol64_441",
+    return {.symbol = "Symbol64_441", .thing = "the red picture box in the chest",
             .items = {{25, flagOf(&MyVar::rod_hitted)}, {26, flagOf(&MyVar::screw_hitted)}},
             .solved = flagOf(&MyVar::ImageDone),
             .pickups = {kCard, kPaper}};

@@ -17,12 +17,14 @@ void registerLinePuzzles(SymbolLibrary& library, MinigameHost& host) {
 
 PuzzleGate dotLineGate() {
     // The junction turns the win into the open passage the next time its close-up shows.
-    return {.symbol = "Symbol78_147", .solved = flagOf(&MyVar::LineDone), .gives = {flagOf(&MyVar::Line_Done)}};
+    return {.symbol = "Symbol78_147", .thing = "the pins of the nail board",
+            .solved = flagOf(&MyVar::LineDone), .gives = {flagOf(&MyVar::Line_Done)}};
 }
 
 PuzzleGate towerUnitGate() {
     // The junction shows the tower unit only once the passage is open.
-    return {.symbol = "Symbol157_157", .items = {{1, entryOf(&MyVar::RemoteHitArr, 1)}},
+    return {.symbol = "Symbol157_157", .thing = "the tower unit's slot and lever",
+            .items = {{1, entryOf(&MyVar::RemoteHitArr, 1)}},
             .needs = {catalogue::isSet(&MyVar::Line_Done)}, .solved = entryOf(&MyVar::OpenArr, kTowerUnitSwitched)};
 }
 

@@ -38,7 +38,7 @@ void NumberCabinetClip::showInside(int frame) {
 
 PuzzleGate minigames::numberCabinetGate() {
     const DoorCabinet& c = NumberCabinetClip::cabinet();
-    return {.symbol = "Symbol48_599", .solved = c.solved, .pickups = c.holds};
+    return {.symbol = "Symbol48_599", .thing = "the number cabinet", .solved = c.solved, .pickups = c.holds};
 }
 
 }  // namespace lv

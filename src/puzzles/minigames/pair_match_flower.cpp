@@ -66,7 +66,8 @@ void FlowerCabinetClip::showOpen() {
 
 
 PuzzleGate minigames::flowerCabinetGate() {
-    return {.symbol = "Symbol60copy_409", .solved = flagOf(&MyVar::MatchDone), .gives = {flagOf(&MyVar::Match_Done)},
+    return {.symbol = "Symbol60copy_409", .thing = "the flower cabinet",
+            .solved = flagOf(&MyVar::MatchDone), .gives = {flagOf(&MyVar::Match_Done)},
             .pickups = {kSpanner}};
 }
 

@@ -44,7 +44,8 @@ void PointerDialClip::showOpen() { pairs_.showSolved(); }
 
 PuzzleGate minigames::pointerDialGate() {
     const DoorCabinet& c = PointerDialClip::cabinet();
-    return {.symbol = "Symbol120_370", .needs = {catalogue::isSet(&MyVar::BottleClue)}, .solved = c.solved,
+    return {.symbol = "Symbol120_370", .thing = "the pointer dial",
+            .needs = {catalogue::isSet(&MyVar::BottleClue)}, .solved = c.solved,
             .pickups = c.holds};
 }
 

@@ -46,7 +46,8 @@ void PathCabinetClip::showInside(int frame) {
 
 PuzzleGate minigames::pathCabinetGate() {
     const DoorCabinet& c = PathCabinetClip::cabinet();
-    return {.symbol = "Symbol70copy_632", .needs = {catalogue::isSet(&MyVar::BookClue)}, .solved = c.solved,
+    return {.symbol = "Symbol70copy_632", .thing = "the path cabinet",
+            .needs = {catalogue::isSet(&MyVar::BookClue)}, .solved = c.solved,
             .pickups = c.holds};
 }
 

@@ -68,7 +68,8 @@ void RotationCabinetClip::placeSlide() {
 
 PuzzleGate minigames::rotationCabinetGate() {
     const DoorCabinet& c = RotationCabinetClip::cabinet();
-    return {.symbol = "Symbol91_549", .items = {{kSlide, flagOf(&MyVar::slide1_hitted)}}, .solved = c.solved,
+    return {.symbol = "Symbol91_549", .thing = "the dial cabinet",
+            .items = {{kSlide, flagOf(&MyVar::slide1_hitted)}}, .solved = c.solved,
             .pickups = c.holds};
 }
 

@@ -52,7 +52,8 @@ void ShapeMatchClip::showOpen() {
 
 PuzzleGate minigames::shapeMatchGate() {
     const DoorCabinet& c = ShapeMatchClip::cabinet();
-    return {.symbol = "Symbol45copy_556", .solved = c.solved, .gives = {flagOf(&MyVar::BottleClue)}, .pickups = c.holds};
+    return {.symbol = "Symbol45copy_556", .thing = "the shape panel",
+            .solved = c.solved, .gives = {flagOf(&MyVar::BottleClue)}, .pickups = c.holds};
 }
 
 }  // namespace lv

@@ -62,7 +62,8 @@ void SliderBoxClip::armBack() {
 
 
 PuzzleGate minigames::sliderBoxGate() {
-    PuzzleGate g{.symbol = "Symbol69copy_497", .solved = flagOf(&MyVar::DragDone), .pickups = {kPaper},
+    PuzzleGate g{.symbol = "Symbol69copy_497", .thing = "the slider box",
+                 .solved = flagOf(&MyVar::DragDone), .pickups = {kPaper},
                  .standsOpen = true};
     // One icon into each of the four sockets.
     for (int k = 1; k <= 4; ++k) g.items.push_back({40, entryOf(&MyVar::IconHitArr, k)});

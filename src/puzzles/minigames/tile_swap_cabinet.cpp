@@ -83,7 +83,8 @@ void TileSwapCabinetClip::showStills(const char* prefix, const tile_swap::Layout
 
 
 PuzzleGate minigames::tileSwapGate() {
-    return {.symbol = "Symbol44copy_470", .items = {{kGreenRound, flagOf(&MyVar::greenround_hitted)}},
+    return {.symbol = "Symbol44copy_470", .thing = "the tile cabinet",
+            .items = {{kGreenRound, flagOf(&MyVar::greenround_hitted)}},
             .solved = flagOf(&MyVar::Swap_Done)};
 }
 
