@@ -39,12 +39,14 @@ std::vector<OverviewPictureMember> buildMembers() {
         {"Symbol33_628", {isSet(&MyVar::BookDone)}, false,
          {{"slide1", {taken(&MyVar::slide1Num)}}, {"icon3", {entry(&MyVar::IconTakeArr, 3)}}}},
         // The boxes of the workshop cubby and the study chest, on their furniture and in the view, as
-        // their close-ups show them: the sliders once the fourth star is in, the keys once the slider
-        // box is solved, the picture frame once the image box's door is open.
+        // their close-ups show them: the sliders once the fourth star is in, the keys and the slider
+        // box open on its paper once the slider box is solved, the picture frame once the image box's door is open.
         {"sliderbox_small_progress", {entry(&MyVar::IconHitArr, 4)}},
         {"boxpad_small_progress", {isSet(&MyVar::DragDone)}},
         {"imagebox_small_progress", {entry(&MyVar::OpenArr, 4)}},
-        {"hs21_progress", {entry(&MyVar::IconHitArr, 4)}, false, {}, {{"keys", {isSet(&MyVar::DragDone)}}}},
+        {"hs21_progress", {entry(&MyVar::IconHitArr, 4)}, false, {},
+         {{"keys", {isSet(&MyVar::DragDone)}},
+          {"open", {isSet(&MyVar::DragDone)}, {{"paper", {entry(&MyVar::PaperTakeArr, 1)}}}}}},
         {"hs17_progress", {entry(&MyVar::OpenArr, 4)}},
         // The tower unit: the thread drawn on its nail board and the side doors open beside it, then
         // its cabinet open and lit.

@@ -37,7 +37,7 @@ protected:
                     {"slide1", 1, 2}, {"icon3", 1, 2}, {"greenround", 1, 2}, {"diamond1", 1, 2}, {"spanner", 1, 2},
                     {"remote2", 1, 2}, {"cutter1", 1, 2}, {"remote1", 1, 2},
                     {"diamond4", 1, 2}, {"screwdriver1", 1, 2}, {"key1", 1, 2}, {"screw", 1, 2},
-                    {"bottle1", 1, 2}, {"knob", 1, 2}, {"colorfiller", 1, 2}});
+                    {"bottle1", 1, 2}, {"knob", 1, 2}, {"colorfiller", 1, 2}, {"paper", 1, 2}});
         for (const OverviewPictureMember& m : overviewPictureMembers()) {
             std::vector<Part> parts{{"box", 1, 1, "Overlay"}};
             for (const OverviewPart& part : m.parts) parts.push_back({part.child, 1, 1, "Overlay"});
@@ -155,9 +155,10 @@ TEST_F(BoxesAndPicturesTest, EachOverviewPictureFollowsTheFlagsThatDriveIt) {
         {"hotspot27", [this] { record.FlowerDone = true; }, true, {}, {"box/bottle1"}},
         {"hotspot31", [this] { record.BlackDone = true; record.knobNum = 1; }, true, {"box/knob"}},
         {"sliderbox_small_progress", [this] { record.IconHitArr[4] = true; }, true, {}},
-        {"hs21_progress", [this] { record.IconHitArr[4] = true; }, true, {"keys"}},
+        {"hs21_progress", [this] { record.IconHitArr[4] = true; }, true, {"keys", "open"}},
         {"boxpad_small_progress", [this] { record.DragDone = true; }, true, {}},
-        {"hs21_progress", [this] { record.DragDone = true; }, true, {}, {"keys"}},
+        {"hs21_progress", [this] { record.DragDone = true; }, true, {}, {"keys", "open", "open/paper"}},
+        {"hs21_progress", [this] { record.PaperTakeArr[1] = true; }, true, {"open/paper"}, {"open"}},
         {"imagebox_small_progress", [this] { record.OpenArr[4] = true; }, true, {}},
         {"hs17_progress", [this] { record.OpenArr[4] = true; }, true, {}},
         {"hs5_progress", [this] { record.Line_Done = true; }, true, {"cabinet"}, {"doorways"}},
