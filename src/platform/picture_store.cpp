@@ -93,6 +93,23 @@ SDL_Surface* PictureStore::surface(const std::string& name, std::string* error) 
     return surfaces_.emplace(name, std::move(loaded)).first->second.get();
 }
 
+std::optional<PictureStore::AlphaMask> PictureStore::maskOf(const std::string& name, SDL_Surface* pixels) {
+    AlphaMask m;
+    m.width = pixels->w;
+    m.height = pixels->h;
+    m.opaque.resize(size_t(m.width) * size_t(m.height));
+    if (SDL_LockSurface(pixels) != 0) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s: cannot lock surface: %s", name.c_str(), SDL_GetError());
+        return std::nullopt;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x)
+            m.opaque[size_t(y) * size_t(m.width) + size_t(x)] = bytes[y * pixels->pitch + x * 4 + 3] >= kOpaqueAlpha;  // RGBA32
+    SDL_UnlockSurface(pixels);
+    return m;
+}
+
 const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
     auto cached = masks_.find(name);
     if (cached != masks_.end()) return &cached->second;
@@ -105,20 +122,19 @@ const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
         pixels = ownLoad.get();
     }
     if (!pixels) return nullptr;
-    AlphaMask m;
-    m.width = pixels->w;
-    m.height = pixels->h;
-    m.opaque.resize(size_t(m.width) * size_t(m.height));
-    if (SDL_LockSurface(pixels) != 0) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s: cannot lock surface: %s", name.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
-            m.opaque[size_t(y) * size_t(m.width) + size_t(x)] = bytes[y * pixels->pitch + x * 4 + 3] >= kOpaqueAlpha;  // RGBA32
-    SDL_UnlockSurface(pixels);
-    return &masks_.emplace(name, std::move(m)).first->second;
+    std::optional<AlphaMask> made = maskOf(name, pixels);
+    return made ? &masks_.emplace(name, std::move(*made)).first->second : nullptr;
+}
+
+void PictureStore::learnMask(const std::string& name, SDL_Surface* pixels) {
+    const PictureInfo* info = catalog_.picture(name);
+    // Alpha sits in the fourth byte of RGBA32 and of a little-endian ARGB8888 alike.
+    const bool fourthByteAlpha = pixels->format->format == SDL_PIXELFORMAT_RGBA32 ||
+                                 (pixels->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    if (density_ != 1 || masks_.count(name) || !info || !fourthByteAlpha || pixels->w != int(info->width) ||
+        pixels->h != int(info->height))
+        return;
+    if (std::optional<AlphaMask> made = maskOf(name, pixels)) masks_.emplace(name, std::move(*made));
 }
 
 bool PictureStore::opaqueAt(const std::string& name, double localX, double localY) {
