@@ -39,6 +39,7 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 add_library(CLI11::CLI11 INTERFACE IMPORTED GLOBAL)
 set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${headers})
 
-# The game reports failures by exception (JSON parsing among them).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game reports failures by exception (JSON parsing among them): WebAssembly's own exceptions,
+# without a JavaScript wrapper around every call that might throw, are a tenth of the code smaller.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

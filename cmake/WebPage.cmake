@@ -1,7 +1,8 @@
 # The browser page: web/main.cpp linked into build-web/index.{html,js,wasm,data}. The art comes
-# prepared (1x only, squeezed) from web/stage-art.sh; the fonts, cut to Latin by
-# web/stage-fonts.sh, are preloaded at the paths the game opens them from on Debian.
-set(LARKVANE_WEB_ART ${CMAKE_SOURCE_DIR}/build-web/art CACHE PATH "The art the page preloads")
+# prepared (1x only, squeezed) from web/stage-art.sh, and the data holds only what the first
+# screens need (web/split-art.sh; the rest arrives after the first frame); the fonts, cut to Latin
+# by web/stage-fonts.sh, are preloaded at the paths the game opens them from on Debian.
+set(LARKVANE_WEB_FIRST_ART ${CMAKE_SOURCE_DIR}/build-web/art-first CACHE PATH "The art the page preloads")
 set(LARKVANE_WEB_FONTS ${CMAKE_SOURCE_DIR}/build-web/fonts CACHE PATH "The fonts the page preloads")
 set(LARKVANE_WEB_OUT ${CMAKE_SOURCE_DIR}/build-web CACHE PATH "Where the page is written")
 option(LARKVANE_WEB_TESTING "Expose the developer state and the game clock to the browser test" OFF)
@@ -12,7 +13,8 @@ target_link_libraries(larkvane_web PRIVATE ${LARKVANE_GAME_LAYERS}
 set_target_properties(larkvane_web PROPERTIES OUTPUT_NAME index SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${LARKVANE_WEB_OUT})
 
-set(exported _main _lv_page_hidden _lv_page_shown _lv_wake _lv_back _lv_stop _malloc _free)
+set(exported _main _lv_page_hidden _lv_page_shown _lv_wake _lv_back _lv_stop _lv_art_arrived
+  _lv_picture_pixels _lv_picture_ready _lv_picture_failed _malloc _free)
 if(LARKVANE_WEB_TESTING)
   target_compile_definitions(larkvane_web PRIVATE LARKVANE_WEB_TESTING)
   list(APPEND exported _lv_state _lv_advance)
@@ -20,7 +22,7 @@ endif()
 list(JOIN exported "," exported)
 
 set(fonts /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf /usr/share/fonts/truetype/lato/Lato-Regular.ttf)
-set(preload "SHELL:--preload-file ${LARKVANE_WEB_ART}@/art")
+set(preload "SHELL:--preload-file ${LARKVANE_WEB_FIRST_ART}@/art")
 foreach(font IN LISTS fonts)
   get_filename_component(name ${font} NAME)
   list(APPEND preload "SHELL:--preload-file ${LARKVANE_WEB_FONTS}/${name}@${font}")
@@ -39,5 +41,5 @@ target_link_options(larkvane_web PRIVATE
   # SDL's audio and timers call these JavaScript helpers; a file keeps their "$" from the shell.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
 # The data package is written at link time: a changed picture or font must link the page again.
-file(GLOB_RECURSE packaged CONFIGURE_DEPENDS ${LARKVANE_WEB_ART}/* ${LARKVANE_WEB_FONTS}/*)
+file(GLOB_RECURSE packaged CONFIGURE_DEPENDS ${LARKVANE_WEB_FIRST_ART}/* ${LARKVANE_WEB_FONTS}/*)
 set_property(TARGET larkvane_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.html ${packaged})

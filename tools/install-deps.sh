@@ -11,9 +11,10 @@ packages=(
   webp desktop-file-utils appstream dpkg-dev file
 )
 if [ "${1:-}" = "--bench" ]; then packages+=(xvfb xauth xdotool bc); fi
-# The browser build and its test: the compiler, the picture squeezer, the browser to drive.
+# The browser build and its test: the compiler, the picture squeezer, the browser to drive, and
+# strace, through which web/first-pictures.sh sees the pictures the first screens open.
 if [ "${1:-}" = "--web" ]; then
-  packages=(emscripten pngquant chromium webp brotli fonttools)
+  packages=(emscripten pngquant chromium webp brotli fonttools strace)
   command -v npm >/dev/null || packages+=(npm)
 fi
 missing=()

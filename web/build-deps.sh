@@ -70,9 +70,14 @@ for entry in "${libraries[@]}"; do
   read -r package folder <<<"$entry"
   src=$(fetch "$package" "$folder")
   case $folder in
-    SDL2) build "$folder" "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF ;;
+    # The software renderer and its window only: no GL, no game pads or other devices.
+    SDL2) build "$folder" "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+        -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
+        -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_LOADSO=OFF ;;
+    # TrueType alone (web/freetype/larkvane-modules.h), built for size: text is drawn once and kept.
     freetype) build "$folder" "$src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON ;;
+        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" \
+        "-DCMAKE_C_FLAGS=-I$root/web/freetype -DFT_CONFIG_MODULES_H=\\\"larkvane-modules.h\\\"" ;;
     SDL2_ttf) build "$folder" "$src" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF ;;
     # The decoder alone: the page's pictures are WebP where that is smaller.
     libwebp) build "$folder" "$src" -DWEBP_ENABLE_SIMD=OFF -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \

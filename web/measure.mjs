@@ -1,9 +1,9 @@
 // Prints what the page costs in headless Chromium: the bytes a first visit downloads; on a slow
 // phone link (1.6 Mbit/s, 150 ms) the time to the first picture, the game's first frame and the
 // title; with the CPU slowed four times, the longest frame after each tap from the title into a
-// close-up; and the CPU the tab's renderer (and the GPU process, which presents) uses over a
-// title that has gone still. Times and taps need the test build (build-web/test), which answers
-// the state query; node web/measure.mjs [build folder].
+// close-up; and the CPU the tab's renderer process uses over a title that has gone still. Times
+// and taps need the test build (build-web/test), which answers the state query;
+// node web/measure.mjs [build folder].
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -16,6 +16,8 @@ const seconds = Number(process.env.SECONDS_TO_MEASURE ?? 20);
 const ticks = Number(execFileSync('getconf', ['CLK_TCK']).toString());
 const SLOW_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
 const TITLE = 2, INSTRUCTIONS = 3, HALL = 4;
+const MARKER_BYTES = 64 * 1048576;
+const STILL_AFTER_MS = 10000;  // from the ad's close to the idle window  // held by the page for a moment, to tell its renderer process
 // Where the taps land, in design units, and what each leads to.
 const AD_CLOSE = [760, 40], AD_CLOSABLE_MS = 2500;
 const taps = [
@@ -73,10 +75,12 @@ try {
     const start = performance.now();
     await page.goto(`${base}/test/`, { waitUntil: 'commit' });
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.firstFrameMs !== undefined, null, { timeout: 120000, polling: 100 });
+    const beforeFirstFrame = transferred;
     const paint = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN);
     const firstFrame = await page.evaluate(() => Module.firstFrameMs);
     const title = await until(page, 'the title', (s) => s.frame === TITLE, 250) - start;
-    print('transferred on a first visit', `${(transferred / 1048576).toFixed(2)} MB (compressed as served)`);
+    print('transferred on a first visit', `${(transferred / 1048576).toFixed(2)} MB (compressed as served), ` +
+          `${(beforeFirstFrame / 1048576).toFixed(2)} MB of it before the first frame`);
     print('slow link: first picture', `${(paint / 1000).toFixed(2)} s`);
     print('slow link: game\'s first frame (splash)', `${(firstFrame / 1000).toFixed(2)} s`);
     print('slow link: title', `${(title / 1000).toFixed(2)} s after load (${((title - firstFrame) / 1000).toFixed(2)} s after the first frame)`);
@@ -89,6 +93,7 @@ try {
     const page = await context.newPage();
     await page.goto(`${base}/test/`);
     await until(page, 'the title', (s) => s.frame === TITLE);
+    print('local link: game\'s first frame (splash)', `${(await page.evaluate(() => Module.firstFrameMs) / 1000).toFixed(2)} s`);
     await page.waitForTimeout(AD_CLOSABLE_MS);
     await tapAt(page, AD_CLOSE);
     await page.waitForTimeout(500);
@@ -124,7 +129,9 @@ try {
       const box = await page.locator('#canvas').boundingBox();
       return [box.x + AD_CLOSE[0] * box.width / 800, box.y + AD_CLOSE[1] * box.height / 530];
     })());
-    await page.waitForTimeout(3000);
+    // From well after the load: what the browser tidies once after it (its script engine's
+    // collections of the start's garbage) is not what a still title costs.
+    await page.waitForTimeout(STILL_AFTER_MS);
     const browserPid = chromiumServer.process().pid;
     const ofThisBrowser = (pid) => {
       const status = readFileSync(`/proc/${pid}/status`, 'utf8');
@@ -135,15 +142,23 @@ try {
       }
       return false;
     };
+    // The tab's idle cost is one figure: the CPU time of the page's own renderer process (which
+    // runs its document, its scripts, the game and its picture worker) over the window, as a share
+    // of one core. That process is found as the renderer whose memory grows by what the page is
+    // made to hold for a moment; the browser's other renderers serve no part of the page.
+    const residentKb = (pid) => Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))[1]);
     const renderers = processesOf('renderer').filter(ofThisBrowser);
-    const gpu = processesOf('gpu-process').filter(ofThisBrowser);
-    const before = new Map([...renderers, ...gpu].map((pid) => [pid, cpuTicks(pid)]));
+    const resident = new Map(renderers.map((pid) => [pid, residentKb(pid)]));
+    await page.evaluate((bytes) => { window.measureMarker = new Uint8Array(bytes).fill(1); }, MARKER_BYTES);
+    const grown = renderers.filter((pid) => residentKb(pid) - resident.get(pid) > MARKER_BYTES / 1024 / 2);
+    await page.evaluate(() => { delete window.measureMarker; });
+    if (grown.length !== 1) throw new Error(`cannot tell the page's renderer among ${renderers.length} processes`);
+    const [tab] = grown;
+    const before = cpuTicks(tab);
     await new Promise((done) => setTimeout(done, seconds * 1000));
-    const share = (pids) => pids.reduce((sum, pid) => sum + cpuTicks(pid) - before.get(pid), 0) / ticks / seconds * 100;
+    const share = (cpuTicks(tab) - before) / ticks / seconds * 100;
     const audio = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
-    for (const pid of renderers) print(`  renderer ${pid}`, `${share([pid]).toFixed(2)} %`);
-    print('renderer CPU, still title', `${share(renderers).toFixed(2)} % of one core over ${seconds} s (${renderers.length} renderer processes)`);
-    print('GPU process CPU, same time', `${share(gpu).toFixed(2)} % of one core`);
+    print('idle CPU of the tab, still title', `${share.toFixed(2)} % of one core (its renderer process, over ${seconds} s)`);
     print('audio output on the still title', audio);
   }
 } finally {

@@ -7,10 +7,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out=$root/build-web
 [ -f "$out/test/index.wasm" ] || { echo "no $out/test/index.wasm: run make test-web first"; exit 1; }
 (cd "$root/web" && npm ci --no-audit --no-fund --silent)
-bytes=$(stat -c %s "$out/index.wasm" "$out/index.data" "$out/index.js" | awk '{ s += $1 } END { print s }')
-printf '%-44s %.2f MB (.wasm %s, .data %s, .js %s bytes, as built)\n' "download (.wasm + .data + .js)" \
-  "$(echo "$bytes / 1048576" | bc -l)" "$(stat -c %s "$out/index.wasm")" "$(stat -c %s "$out/index.data")" \
-  "$(stat -c %s "$out/index.js")"
+files=("$out"/index.{wasm,data,js} "$out"/rest.{data,json})
+bytes=$(stat -c %s "${files[@]}" | awk '{ s += $1 } END { print s }')
+printf '%-44s %.2f MB (%s, as built)\n' "download (.wasm, .data, .js, rest.data, rest.json)" \
+  "$(echo "$bytes / 1048576" | bc -l)" "$(for f in "${files[@]}"; do printf '%s %s bytes; ' "$(basename "$f")" "$(stat -c %s "$f")"; done)"
 node "$root/web/measure.mjs" "$out"
 echo "desktop, for comparison:"
 "$root/tools/install-deps.sh" --bench

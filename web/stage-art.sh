@@ -2,7 +2,7 @@
 # Copies the desktop build's art into build-web/art for the page: the 1x pictures only (the canvas
 # is drawn at the design size), each as whichever is smaller of the WebP the desktop ships
 # (ART-packed/1x, squeezed by tools/squeeze.sh) and a 256-colour palette PNG by pngquant, with the
-# manifest, symbols, pages and config beside them. The game opens name.webp, else name.png. Only
+# manifest, symbols (minified), pages and config beside them. The game opens name.webp, else name.png. Only
 # pictures newer than their copy are redone.
 #   web/stage-art.sh ART_DIR   (the built art; its squeezed twin is ART_DIR-packed)
 set -euo pipefail
@@ -31,8 +31,19 @@ for picture in "$to"/1x/*; do
   [ -e "$from/1x/$(basename "${picture%.*}").png" ] || rm -f "$picture"
 done
 rm -rf "$to/symbols" "$to/pages" "$to/config"
-cp -r "$from/symbols" "$from/pages" "$to/"
+cp -r "$from/pages" "$to/"
 # The walkthrough's pictures are for the page a browser opens, not for the game's own files.
 rm -rf "$to/pages/walkthrough"
 [ -d "$from/config" ] && cp -r "$from/config" "$to/"
-cp "$from/manifest.json" "$to/"
+# The manifest and the symbols without their indentation: a third of their bytes.
+mkdir -p "$to/symbols"
+python3 - "$from" "$to" <<'PY'
+import json, os, sys
+source, target = sys.argv[1:]
+names = ['manifest.json'] + ['symbols/' + n for n in os.listdir(os.path.join(source, 'symbols'))]
+for name in names:
+    with open(os.path.join(source, name), encoding='utf-8') as f:
+        value = json.load(f)
+    with open(os.path.join(target, name), 'w', encoding='utf-8') as f:
+        json.dump(value, f, ensure_ascii=False, separators=(',', ':'))
+PY

@@ -43,6 +43,8 @@ const stateOf = (page) => page.evaluate(() => {
 });
 const booted = (page) =>
   page.waitForFunction(() => typeof Module !== 'undefined' && Module.firstFrameMs !== undefined, null, { timeout: 30000 });
+// The art the first screens do not show arrives after the first frame.
+const allArt = (page) => page.waitForFunction(() => Module.artComplete === true, null, { timeout: 30000 });
 // Design units to page pixels through the canvas as the page stretched it.
 const pixelsOf = async (page) => {
   const box = await page.locator('#canvas').boundingBox();
@@ -75,6 +77,7 @@ async function playWalkthrough(browser, url, failures) {
     page.on('pageerror', (e) => failures.push(`page error in the walkthrough: ${e.message}`));
     await page.goto(`${url}?clock=held`);
     await booted(page);
+    await allArt(page);
     // Nobody looks at the page meanwhile, and the picture stretched ten times over would cost the
     // browser a third of a second a touch: the canvas goes on drawing and taking touches unseen.
     await page.addStyleTag({ content: '#canvas { opacity: 0; }' });
@@ -181,12 +184,16 @@ try {
   // The game saves half a second after the close-up opens, then copies the save to IndexedDB.
   await untilSaved('the close-up', (saved) => saved.TopCount === HALL_CLOSEUP && saved.lastFrame === HALL);
 
-  // The countdown to the next ad break (timeCnt, in seconds) holds while the phone is upright.
+  // The countdown to the next ad break (timeCnt, in seconds) holds while the phone is upright, as
+  // in the background; the play clock (timerunss) runs on there as it does in the background.
   await page.setViewportSize(UPRIGHT);
   await expectCard('turn', true, 'when the phone is turned upright');
-  const heldAt = (await state()).timeCnt;
+  const upright = await state();
+  const heldAt = upright.timeCnt;
   await page.waitForTimeout(2500);
-  if ((await state()).timeCnt !== heldAt) failures.push('the countdown ran on while the phone was upright');
+  const later = await state();
+  if (later.timeCnt !== heldAt) failures.push('the countdown ran on while the phone was upright');
+  if (later.timerunss <= upright.timerunss) failures.push('the play clock stood still while the phone was upright');
   await page.setViewportSize(PHONE);
   await expectCard('turn', false, 'when the phone is turned back');
   await until('the countdown after turning the phone back', (s) => s.timeCnt < heldAt);
@@ -226,6 +233,7 @@ try {
   await context.setOffline(true);
   await page.reload();
   await boot();
+  await allArt(page).catch(() => failures.push('the rest of the art did not arrive offline'));
   await pastTheSplash('the title offline');
   await click(CONTINUE);  // the mouse, this time: both are the one pointer
   const back = await until('the hall after Continue', (s) => s.frame === HALL);
@@ -260,7 +268,7 @@ try {
 }
 for (const f of failures) console.error(`FAILED: ${f}`);
 console.log(failures.length === 0
-  ? 'played in Chromium as a phone: the turn card upright, the countdown held and going on when turned; splash, ' +
+  ? 'played in Chromium as a phone: the turn card upright, the countdown held (the play clock running on) and going on when turned; splash, ' +
     'title, Play, instructions, Next, hall, close-up 2 (touch), saved to IndexedDB; a second tab waits, takes over, ' +
     'continues the first tab\'s later save, which the stopped tab never overwrites; offline reload, Continue (mouse): ' +
     `close-up 2 is back; Quit game ends on its card; ${scriptFile} to its end (touch)`

@@ -59,6 +59,7 @@ std::unique_ptr<WindowLoop> WindowLoop::open(const Options& options, std::string
     rs.mute = options.mute;
     rs.outputScale = fitStage(ow, oh).scale;
     rs.afterSave = std::move(host.afterSave);
+    w->deferFirstFrameWork_ = host.showsFrameAfterStep;
     w->runtime_ = Runtime::boot(rs, error);
     if (!w->runtime_) return nullptr;
     w->draw_ = std::make_unique<Renderer>(w->renderer_, w->runtime_->pictures(), w->runtime_->text());
@@ -178,6 +179,12 @@ bool WindowLoop::handle(const SDL_Event& e) {
     return !runtime_->quitRequested();
 }
 
+void WindowLoop::artArrived() {
+    runtime_->pictures().forgetFailures();
+    draw_->forgetMissingPictures();
+    runtime_->stage().markDirty();
+}
+
 void WindowLoop::draw() {
     draw_->draw(runtime_->stage());
     SDL_RenderPresent(renderer_);
@@ -185,8 +192,15 @@ void WindowLoop::draw() {
     if (firstFrameMs_ < 0) {
         firstFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opened_).count();
         if (SDL_getenv("LARKVANE_TIMING")) SDL_Log("first frame after %.0f ms", firstFrameMs_);
-        runtime_->afterFirstFrame();
+        if (deferFirstFrameWork_) firstFrameWorkDue_ = true;
+        else runtime_->afterFirstFrame();
     }
+}
+
+void WindowLoop::firstFrameWork() {
+    if (!firstFrameWorkDue_) return;
+    firstFrameWorkDue_ = false;
+    runtime_->afterFirstFrame();
 }
 
 void WindowLoop::updateCursor() {
@@ -235,16 +249,20 @@ bool WindowLoop::finishStep() {
     return true;
 }
 
-bool WindowLoop::step() {
+bool WindowLoop::update() {
+    firstFrameWork();
     if (!takeEvents()) return false;
     Uint64 now = SDL_GetTicks64();
     if (!clockHeld_) runtime_->advance(clockStepMs(static_cast<double>(now - lastTicks_), plannedSleepMs_));
     lastTicks_ = now;
     plannedSleepMs_ = 0;
-    return finishStep();
+    return true;
 }
 
+bool WindowLoop::step() { return update() && finishStep(); }
+
 bool WindowLoop::advance(double ms) {
+    firstFrameWork();
     if (!takeEvents()) return false;
     runtime_->advance(ms);
     return finishStep();

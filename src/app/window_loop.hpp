@@ -27,6 +27,9 @@ struct WindowHost {
     // A page's canvas keeps the design size in 1x pixels (the art it ships) and CSS stretches it.
     bool designSizeCanvas = false;
     std::function<void()> afterSave;  // a page copies its save folder to lasting storage
+    // A page's canvas shows a frame only once the step returns: the work that follows the first
+    // frame (making the sounds) waits for the next step, so it does not hold the first picture back.
+    bool showsFrameAfterStep = false;
 };
 
 class WindowLoop {
@@ -37,6 +40,10 @@ public:
     // One iteration: takes the waiting events, moves the clock on and draws when something changed.
     // Never waits, so a browser's frame callback can drive it. False once the game should end.
     bool step();
+    // step() in two halves, for a driver that draws in its next frame when the input and the clock
+    // took long: update() takes the events and moves the clock, present() draws what changed.
+    bool update();
+    bool present() { return finishStep(); }
     // The desktop driver's sleep between steps: until input arrives or work falls due.
     void waitForWork();
     // How long the loop may sleep before its next step unless input arrives; 0 to draw now.
@@ -57,6 +64,9 @@ public:
     void foreground() { runtime_->lifecycle(LifecycleEvent::Activate); }
     // The page's back gesture: false when the game had nothing to close, so the page goes back.
     bool back() { return runtime_->back(); }
+    // Art that was missing has arrived (a page fetches most of it after its first frame): the
+    // pictures that could not be opened are tried again, and the screen drawn anew.
+    void artArrived();
     Runtime& runtime() { return *runtime_; }
 
 private:
@@ -84,6 +94,9 @@ private:
     Uint64 lastTicks_ = 0;
     int plannedSleepMs_ = 0;  // how long the last wait meant to sleep
     bool clockHeld_ = false;
+    bool deferFirstFrameWork_ = false;  // WindowHost::showsFrameAfterStep
+    bool firstFrameWorkDue_ = false;
+    void firstFrameWork();
     std::chrono::steady_clock::time_point opened_;
     double firstFrameMs_ = -1;
     std::optional<SDL_FingerID> finger_;  // the one finger that acts as the pointer

@@ -93,26 +93,30 @@ SDL_Surface* PictureStore::surface(const std::string& name, std::string* error) 
     return surfaces_.emplace(name, std::move(loaded)).first->second.get();
 }
 
-const PictureStore::AlphaMask* PictureStore::cachedMask(const std::string& name) {
-    std::lock_guard lock(masksMutex_);
-    auto cached = masks_.find(name);
-    return cached == masks_.end() ? nullptr : &cached->second;
-}
-
-const PictureStore::AlphaMask* PictureStore::keepMask(const std::string& name, SDL_Surface* pixels) {
+std::optional<PictureStore::AlphaMask> PictureStore::maskOf(const std::string& name, SDL_Surface* pixels) {
     AlphaMask m;
     m.width = pixels->w;
     m.height = pixels->h;
     m.opaque.resize(size_t(m.width) * size_t(m.height));
     if (SDL_LockSurface(pixels) != 0) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s: cannot lock surface: %s", name.c_str(), SDL_GetError());
-        return nullptr;
+        return std::nullopt;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x)
             m.opaque[size_t(y) * size_t(m.width) + size_t(x)] = bytes[y * pixels->pitch + x * 4 + 3] >= kOpaqueAlpha;  // RGBA32
     SDL_UnlockSurface(pixels);
+    return m;
+}
+
+const PictureStore::AlphaMask* PictureStore::cachedMask(const std::string& name) {
+    std::lock_guard lock(masksMutex_);
+    auto cached = masks_.find(name);
+    return cached == masks_.end() ? nullptr : &cached->second;
+}
+
+const PictureStore::AlphaMask* PictureStore::keepMask(const std::string& name, AlphaMask m) {
     std::lock_guard lock(masksMutex_);
     return &masks_.emplace(name, std::move(m)).first->second;  // a mask made meanwhile is the same
 }
@@ -120,7 +124,9 @@ const PictureStore::AlphaMask* PictureStore::keepMask(const std::string& name, S
 void PictureStore::prepareMask(const std::string& name) {
     if (cachedMask(name)) return;
     std::string reason;
-    if (SurfacePtr pixels = read(pathOf(name, 1), name, 1, &reason)) keepMask(name, pixels.get());
+    SurfacePtr pixels = read(pathOf(name, 1), name, 1, &reason);
+    if (std::optional<AlphaMask> made = pixels ? maskOf(name, pixels.get()) : std::nullopt)
+        keepMask(name, std::move(*made));
 }
 
 const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
@@ -133,7 +139,20 @@ const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
         ownLoad = load(name, 1, nullptr);  // only the alpha is kept; the pixels go at scope end
         pixels = ownLoad.get();
     }
-    return pixels ? keepMask(name, pixels) : nullptr;
+    if (!pixels) return nullptr;
+    std::optional<AlphaMask> made = maskOf(name, pixels);
+    return made ? keepMask(name, std::move(*made)) : nullptr;
+}
+
+void PictureStore::learnMask(const std::string& name, SDL_Surface* pixels) {
+    const PictureInfo* info = catalog_.picture(name);
+    // Alpha sits in the fourth byte of RGBA32 and of a little-endian ARGB8888 alike.
+    const bool fourthByteAlpha = pixels->format->format == SDL_PIXELFORMAT_RGBA32 ||
+                                 (pixels->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    if (density_ != 1 || cachedMask(name) || !info || !fourthByteAlpha || pixels->w != int(info->width) ||
+        pixels->h != int(info->height))
+        return;
+    if (std::optional<AlphaMask> made = maskOf(name, pixels)) keepMask(name, std::move(*made));
 }
 
 bool PictureStore::opaqueAt(const std::string& name, double localX, double localY) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ public:
     // touches nothing the store keeps. Null when it cannot be loaded (surface() says why).
     SDL_Surface* decode(const std::string& name) const;
 
+    // The file surface() reads the picture's pixels from.
+    std::string file(const std::string& name) const { return pathOf(name, density_); }
+
+    // The picture's pixels at 1x (RGBA32 or ARGB8888), decoded elsewhere: the hit test keeps their
+    // alpha, so no tap decodes the picture again for it. Ignored at another density or size.
+    void learnMask(const std::string& name, SDL_Surface* pixels);
+
     // Makes the hit mask opaqueAt() reads, if it is not made yet; safe on any thread, so the
     // picture loader can spare the tap that first tests the picture a decode. Silent on failure:
     // opaqueAt() tries again and says why.
@@ -41,6 +49,9 @@ public:
 
     // Drops the cached pixels of a picture (its hit mask stays); surface() loads them again.
     void release(const std::string& name) { surfaces_.erase(name); }
+
+    // Files that could not be opened are opened again when next asked for (more art arrived).
+    void forgetFailures() { failures_.clear(); }
 
 private:
     struct FreeSurface {
@@ -57,8 +68,9 @@ private:
     std::string pathOf(const std::string& name, int density) const;
     SurfacePtr read(const std::string& path, const std::string& name, int density, std::string* reason) const;
     const AlphaMask* mask(const std::string& name);
+    static std::optional<AlphaMask> maskOf(const std::string& name, SDL_Surface* pixels);
     const AlphaMask* cachedMask(const std::string& name);
-    const AlphaMask* keepMask(const std::string& name, SDL_Surface* pixels);
+    const AlphaMask* keepMask(const std::string& name, AlphaMask m);
 
     std::string artDir_;
     const ArtCatalog& catalog_;

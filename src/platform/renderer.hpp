@@ -36,6 +36,8 @@ public:
     void drawnSoon(const std::vector<std::string>& pictures) override { textures_.prepareAhead(pictures); }
     // Gives the pictures being made ready up to `ms` to finish; true when none is left.
     bool settle(double ms) { return textures_.settle(ms); }
+    // Pictures that had no pixels are asked for again when next drawn.
+    void forgetMissingPictures() { textures_.forgetMissing(); }
 
 private:
     Renderer(SDL_Renderer* renderer, std::unique_ptr<SurfaceSource> owned, SurfaceSource* borrowed, TextRenderer& text);

@@ -8,6 +8,7 @@
 
 #include "engine/stage.hpp"
 #include "platform/picture_loader.hpp"
+#include "platform/picture_loader_page.hpp"
 #include "platform/text_renderer.hpp"
 
 namespace lv {
@@ -149,17 +150,17 @@ std::size_t TextureCache::screenBytes() const {
 std::size_t TextureCache::pictureBudgetBytes() const { return static_cast<std::size_t>(kScreensKept * screenBytes()); }
 
 void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    // A page built without threads could not start the loader's: it decodes when it draws.
-    (void)pictures;
-    return;
-#endif
     hinted_ = std::set<std::string>(pictures.begin(), pictures.end());
     std::vector<std::string> missing;
     for (const std::string& p : pictures)
         if (!pictureTextures_.count(p)) missing.push_back(p);
     if (!loader_) {
         if (missing.empty()) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // A page draws its 1x pictures unscaled: twice the screens still hold half a 2x window's bytes,
+        // and reach past the rooms one arrow away to the close-ups of this one.
+        loader_ = pagePictureLoader(pictures_, format_, static_cast<std::size_t>(2 * kScreensPrepared * screenBytes()));
+#else
         // The loader's thread reads only what does not change under it: the source's files and
         // the format, fixed for the renderer's life.
         loader_ = std::make_unique<PictureLoader>(
@@ -174,6 +175,7 @@ void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
                 return made;
             },
             static_cast<std::size_t>(kScreensPrepared * screenBytes()));
+#endif
     }
     loader_->want(missing, pixelsPerUnit_);
 }
@@ -271,6 +273,14 @@ const TextTexture* TextureCache::text(const std::string& text, const TextStyle& 
     }
     found->second.lastUsed = frame;
     return found->second.texture ? &found->second : nullptr;
+}
+
+void TextureCache::forgetMissing() {
+    std::erase_if(pictureTextures_, [this](const auto& p) {
+        if (p.second.texture) return false;
+        pictureBytes_ -= p.second.bytes;
+        return true;
+    });
 }
 
 void TextureCache::sweep(std::uint64_t frame) {

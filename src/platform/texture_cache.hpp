@@ -16,8 +16,15 @@ struct SDL_Texture;
 
 namespace lv {
 
+class AsyncPictureLoader;
 class PictureLoader;
 class TextRenderer;
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+using AheadLoader = AsyncPictureLoader;  // a page without threads: its worker decodes ahead
+#else
+using AheadLoader = PictureLoader;
+#endif
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const;
@@ -40,6 +47,11 @@ public:
     // Makes ahead whatever a tap needs to test the picture, safe to call from any thread; taps
     // that come first make it themselves.
     virtual void prepareHitMask(const std::string& picture);
+    // The file the picture's pixels are read from, for a decoder of its own; empty when none.
+    virtual std::string fileOf(const std::string&) const { return {}; }
+    // The picture's pixels at density(), decoded by that decoder: the source may keep what it
+    // would otherwise decode the picture for (its hit mask).
+    virtual void decodedElsewhere(const std::string&, SDL_Surface*) {}
 };
 
 struct TextureDeleter {
@@ -118,6 +130,9 @@ public:
     // when the font is missing. `frame` marks it as used now.
     const TextTexture* text(const std::string& text, const TextStyle& style, double pxPerUnit, std::uint64_t frame);
 
+    // Forgets the pictures that had no pixels, so the next draw asks the source again.
+    void forgetMissing();
+
     // Frees text not shown for a while, so changing labels do not pile up.
     void sweep(std::uint64_t frame);
 
@@ -127,7 +142,7 @@ private:
     TextRenderer& textRenderer_;
     double pixelsPerUnit_ = 1;
     std::uint32_t format_;  // the textures' pixel format
-    std::unique_ptr<PictureLoader> loader_;  // made with the first list of pictures to prepare
+    std::unique_ptr<AheadLoader> loader_;  // made with the first list of pictures to prepare
     // Frees the least recently drawn pictures until `incomingBytes` more fit in the budget.
     void keepWithinBudget(std::uint64_t keepFrom, std::size_t incomingBytes = 0);
     std::size_t screenBytes() const;

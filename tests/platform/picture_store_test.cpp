@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "engine/art_catalog.hpp"
@@ -34,6 +35,11 @@ constexpr DotHit kDotHits[] = {
     {2.0, -4.01, false}, // just above it
     {2.0, 4.0, false},   // just below it
 };
+
+struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtrForTest = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 // The built "good" fixture with SDL-written pixels: dot is 8x8 at 1x, registration point at its
 // centre, and its columns fade in left to right; the 2x file is opaque all over.
@@ -130,6 +136,41 @@ TEST_F(PictureStoreTest, MissingPngIsAnError) {
     EXPECT_FALSE(store.opaqueAt("panel", 1, 1));
     EXPECT_EQ(store.surface("nope", &error), nullptr);
     EXPECT_EQ(error, out_.path() + "/1x/nope.png: picture \"nope\" is not in the art catalog");
+}
+
+// A page fetches most of its art after the first frame: a file that was missing opens once the
+// store forgets that it was.
+TEST_F(PictureStoreTest, AFileThatArrivesLaterOpensOnceItsFailureIsForgotten) {
+    const std::string png = out_.path() + "/1x/dot.png";
+    fs::rename(png, png + ".away");
+    PictureStore store(out_.path(), *art_, 1.0);
+    EXPECT_EQ(store.surface("dot"), nullptr);
+    fs::rename(png + ".away", png);
+    EXPECT_EQ(store.surface("dot"), nullptr) << "the failure is remembered";
+    store.forgetFailures();
+    EXPECT_NE(store.surface("dot"), nullptr);
+}
+
+// Pixels decoded elsewhere (a page's worker) give the hit test its mask: no tap opens the file.
+TEST_F(PictureStoreTest, AMaskLearntFromPixelsDecodedElsewhereAnswersTapsWithoutTheFile) {
+    fs::remove(out_.path() + "/1x/dot.png");
+    struct Case {
+        Uint32 format;
+        int side;
+        bool learnt;
+    };
+    for (Case c : {Case{SDL_PIXELFORMAT_RGBA32, 8, true}, Case{SDL_PIXELFORMAT_ARGB8888, 8, true},
+                   Case{SDL_PIXELFORMAT_RGBA32, 16, false}}) {
+        PictureStore store(out_.path(), *art_, 1.0);
+        SurfacePtrForTest pixels{SDL_CreateRGBSurfaceWithFormat(0, c.side, c.side, 32, c.format)};
+        ASSERT_TRUE(pixels) << SDL_GetError();
+        for (int y = 0; y < c.side; ++y)
+            for (int x = c.side / 2; x < c.side; ++x)
+                static_cast<std::uint8_t*>(pixels->pixels)[y * pixels->pitch + x * 4 + 3] = 255;  // the right half
+        store.learnMask("dot", pixels.get());
+        EXPECT_EQ(store.opaqueAt("dot", 1, 0), c.learnt) << c.format << " " << c.side;
+        EXPECT_FALSE(store.opaqueAt("dot", -1, 0));
+    }
 }
 
 }  // namespace

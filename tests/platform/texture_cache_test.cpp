@@ -91,6 +91,18 @@ TEST_F(TextureCacheTest, WithinTheFrameBeforeWhatWasDrawnFirstGoesFirst) {
     EXPECT_EQ(pictures.asked["screen0"], 2);  // the room drawn first made way for the new one
 }
 
+// A picture without pixels is asked for once, until the cache is told to forget it (art arrived).
+TEST_F(TextureCacheTest, AMissingPictureIsAskedForAgainOnlyOnceForgotten) {
+    TextureCache cache(sdl, pictures, text);
+    EXPECT_FALSE(cache.picture("later", 1));
+    EXPECT_FALSE(cache.picture("later", 2));
+    EXPECT_EQ(pictures.asked["later"], 1);
+    pictures.add("later", 10, 10);
+    cache.forgetMissing();
+    EXPECT_TRUE(cache.picture("later", 3));
+    EXPECT_EQ(pictures.asked["later"], 2);
+}
+
 TEST_F(TextureCacheTest, WhatATapMayShowNextGoesLast) {
     const int kept = static_cast<int>(TextureCache::kScreensKept);
     addScreens(kept + 1);

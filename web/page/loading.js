@@ -1,5 +1,6 @@
 // The loading screen: the house picture (inline in the page, so it shows at once) with a bar and
-// the megabytes that have arrived, of the game's code and its data together.
+// the megabytes that have arrived, of the game's code and its data together. After the first frame,
+// the art the first screens do not show.
 const Loading = (() => {
   const loaded = { wasm: 0, data: 0 };
   const fill = document.querySelector('#loading .fill');
@@ -27,6 +28,46 @@ const Loading = (() => {
     return new Blob(parts).arrayBuffer();
   }
 
+  // rest.json says where each file lies in rest.data; a list that does not fit the data is refused.
+  const REST_FILES_MAX = 10000;
+  function restFiles(places, size) {
+    const files = places?.files;
+    if (!Array.isArray(files) || files.length > REST_FILES_MAX) throw new Error('rest.json holds no list of files');
+    for (const f of files) {
+      const fits = Number.isSafeInteger(f?.start) && Number.isSafeInteger(f?.end) && f.start >= 0 && f.start <= f.end && f.end <= size;
+      if (!fits || typeof f.filename !== 'string' || !/^\/art\/[\w./-]+$/.test(f.filename) || f.filename.includes('..'))
+        throw new Error(`rest.json: a bad entry ${JSON.stringify(f).slice(0, 120)}`);
+    }
+    return files;
+  }
+  const fetched = (url) => fetch(url).then((r) => {
+    if (!r.ok) throw new Error(`${url}: ${r.status}`);
+    return r;
+  });
+  // Each file is written where the game opens it, all of them before the game hears of it.
+  async function fetchRest() {
+    const [places, bytes] = await Promise.all([fetched('rest.json').then((r) => r.json()),
+                                               fetched('rest.data').then((r) => r.arrayBuffer())]);
+    const data = new Uint8Array(bytes);
+    const files = restFiles(places, data.length);
+    for (const { filename, start, end } of files) {
+      FS.mkdirTree(filename.slice(0, filename.lastIndexOf('/')));
+      FS.writeFile(filename, data.subarray(start, end));
+    }
+    Module.artComplete = true;
+    Screen.artArrived();
+    // Only now, so the offline copy never competes with the game's own loading for a slow link.
+    if ('serviceWorker' in navigator)
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('No offline copy:', e));
+  }
+  // Without a network and no offline copy yet, the rest comes when the network does.
+  function fetchRestUntilDone() {
+    fetchRest().catch((e) => {
+      console.warn('The rest of the art has not arrived:', e.message);
+      window.addEventListener('online', fetchRestUntilDone, { once: true });
+    });
+  }
+
   return {
     instantiate(imports, done) {
       fetchCounting('index.wasm')
@@ -47,9 +88,7 @@ const Loading = (() => {
     },
     done() {
       document.getElementById('loading').remove();
-      // Only now, so the offline copy never competes with the first load for a slow link.
-      if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js').catch((e) => console.warn('No offline copy:', e));
+      fetchRestUntilDone();
     },
   };
 })();

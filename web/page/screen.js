@@ -69,6 +69,12 @@ const Screen = (() => {
       clearTimeout(timer.id);
       timer.id = setTimeout(wake, ms);
     },
+    // More art is in place: the game tries again what it could not draw, and draws.
+    artArrived() {
+      if (loop === null) return;
+      Module._lv_art_arrived(loop);
+      wake();
+    },
     started(running) {
       loop = running;
       history.pushState({ larkvane: true }, '');
