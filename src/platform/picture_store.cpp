@@ -110,9 +110,27 @@ std::optional<PictureStore::AlphaMask> PictureStore::maskOf(const std::string& n
     return m;
 }
 
-const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
+const PictureStore::AlphaMask* PictureStore::cachedMask(const std::string& name) {
+    std::lock_guard lock(masksMutex_);
     auto cached = masks_.find(name);
-    if (cached != masks_.end()) return &cached->second;
+    return cached == masks_.end() ? nullptr : &cached->second;
+}
+
+const PictureStore::AlphaMask* PictureStore::keepMask(const std::string& name, AlphaMask m) {
+    std::lock_guard lock(masksMutex_);
+    return &masks_.emplace(name, std::move(m)).first->second;  // a mask made meanwhile is the same
+}
+
+void PictureStore::prepareMask(const std::string& name) {
+    if (cachedMask(name)) return;
+    std::string reason;
+    SurfacePtr pixels = read(pathOf(name, 1), name, 1, &reason);
+    if (std::optional<AlphaMask> made = pixels ? maskOf(name, pixels.get()) : std::nullopt)
+        keepMask(name, std::move(*made));
+}
+
+const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
+    if (const AlphaMask* cached = cachedMask(name)) return cached;
     SurfacePtr ownLoad;
     SDL_Surface* pixels = nullptr;
     if (density_ == 1) {
@@ -123,7 +141,7 @@ const PictureStore::AlphaMask* PictureStore::mask(const std::string& name) {
     }
     if (!pixels) return nullptr;
     std::optional<AlphaMask> made = maskOf(name, pixels);
-    return made ? &masks_.emplace(name, std::move(*made)).first->second : nullptr;
+    return made ? keepMask(name, std::move(*made)) : nullptr;
 }
 
 void PictureStore::learnMask(const std::string& name, SDL_Surface* pixels) {
@@ -131,10 +149,10 @@ void PictureStore::learnMask(const std::string& name, SDL_Surface* pixels) {
     // Alpha sits in the fourth byte of RGBA32 and of a little-endian ARGB8888 alike.
     const bool fourthByteAlpha = pixels->format->format == SDL_PIXELFORMAT_RGBA32 ||
                                  (pixels->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    if (density_ != 1 || masks_.count(name) || !info || !fourthByteAlpha || pixels->w != int(info->width) ||
+    if (density_ != 1 || cachedMask(name) || !info || !fourthByteAlpha || pixels->w != int(info->width) ||
         pixels->h != int(info->height))
         return;
-    if (std::optional<AlphaMask> made = maskOf(name, pixels)) masks_.emplace(name, std::move(*made));
+    if (std::optional<AlphaMask> made = maskOf(name, pixels)) keepMask(name, std::move(*made));
 }
 
 bool PictureStore::opaqueAt(const std::string& name, double localX, double localY) {

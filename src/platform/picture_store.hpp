@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ public:
     // alpha, so no tap decodes the picture again for it. Ignored at another density or size.
     void learnMask(const std::string& name, SDL_Surface* pixels);
 
+    // Makes the hit mask opaqueAt() reads, if it is not made yet; safe on any thread, so the
+    // picture loader can spare the tap that first tests the picture a decode. Silent on failure:
+    // opaqueAt() tries again and says why.
+    void prepareMask(const std::string& name);
+
     // Drops the cached pixels of a picture (its hit mask stays); surface() loads them again.
     void release(const std::string& name) { surfaces_.erase(name); }
 
@@ -63,12 +69,15 @@ private:
     SurfacePtr read(const std::string& path, const std::string& name, int density, std::string* reason) const;
     const AlphaMask* mask(const std::string& name);
     static std::optional<AlphaMask> maskOf(const std::string& name, SDL_Surface* pixels);
+    const AlphaMask* cachedMask(const std::string& name);
+    const AlphaMask* keepMask(const std::string& name, AlphaMask m);
 
     std::string artDir_;
     const ArtCatalog& catalog_;
     int density_;
     std::map<std::string, SurfacePtr> surfaces_;
-    std::map<std::string, AlphaMask> masks_;
+    std::mutex masksMutex_;  // the loader's thread adds masks while the game reads them
+    std::map<std::string, AlphaMask> masks_;  // never erased, so a found mask stays put
     std::map<std::string, std::string> failures_;  // file -> message, so a broken file is logged once
 };
 

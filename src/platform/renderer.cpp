@@ -25,6 +25,7 @@ public:
     SurfacePtr decode(const std::string& picture) const override { return SurfacePtr{store_.decode(picture)}; }
     std::string fileOf(const std::string& picture) const override { return store_.file(picture); }
     void decodedElsewhere(const std::string& picture, SDL_Surface* pixels) override { store_.learnMask(picture, pixels); }
+    void prepareHitMask(const std::string& picture) override { store_.prepareMask(picture); }
 
 private:
     PictureStore& store_;

@@ -58,6 +58,8 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(su
 
 SurfacePtr SurfaceSource::decode(const std::string&) const { return nullptr; }
 
+void SurfaceSource::prepareHitMask(const std::string&) {}
+
 void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -163,6 +165,9 @@ void TextureCache::prepareAhead(const std::vector<std::string>& pictures) {
         // the format, fixed for the renderer's life.
         loader_ = std::make_unique<PictureLoader>(
             [&source = pictures_, format = format_](const std::string& picture, double pixelsPerUnit) -> std::optional<PreparedPicture> {
+                // The mask first: at 2x it is read from the 1x file, which is let go before the
+                // larger one is decoded.
+                source.prepareHitMask(picture);
                 SurfacePtr pixels = source.decode(picture);
                 if (!pixels) return std::nullopt;
                 PreparedPicture made = preparePicture(std::move(pixels), pixelsPerUnit / source.density(), format);

@@ -44,6 +44,9 @@ public:
     // A fresh copy of the picture's pixels, as surface() gives them, safe to call from any thread
     // and owned by the caller; null when it cannot be loaded (surface() then says why).
     virtual SurfacePtr decode(const std::string& picture) const;
+    // Makes ahead whatever a tap needs to test the picture, safe to call from any thread; taps
+    // that come first make it themselves.
+    virtual void prepareHitMask(const std::string& picture);
     // The file the picture's pixels are read from, for a decoder of its own; empty when none.
     virtual std::string fileOf(const std::string&) const { return {}; }
     // The picture's pixels at density(), decoded by that decoder: the source may keep what it

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "engine/art_catalog.hpp"
 #include "platform/art_build.hpp"
@@ -19,6 +20,21 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::StartsWith;
+
+// Where taps on the dot below land.
+struct DotHit {
+    double x, y;
+    bool opaque;
+};
+constexpr DotHit kDotHits[] = {
+    {-3.5, 0, false},    // column 0, alpha 0
+    {-0.5, 0, false},    // column 3, alpha 15: fringe
+    {0.0, 0, true},      // column 4, alpha 16
+    {3.99, -4, true},    // last column, top row
+    {4.0, 0, false},     // just right of the picture
+    {2.0, -4.01, false}, // just above it
+    {2.0, 4.0, false},   // just below it
+};
 
 struct FreeSurface {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -61,23 +77,23 @@ protected:
 };
 
 TEST_F(PictureStoreTest, OpaqueAtUsesTheOneXAlphaAtEveryDensity) {
-    struct Case {
-        double x, y;
-        bool opaque;
-    };
-    const Case cases[] = {
-        {-3.5, 0, false},   // column 0, alpha 0
-        {-0.5, 0, false},   // column 3, alpha 15: fringe
-        {0.0, 0, true},     // column 4, alpha 16
-        {3.99, -4, true},   // last column, top row
-        {4.0, 0, false},    // just right of the picture
-        {2.0, -4.01, false}, // just above it
-        {2.0, 4.0, false},  // just below it
-    };
     for (double scale : {1.0, 2.0}) {
         PictureStore store(out_.path(), *art_, scale);
-        for (const Case& c : cases)
+        for (const DotHit& c : kDotHits)
             EXPECT_EQ(store.opaqueAt("dot", c.x, c.y), c.opaque) << "scale " << scale << " at " << c.x << "," << c.y;
+    }
+}
+
+// The loader's thread makes the mask ahead; the tap then reads no file, and lands as it would
+// have on a mask made on the spot.
+TEST_F(PictureStoreTest, AMaskMadeOnAnotherThreadIsTheOneTapsRead) {
+    for (double scale : {1.0, 2.0}) {
+        PictureStore store(out_.path(), *art_, scale);
+        std::thread([&] { store.prepareMask("dot"); }).join();
+        fs::rename(out_.path() + "/1x/dot.png", out_.path() + "/dot.png");
+        for (const DotHit& c : kDotHits)
+            EXPECT_EQ(store.opaqueAt("dot", c.x, c.y), c.opaque) << "scale " << scale << " at " << c.x << "," << c.y;
+        fs::rename(out_.path() + "/dot.png", out_.path() + "/1x/dot.png");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -30,8 +31,10 @@ public:
     }
     int density() const override { return 1; }
     void release(const std::string&) override {}
+    void prepareHitMask(const std::string& name) override { masked.push_back(name); }
 
     std::map<std::string, int> asked;
+    std::vector<std::string> masked;  // by the loader's thread, read once it has settled
 
 private:
     std::map<std::string, SurfacePtr> surfaces_;
@@ -153,3 +156,12 @@ TEST_F(TextureCacheTest, PicturesOutsideTheTargetAreNeverLoaded) {
 }
 
 }  // namespace
+
+TEST_F(TextureCacheTest, PicturesPreparedAheadHaveTheirHitMasksMadeToo) {
+    addScreens(2);
+    TextureCache cache(sdl, pictures, text);
+    cache.prepareAhead({"screen0", "screen1"});
+    cache.endFrame(1);
+    ASSERT_TRUE(cache.settle(5000));
+    EXPECT_EQ(pictures.masked, (std::vector<std::string>{"screen0", "screen1"}));
+}
