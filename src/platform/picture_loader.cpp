@@ -6,13 +6,6 @@
 #include <SDL.h>
 
 namespace lv {
-namespace {
-
-std::size_t bytesOf(const PreparedPicture& p) {
-    return p.pixels ? std::size_t(p.pixels->h) * std::size_t(p.pixels->pitch) : 0;
-}
-
-}  // namespace
 
 PictureLoader::PictureLoader(Prepare prepare, std::size_t budgetBytes)
     : prepare_(std::move(prepare)), budget_(budgetBytes) {}
@@ -31,7 +24,6 @@ void PictureLoader::want(const std::vector<std::string>& pictures, double pixels
         std::lock_guard lock(mutex_);
         if (pixelsPerUnit != pixelsPerUnit_) {
             ready_.clear();
-            readyBytes_ = 0;
             pixelsPerUnit_ = pixelsPerUnit;
         }
         // Pictures of the list before stay until their room is needed: the tap that brought this
@@ -41,7 +33,7 @@ void PictureLoader::want(const std::vector<std::string>& pictures, double pixels
         held_ = true;
         queue_.clear();
         for (const std::string& p : pictures)
-            if (!ready_.count(p) && p != working_ && std::find(queue_.begin(), queue_.end(), p) == queue_.end())
+            if (!ready_.holds(p) && p != working_ && std::find(queue_.begin(), queue_.end(), p) == queue_.end())
                 queue_.push_back(p);
         if (!thread_.joinable() && !queue_.empty()) thread_ = std::thread([this] { run(); });
     }
@@ -65,14 +57,13 @@ bool PictureLoader::makeRoom(const std::string& picture, std::size_t bytes) {
         return found == wanted_.end() ? wanted_.size() : found->second;
     };
     const std::size_t newcomer = rank(picture);
-    while (readyBytes_ + bytes > budget_) {
+    while (ready_.bytes() + bytes > budget_) {
         auto least = ready_.end();
         for (auto it = ready_.begin(); it != ready_.end(); ++it)
             if (rank(it->first) > newcomer && (least == ready_.end() || rank(it->first) > rank(least->first)))
                 least = it;
         if (least == ready_.end()) return false;
-        readyBytes_ -= bytesOf(least->second);
-        ready_.erase(least);
+        ready_.drop(least);
     }
     return true;
 }
@@ -80,12 +71,8 @@ bool PictureLoader::makeRoom(const std::string& picture, std::size_t bytes) {
 std::optional<PreparedPicture> PictureLoader::take(const std::string& picture, double pixelsPerUnit) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return working_ != picture; });
-    auto found = ready_.find(picture);
-    if (found == ready_.end() || pixelsPerUnit != pixelsPerUnit_) return std::nullopt;
-    PreparedPicture out = std::move(found->second);
-    readyBytes_ -= bytesOf(out);
-    ready_.erase(found);
-    return out;
+    if (pixelsPerUnit != pixelsPerUnit_) return std::nullopt;
+    return ready_.take(picture);
 }
 
 bool PictureLoader::settle(double ms) {
@@ -105,9 +92,8 @@ void PictureLoader::run() {
         lock.unlock();
         std::optional<PreparedPicture> made = prepare_(working_, pixelsPerUnit);
         lock.lock();
-        if (made && pixelsPerUnit == pixelsPerUnit_ && makeRoom(working_, bytesOf(*made))) {
-            readyBytes_ += bytesOf(*made);
-            ready_[working_] = std::move(*made);
+        if (made && pixelsPerUnit == pixelsPerUnit_ && makeRoom(working_, PreparedShelf::bytesOf(*made))) {
+            ready_.put(working_, std::move(*made));
         } else if (made) {
             queue_.clear();  // the budget is full of this list: the rest waits for the next one
         }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/prepared_shelf.hpp"
 #include "platform/texture_cache.hpp"
 
 namespace lv {
@@ -54,8 +55,7 @@ private:
     std::deque<std::string> queue_;
     std::string working_;  // being prepared now, or empty
     double pixelsPerUnit_ = 1;
-    std::map<std::string, PreparedPicture> ready_;
-    std::size_t readyBytes_ = 0;
+    PreparedShelf ready_;
     bool stopping_ = false;
     bool held_ = false;  // a new list waits for the frame being drawn
     std::thread thread_;  // started by the first list, so a renderer that gets none has no thread

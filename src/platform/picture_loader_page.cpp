@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <SDL.h>
 
@@ -11,10 +12,6 @@
 
 namespace lv {
 namespace {
-
-std::size_t bytesOf(const PreparedPicture& p) {
-    return p.pixels ? std::size_t(p.pixels->h) * std::size_t(p.pixels->pitch) : 0;
-}
 
 bool sameSize(double a, double b) { return std::abs(a - b) < 1e-9; }
 
@@ -29,14 +26,13 @@ AsyncPictureLoader::~AsyncPictureLoader() { decoder_->forget(*this); }
 void AsyncPictureLoader::want(const std::vector<std::string>& pictures, double pixelsPerUnit) {
     if (pixelsPerUnit != pixelsPerUnit_) {
         ready_.clear();
-        readyBytes_ = 0;
         pixelsPerUnit_ = pixelsPerUnit;
     }
     wanted_ = std::set<std::string>(pictures.begin(), pictures.end());
     held_ = true;
     queue_.clear();
     for (const std::string& p : pictures)
-        if (!ready_.count(p) && !(asked_ && asked_->picture == p) &&
+        if (!ready_.holds(p) && !(asked_ && asked_->picture == p) &&
             std::find(queue_.begin(), queue_.end(), p) == queue_.end())
             queue_.push_back(p);
 }
@@ -61,12 +57,8 @@ void AsyncPictureLoader::askNext() {
 
 std::optional<PreparedPicture> AsyncPictureLoader::take(const std::string& picture, double pixelsPerUnit) {
     if (asked_ && asked_->picture == picture) asked_->dropped = true;  // drawn now, decoded by the caller
-    auto found = ready_.find(picture);
-    if (found == ready_.end() || pixelsPerUnit != pixelsPerUnit_) return std::nullopt;
-    PreparedPicture out = std::move(found->second);
-    readyBytes_ -= bytesOf(out);
-    ready_.erase(found);
-    return out;
+    if (pixelsPerUnit != pixelsPerUnit_) return std::nullopt;
+    return ready_.take(picture);
 }
 
 std::uint8_t* AsyncPictureLoader::pixelsFor(int id, int width, int height) {
@@ -94,9 +86,8 @@ void AsyncPictureLoader::ready(int id, bool opaque) {
         } else {
             made = preparePicture(std::move(done->pixels), done->pixelsPerUnit / source_.density(), format_);
         }
-        if (made.pixels && makeRoom(bytesOf(made))) {
-            readyBytes_ += bytesOf(made);
-            ready_[done->picture] = std::move(made);
+        if (made.pixels && makeRoom(PreparedShelf::bytesOf(made))) {
+            ready_.put(done->picture, std::move(made));
         } else if (made.pixels) {
             queue_.clear();  // the budget is full of this list: the rest waits for the next one
         }
@@ -111,15 +102,9 @@ void AsyncPictureLoader::failed(int id) {
 }
 
 bool AsyncPictureLoader::makeRoom(std::size_t bytes) {
-    for (auto it = ready_.begin(); it != ready_.end() && readyBytes_ + bytes > budget_;) {
-        if (wanted_.count(it->first)) {
-            ++it;
-            continue;
-        }
-        readyBytes_ -= bytesOf(it->second);
-        it = ready_.erase(it);
-    }
-    return readyBytes_ + bytes <= budget_;
+    for (auto it = ready_.begin(); it != ready_.end() && ready_.bytes() + bytes > budget_;)
+        it = wanted_.count(it->first) ? std::next(it) : ready_.drop(it);
+    return ready_.bytes() + bytes <= budget_;
 }
 
 #ifdef __EMSCRIPTEN__

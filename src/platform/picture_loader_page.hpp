@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/prepared_shelf.hpp"
 #include "platform/texture_cache.hpp"
 
 namespace lv {
@@ -80,8 +80,7 @@ private:
     std::deque<std::string> queue_;
     std::unique_ptr<Asked> asked_;  // the one picture being decoded now
     double pixelsPerUnit_ = 1;
-    std::map<std::string, PreparedPicture> ready_;
-    std::size_t readyBytes_ = 0;
+    PreparedShelf ready_;
     bool held_ = false;  // a new list waits for the frame being drawn
     int nextId_ = 1;
 };
